@@ -1,0 +1,38 @@
+// The cost of frames of the engine, headless: an empty scene, and the showcase scene.
+#include <benchmark/benchmark.h>
+
+#include "platform/engine.h"
+#include "scene/showcase_scene.h"
+
+namespace bh {
+namespace {
+
+class StillClock final : public DeviceClock {
+public:
+    double LocalNow() const override { return 0; }
+};
+
+struct Rig {
+    MemoryPrefsBackend prefs;
+    StillClock clock;
+    NoHaptics haptics;
+    Log log;
+    Engine engine{DeviceServices{prefs, clock, haptics}, log};
+};
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Rig rig;
+    rig.engine.Launch([](Scene&) {});
+    for (auto _ : state) rig.engine.RunFrame(1.0 / 60);
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+    Rig rig;
+    rig.engine.Launch(BuildShowcaseScene);
+    for (auto _ : state) rig.engine.RunFrame(1.0 / 60);
+}
+BENCHMARK(BM_ShowcaseFrame);
+
+}  // namespace
+}  // namespace bh

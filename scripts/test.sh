@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. Tests that need a display get a virtual one.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+brukhold_require xvfb xauth
+brukhold_build
+
+if [ -z "${DISPLAY:-}" ]; then
+    display=":$((90 + RANDOM % 100))"
+    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+        sleep 0.1
+    done
+    export DISPLAY="$display"
+fi
+
+cd "$BRUKHOLD_BUILD"
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -1,0 +1,35 @@
+#include "app/scene_query.h"
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+namespace {
+void Collect(Node& node, std::string_view name, std::vector<Node*>& out) {
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Node& child = node.Child(i);
+        if (child.PathEndsWith(name)) out.push_back(&child);
+        Collect(child, name, out);
+    }
+}
+}  // namespace
+
+std::vector<Node*> FindAll(const Scene& scene, std::string_view name) {
+    std::vector<Node*> found;
+    if (!name.empty()) Collect(const_cast<Node&>(scene.root()), name, found);
+    return found;
+}
+
+std::string KindOf(const Node& node) {
+    if (node.GetComponent<Button>()) return "button";
+    if (node.GetComponent<Label>()) return "label";
+    if (node.GetComponent<Image>()) return "image";
+    if (node.GetComponent<ScrollRect>()) return "scrollview";
+    if (node.GetComponent<Scrollbar>()) return "scrollbar";
+    if (node.GetComponent<Canvas>()) return "canvas";
+    if (node.GetComponent<Drawable>()) return "drawable";
+    return "node";
+}
+
+}  // namespace bh

@@ -1,0 +1,355 @@
+#include "app/sim_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/scene_query.h"
+#include "app/sim_json.h"
+#include "device/headless_device.h"
+#include "device/sqlite_prefs_backend.h"
+#include "device/system_clock.h"
+#include "platform/ui.h"
+#include "platform/visibility.h"
+
+namespace bh {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Args = std::vector<std::string>;
+
+// A script line that cannot be carried out.
+struct ScriptError {
+    std::string message;
+};
+
+// How many log lines the `log` command can hand back at most; older ones are dropped so
+// that a long run that never asks keeps a flat footprint.
+constexpr size_t kRecentLogLines = 100000;
+
+template <class T>
+T ParseNumber(const std::string& text, const char* what) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw ScriptError{std::string(what) + " must be a number, got '" + text + "'"};
+    return value;
+}
+
+double ParseSeconds(const std::string& text, const char* what) {
+    double value = ParseNumber<double>(text, what);
+    if (!std::isfinite(value) || value < 0)
+        throw ScriptError{std::string(what) + " must be a number of seconds of zero or more, got '" +
+                          text + "'"};
+    return value;
+}
+
+Key ParseKey(const std::string& text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return static_cast<Key>(text[0] - '0');
+    throw ScriptError{"key must be a top-row digit 0 to 9, got '" + text + "'"};
+}
+
+void ExpectArgs(const Args& args, size_t count, const char* usage) {
+    if (args.size() != count) throw ScriptError{std::string("usage: ") + usage};
+}
+
+class SimRun {
+public:
+    SimRun(const SimOptions& options, std::ostream& out);
+    ~SimRun() { log_.Flush(); }
+    void FlushLog() { log_.Flush(); }
+    // Carries out one command; false when the run ends.
+    bool Execute(const Args& words);
+    void Quit();
+    bool killed() const { return killed_; }
+
+private:
+    void RunFrames(int64_t count);
+    void Print(const Json& json) {
+        out_ << json.dump() << '\n';
+    }
+    void Frames(const Args& a);
+    void Wait(const Args& a);
+    void Click(const Args& a);
+    void KeyCommand(const Args& a);
+    void Touches(const Args& a);
+    void Gyro(const Args& a);
+    void ClockJump(const Args& a);
+    void LabelCommand(const Args& a);
+    void Tree(const Args& a);
+    Node& FindVisible(const std::string& name);
+
+    const SimOptions& options_;
+    std::ostream& out_;
+    std::FILE* logFile_ = nullptr;
+    Log log_;
+    std::unique_ptr<PrefsBackend> prefs_;
+    HeadlessClock clock_;
+    CountingHaptics haptics_;
+    std::unique_ptr<GameSession> session_;
+    int64_t frames_ = 0;
+    std::vector<Key> releaseAfterFrame_;
+    bool killed_ = false;
+};
+
+double StartClock(const SimOptions& options) {
+    return options.clock ? *options.clock : SystemClock().LocalNow();
+}
+
+SimRun::SimRun(const SimOptions& options, std::ostream& out)
+    : options_(options), out_(out), clock_(StartClock(options)) {
+    if (options.logFile) {
+        logFile_ = std::fopen(options.logFile->c_str(), "w");
+        if (!logFile_) throw ScriptError{"--log: cannot write '" + *options.logFile + "'"};
+    }
+    log_.SetSink(logFile_ ? logFile_ : stderr);
+    log_.KeepRecent(kRecentLogLines);
+    if (options.dataDir)
+        prefs_ = SqlitePrefsBackend::Open(*options.dataDir, log_);
+    else
+        prefs_ = std::make_unique<MemoryPrefsBackend>();
+    DeviceServices device{*prefs_, clock_, haptics_, Culture::FromLocaleName(options.locale)};
+    session_ = std::make_unique<GameSession>(device, log_, options.seed);
+    session_->Launch();
+}
+
+void SimRun::RunFrames(int64_t count) {
+    Engine& engine = session_->engine();
+    for (int64_t i = 0; i < count; ++i) {
+        // The difference of exact frame times, so that N frames at N fps make one second.
+        double delta = double(frames_ + 1) / options_.fps - double(frames_) / options_.fps;
+        ++frames_;
+        clock_.SetElapsed(double(frames_) / options_.fps);
+        engine.RunFrame(delta);
+        for (Key key : releaseAfterFrame_) engine.input().SetKey(key, false);
+        releaseAfterFrame_.clear();
+    }
+}
+
+bool SimRun::Execute(const Args& a) {
+    const std::string& command = a[0];
+    Engine& engine = session_->engine();
+    if (command == "frames") Frames(a);
+    else if (command == "wait") Wait(a);
+    else if (command == "click") Click(a);
+    else if (command == "key") KeyCommand(a);
+    else if (command == "touches") Touches(a);
+    else if (command == "gyro") Gyro(a);
+    else if (command == "pause" || command == "resume") {
+        ExpectArgs(a, 1, "pause | resume");
+        engine.Pause(command == "pause");
+    } else if (command == "focus") {
+        if (a.size() != 2 || (a[1] != "on" && a[1] != "off"))
+            throw ScriptError{"usage: focus on | focus off"};
+        engine.Focus(a[1] == "on");
+    } else if (command == "clock") ClockJump(a);
+    else if (command == "state") {
+        ExpectArgs(a, 1, "state");
+        Print(StateJson(engine));
+    } else if (command == "label") LabelCommand(a);
+    else if (command == "tree") Tree(a);
+    else if (command == "prefs") {
+        ExpectArgs(a, 1, "prefs");
+        Print({{"prefs", JsonPrefs(engine.prefs().values())}});
+    } else if (command == "saved") {
+        ExpectArgs(a, 1, "saved");
+        Print({{"saved", JsonPrefs(prefs_->ReadSaved())}});
+    } else if (command == "log") {
+        ExpectArgs(a, 1, "log");
+        Print({{"log", log_.TakeRecent()}});
+    } else if (command == "quit") {
+        ExpectArgs(a, 1, "quit");
+        Quit();
+        return false;
+    } else if (command == "kill") {
+        ExpectArgs(a, 1, "kill");
+        killed_ = true;
+        return false;
+    } else {
+        throw ScriptError{"unknown command '" + command + "'"};
+    }
+    return true;
+}
+
+void SimRun::Quit() { session_->engine().Quit(); }
+
+void SimRun::Frames(const Args& a) {
+    ExpectArgs(a, 2, "frames N");
+    int64_t n = ParseNumber<int64_t>(a[1], "frames");
+    if (n < 0) throw ScriptError{"frames must be zero or more, got '" + a[1] + "'"};
+    RunFrames(n);
+}
+
+void SimRun::Wait(const Args& a) {
+    ExpectArgs(a, 2, "wait S");
+    double seconds = ParseSeconds(a[1], "wait");
+    RunFrames(int64_t(std::ceil(seconds * options_.fps)));
+}
+
+Node& SimRun::FindVisible(const std::string& name) {
+    std::vector<Node*> visible;
+    for (Node* node : FindAll(session_->engine().scene(), name))
+        if (IsVisible(*node)) visible.push_back(node);
+    if (visible.empty()) throw ScriptError{"no visible object matches '" + name + "'"};
+    if (visible.size() > 1)
+        throw ScriptError{"'" + name + "' matches " + std::to_string(visible.size()) +
+                          " visible objects; name more of its path"};
+    return *visible.front();
+}
+
+void SimRun::Click(const Args& a) {
+    ExpectArgs(a, 2, "click NAME");
+    Node& node = FindVisible(a[1]);
+    Vec2 centre = node.WorldMatrix().Apply(node.LocalRect().Center());
+    Input& input = session_->engine().input();
+    input.AddPointer(PointerEvent::Kind::Press, centre);
+    input.AddPointer(PointerEvent::Kind::Release, centre);
+    RunFrames(1);
+}
+
+void SimRun::KeyCommand(const Args& a) {
+    if (a.size() != 3 || (a[1] != "down" && a[1] != "up" && a[1] != "press"))
+        throw ScriptError{"usage: key down K | key up K | key press K"};
+    Key key = ParseKey(a[2]);
+    Input& input = session_->engine().input();
+    input.SetKey(key, a[1] != "up");
+    if (a[1] == "press") releaseAfterFrame_.push_back(key);
+}
+
+void SimRun::Touches(const Args& a) {
+    ExpectArgs(a, 2, "touches N");
+    int n = ParseNumber<int>(a[1], "touches");
+    if (n < 0) throw ScriptError{"touches must be zero or more, got '" + a[1] + "'"};
+    session_->engine().input().SetTouchCount(n);
+}
+
+void SimRun::Gyro(const Args& a) {
+    Input& input = session_->engine().input();
+    if (a.size() == 2 && a[1] == "none") {
+        input.SetGyroscope(std::nullopt);
+        return;
+    }
+    if (a.size() != 5) throw ScriptError{"usage: gyro none | gyro X Y Z W"};
+    Quat q{ParseNumber<float>(a[1], "gyro X"), ParseNumber<float>(a[2], "gyro Y"),
+           ParseNumber<float>(a[3], "gyro Z"), ParseNumber<float>(a[4], "gyro W")};
+    input.SetGyroscope(q);
+}
+
+void SimRun::ClockJump(const Args& a) {
+    if (a.size() != 2 || a[1].size() < 2 || a[1][0] != '+')
+        throw ScriptError{"usage: clock +S"};
+    clock_.Jump(ParseSeconds(a[1].substr(1), "clock"));
+}
+
+void SimRun::LabelCommand(const Args& a) {
+    ExpectArgs(a, 2, "label NAME");
+    Label* found = nullptr;
+    for (Node* node : FindAll(session_->engine().scene(), a[1])) {
+        Label* label = node->GetComponent<Label>();
+        if (!label) continue;
+        // A visible match wins over hidden ones of the same name.
+        if (!found || (IsVisible(*node) && !IsVisible(found->node()))) found = label;
+    }
+    if (!found) throw ScriptError{"no text label matches '" + a[1] + "'"};
+    Print({{"label", a[1]}, {"text", found->text}, {"visible", IsVisible(found->node())}});
+}
+
+void SimRun::Tree(const Args& a) {
+    ExpectArgs(a, 1, "tree");
+    Json nodes = Json::array();
+    auto walk = [&](auto& self, const Node& node) -> void {
+        for (size_t i = 0; i < node.ChildCount(); ++i) {
+            const Node& child = node.Child(i);
+            nodes.push_back({{"path", child.Path()},
+                             {"active", child.activeInHierarchy()},
+                             {"visible", IsVisible(child)},
+                             {"kind", KindOf(child)}});
+            self(self, child);
+        }
+    };
+    walk(walk, session_->engine().scene().root());
+    Print({{"tree", nodes}});
+}
+
+Args SplitWords(const std::string& line) {
+    Args words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+}  // namespace
+
+SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& out,
+                 std::ostream& err) {
+    std::unique_ptr<SimRun> run;
+    try {
+        run = std::make_unique<SimRun>(options, out);
+    } catch (const ScriptError& e) {
+        err << "brukhold sim: " << e.message << '\n';
+        return {2, false};
+    }
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Args words = SplitWords(line);
+        if (words.empty() || words[0][0] == '#') continue;
+        try {
+            if (!run->Execute(words)) {
+                out.flush();
+                if (!run->killed()) return {0, false};
+                // As a crash: no destructor of the game runs. The developer log is kept.
+                run->FlushLog();
+                run.release();
+                return {0, true};
+            }
+        } catch (const ScriptError& e) {
+            out.flush();
+            err << "line " << number << ": " << e.message << '\n';
+            return {2, false};
+        }
+    }
+    run->Quit();  // the end of the script is a quit
+    out.flush();
+    return {0, false};
+}
+
+int SimMain(int argc, const char* const* argv) {
+    std::string message;
+    bool is_help = false;
+    auto options = ParseSimOptions(argc, argv, message, is_help);
+    if (!options) {
+        (is_help ? std::cout : std::cerr) << (is_help ? message : "brukhold sim: " + message)
+                                          << '\n';
+        return is_help ? 0 : 2;
+    }
+    std::ifstream file;
+    if (options->script != "-") {
+        file.open(options->script);
+        if (!file) {
+            std::cerr << "brukhold sim: cannot read script '" << options->script << "'\n";
+            return 2;
+        }
+    }
+    std::ios::sync_with_stdio(false);
+    SimResult result = RunSim(*options, file.is_open() ? file : std::cin, std::cout, std::cerr);
+    if (result.killed) {
+        // A crash: nothing more runs, nothing is saved. What was printed stays printed.
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    return result.status;
+}
+
+}  // namespace bh

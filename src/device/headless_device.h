@@ -1,0 +1,31 @@
+// The headless device: a clock that moves only with simulated time and jumps on request,
+// and haptics that only count what was asked of them.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/services.h"
+
+namespace bh {
+
+class HeadlessClock final : public DeviceClock {
+public:
+    explicit HeadlessClock(double start_local_seconds) : start_(start_local_seconds) {}
+    double LocalNow() const override { return start_ + elapsed_ + jumped_; }
+    void SetElapsed(double real_seconds) { elapsed_ = real_seconds; }
+    void Jump(double seconds) { jumped_ += seconds; }
+
+private:
+    double start_;
+    double elapsed_ = 0;
+    double jumped_ = 0;
+};
+
+class CountingHaptics final : public Haptics {
+public:
+    void LightImpact() override { ++light; }
+    void MediumImpact() override { ++medium; }
+    int light = 0;
+    int medium = 0;
+};
+
+}  // namespace bh

@@ -1,0 +1,13 @@
+// The machine's own local clock.
+#pragma once
+
+#include "platform/clock.h"
+
+namespace bh {
+
+class SystemClock final : public DeviceClock {
+public:
+    double LocalNow() const override;
+};
+
+}  // namespace bh

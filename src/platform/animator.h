@@ -1,0 +1,97 @@
+// The animator: named states, each a clip of keyed values over a duration, with events
+// at normalised times that call bound operations and an optional state to go to when the
+// clip ends. Figures read the keyed values to pose themselves.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+
+namespace bh {
+
+// Values keyed at normalised times 0..1, linear between keys, held outside them.
+struct Curve {
+    std::vector<std::pair<float, float>> keys;
+    float Evaluate(float normalized) const;
+};
+
+struct AnimationEvent {
+    float normalizedTime;
+    std::string function;
+};
+
+struct AnimationClip {
+    std::string state;
+    float duration = 1;  // seconds at playback speed 1
+    bool loop = false;
+    std::string next;            // the state that follows the end, if any
+    std::string speedParameter;  // a float parameter that multiplies the playback, if any
+    std::vector<Curve> channels;  // by channel index of the controller
+    std::vector<AnimationEvent> events;
+};
+
+// The states and keyed channels of one kind of animated figure; shared by its copies.
+struct AnimatorController {
+    std::vector<std::string> channelNames;
+    std::vector<AnimationClip> clips;  // the first is the entry state
+    int ChannelIndex(std::string_view name) const;
+    const AnimationClip* Find(std::string_view state) const;
+};
+
+class Animator : public ComponentOf<Animator> {
+public:
+    static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
+
+    explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    Animator(const Animator& other);
+
+    // Plays `state` on `layer` from `normalized_time`; with kFromStart, from its beginning
+    // unless it is already playing. An unknown state changes nothing.
+    void Play(std::string_view state, int layer = 0, float normalized_time = kFromStart);
+    const std::string& CurrentStateName(int layer = 0) const;
+    bool IsInState(std::string_view state, int layer = 0) const {
+        return CurrentStateName(layer) == state;
+    }
+    float normalizedTime() const { return normalized_; }
+
+    void SetFloat(std::string_view name, float value);
+    float GetFloat(std::string_view name) const;
+
+    float speed = 1;  // playback speed
+    // Frozen: the animator no longer advances on its own.
+    void StartPlayback() { frozen_ = true; }
+    void StopPlayback() { frozen_ = false; }
+
+    // The value of a keyed channel in the current pose (0 for a channel the clip lacks).
+    float Channel(int index) const;
+    const AnimatorController* controller() const { return controller_.get(); }
+
+    // Animation events call the operation bound to their function name.
+    void BindEvent(std::string function, std::function<void()> operation);
+
+    void Awake() override;
+    void LateUpdate() override;
+    // Advances by `seconds` of game time; the engine calls it each frame.
+    void Advance(float seconds);
+
+private:
+    void FireEvents(float from, float to, bool include_from);
+    void Enter(const AnimationClip* clip, float normalized);
+
+    std::shared_ptr<const AnimatorController> controller_;
+    const AnimationClip* current_ = nullptr;
+    float normalized_ = 0;
+    bool justEntered_ = true;
+    bool frozen_ = false;
+    unsigned generation_ = 0;  // counts state changes, so events know when to stop
+    std::vector<std::pair<std::string, float>> floats_;
+    std::vector<std::pair<std::string, std::function<void()>>> bindings_;
+};
+
+}  // namespace bh

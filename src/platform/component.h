@@ -1,0 +1,106 @@
+// The base of every behaviour in the scene: a component lives on one node and is called by
+// the engine at creation, start, each frame, each fixed step and on application events.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/reference_map.h"
+
+namespace bh {
+
+class Engine;
+class Node;
+class Routine;
+
+// Which per-frame calls a component takes part in; the engine only walks the components
+// that override them, so a component with nothing to do each frame costs nothing.
+enum CallbackMask : unsigned {
+    kCallsUpdate = 1u << 0,
+    kCallsFixedUpdate = 1u << 1,
+    kCallsLateUpdate = 1u << 2,
+};
+
+class Component {
+public:
+    Component() = default;
+    // A copy (for templates) takes the settings, never the lifecycle state.
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    Node& node() const { return *node_; }
+    Engine& engine() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; }
+    // Enabled, on a node that is active in the scene, and not being destroyed.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    // Lifecycle, in the order the engine calls them.
+    virtual void Awake() {}  // creation
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    // After every per-frame call of the frame; animators advance here.
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    // Template copies: a copy of this component, and the re-pointing of its references
+    // to objects inside the copied subtree.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapReferences(const ReferenceMap& /*map*/) {}
+    virtual unsigned Callbacks() const = 0;
+
+    // Runs a routine owned by this component; it ends at the latest when the component
+    // is destroyed. The routine runs at once up to its first wait.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    // Runs `operation` after `seconds` of game time, under `name` for CancelInvoke.
+    void Invoke(std::string name, float seconds, std::function<void()> operation);
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+
+private:
+    friend class Node;
+    friend class Scene;
+    Node* node_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+// The one base a game component derives from: it supplies the copy and tells the engine
+// which per-frame calls the class overrides.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    unsigned Callbacks() const override {
+        unsigned mask = 0;
+        if constexpr (!std::is_same_v<decltype(&Derived::Update), decltype(&Component::Update)>)
+            mask |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate),
+                                      decltype(&Component::FixedUpdate)>)
+            mask |= kCallsFixedUpdate;
+        if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate),
+                                      decltype(&Component::LateUpdate)>)
+            mask |= kCallsLateUpdate;
+        return mask;
+    }
+};
+
+}  // namespace bh

@@ -1,0 +1,93 @@
+// The engine: the scene and everything its components lean on (time, input, random,
+// log, preferences, routines, tweens, device services), and the frame loop that drives
+// them in a fixed order.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/culture.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/services.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+#include "platform/ui_events.h"
+
+namespace bh {
+
+// What the device hands the engine; it outlives the engine.
+struct DeviceServices {
+    PrefsBackend& prefs;
+    DeviceClock& clock;
+    Haptics& haptics;
+    Culture culture = Culture::Invariant();
+};
+
+class Engine {
+public:
+    Engine(DeviceServices device, Log& log, uint64_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Scene& scene() { return *scene_; }
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    PlayerPrefs& prefs() { return prefs_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Resources& resources() { return resources_; }
+    UiEvents& ui() { return ui_; }
+    Haptics& haptics() { return device_.haptics; }
+    const Culture& culture() const { return device_.culture; }
+    double LocalNow() const { return device_.clock.LocalNow(); }
+
+    // Launch: builds the scene with `build`, creates its components and starts them.
+    // No frame has run when it returns.
+    void Launch(std::function<void(Scene&)> build);
+    // Loads the scene again from scratch at the end of the current frame.
+    void RequestSceneReload() { reloadRequested_ = true; }
+
+    // One frame of `real_delta` seconds of real time.
+    void RunFrame(double real_delta);
+
+    // Application notifications from the device.
+    void Pause(bool paused);
+    void Focus(bool focused);
+    void Quit();
+
+    // Called by the scene for what it destroys.
+    void ForgetComponent(const Component& component);
+    void ForgetNode(const Node& node);
+
+private:
+    void ReloadScene();
+
+    DeviceServices device_;
+    Log& log_;
+    Time time_;
+    Input input_;
+    Random random_;
+    PlayerPrefs prefs_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    Resources resources_;
+    UiEvents ui_;
+    std::function<void(Scene&)> build_;
+    std::unique_ptr<Scene> scene_;
+    double fixedAccumulator_ = 0;
+    bool reloadRequested_ = false;
+};
+
+}  // namespace bh

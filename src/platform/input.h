@@ -1,0 +1,59 @@
+// What the player's hands do, as the game reads it during one frame. The device fills it
+// before the frame; the engine clears the one-frame parts after it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace bh {
+
+// The keys the game reads: the keyboard's top-row digits.
+enum class Key { Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9 };
+constexpr int kKeyCount = 10;
+
+struct PointerEvent {
+    enum class Kind { Press, Move, Release } kind;
+    Vec2 position;  // reference frame
+};
+
+class Input {
+public:
+    // Game side.
+    int touchCount() const { return touchCount_; }
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return wentDown_[Index(key)]; }
+    bool hasGyroscope() const { return gyro_.has_value(); }
+    Quat gyroAttitude() const { return gyro_.value_or(Quat{}); }
+    bool gyroEnabled = false;  // switched on by the game
+    const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
+    float scrollDelta() const { return scroll_; }
+
+    // Device side.
+    void SetTouchCount(int count) { touchCount_ = count; }
+    void SetKey(Key key, bool down) {
+        if (down && !held_[Index(key)]) wentDown_[Index(key)] = true;
+        held_[Index(key)] = down;
+    }
+    void SetGyroscope(std::optional<Quat> attitude) { gyro_ = attitude; }
+    void AddPointer(PointerEvent::Kind kind, Vec2 position) { pointer_.push_back({kind, position}); }
+    void AddScroll(float amount) { scroll_ += amount; }
+    void EndFrame() {
+        wentDown_.fill(false);
+        pointer_.clear();
+        scroll_ = 0;
+    }
+
+private:
+    static int Index(Key key) { return static_cast<int>(key); }
+    int touchCount_ = 0;
+    std::array<bool, kKeyCount> held_{};
+    std::array<bool, kKeyCount> wentDown_{};
+    std::optional<Quat> gyro_;
+    std::vector<PointerEvent> pointer_;
+    float scroll_ = 0;
+};
+
+}  // namespace bh

@@ -1,0 +1,128 @@
+#include "platform/node.h"
+
+#include <algorithm>
+
+#include "platform/scene.h"
+
+namespace bh {
+
+Node::Node(std::string name) : name_(std::move(name)) {}
+Node::~Node() = default;
+
+std::string Node::Path() const {
+    if (!parent_ || !parent_->parent_) return name_;
+    return parent_->Path() + "/" + name_;
+}
+
+bool Node::PathEndsWith(std::string_view path) const {
+    std::string full = Path();
+    if (full.size() < path.size()) return false;
+    if (full.compare(full.size() - path.size(), path.size(), path) != 0) return false;
+    return full.size() == path.size() || full[full.size() - path.size() - 1] == '/';
+}
+
+Node& Node::AddChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+
+Node& Node::AddChild(std::unique_ptr<Node> child) {
+    Node& ref = *child;
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    bool was_active = ref.activeInHierarchy_;
+    ref.RefreshActive(activeInHierarchy_);
+    if (scene_ != ref.scene_) {
+        ref.SetSceneRecursive(scene_);
+        if (scene_) scene_->OnNodeEntered(ref);
+    } else if (scene_ && was_active != ref.activeInHierarchy_) {
+        scene_->OnActiveChanged(ref, ref.activeInHierarchy_);
+    }
+    return ref;
+}
+
+void Node::SetParent(Node& parent) {
+    if (parent_ == &parent || !parent_) return;
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent.AddChild(std::move(self));
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (auto& child : children_) {
+        if (child->name_ == name) return child.get();
+        if (Node* found = child->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+void Node::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    bool was = activeInHierarchy_;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    if (scene_ && was != activeInHierarchy_) scene_->OnActiveChanged(*this, activeInHierarchy_);
+}
+
+void Node::RefreshActive(bool parent_active) {
+    bool now = parent_active && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (auto& child : children_) child->RefreshActive(now);
+}
+
+void Node::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+Node& Node::SetRect(Vec2 position, Vec2 rect_size, Vec2 anchor_point, Vec2 pivot_point) {
+    hasRect = true;
+    localPosition = {position.x, position.y, localPosition.z};
+    size = rect_size;
+    anchor = anchor_point;
+    pivot = pivot_point;
+    return *this;
+}
+
+Vec2 Node::AnchorOffset() const {
+    if (!hasRect || !parent_ || !parent_->hasRect) return {};
+    return {(anchor.x - parent_->pivot.x) * parent_->size.x,
+            (anchor.y - parent_->pivot.y) * parent_->size.y};
+}
+
+Affine Node::LocalMatrix() const {
+    Vec2 offset = AnchorOffset();
+    Affine m = Affine::Translate({offset.x + localPosition.x, offset.y + localPosition.y});
+    if (localEulerAngles.z != 0) m = m * Affine::Rotate(localEulerAngles.z);
+    if (localScale.x != 1 || localScale.y != 1) m = m * Affine::Scale(localScale.x, localScale.y);
+    return m;
+}
+
+Affine Node::WorldMatrix() const {
+    Affine local = LocalMatrix();
+    return parent_ ? parent_->WorldMatrix() * local : local;
+}
+
+Vec2 Node::WorldPosition() const { return WorldMatrix().Apply({0, 0}); }
+
+void Node::SetWorldPosition(Vec2 world) {
+    Affine parent_world = parent_ ? parent_->WorldMatrix() : Affine{};
+    Affine inverse;
+    if (!parent_world.Invert(inverse)) return;  // under a zero scale every place is the same
+    Vec2 local = inverse.Apply(world) - AnchorOffset();
+    localPosition.x = local.x;
+    localPosition.y = local.y;
+}
+
+Rect Node::LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+
+Component& Node::AddComponent(std::unique_ptr<Component> component) {
+    component->node_ = this;
+    Component& ref = *component;
+    components_.push_back(std::move(component));
+    if (scene_) scene_->OnComponentAdded(ref);
+    return ref;
+}
+
+}  // namespace bh

@@ -1,0 +1,46 @@
+// What a renderer offers the scene's drawables: filled convex polygons and text, in the
+// reference frame. The window implements it with SDL; the headless run draws nothing.
+#pragma once
+
+#include <string_view>
+
+#include "platform/math.h"
+
+namespace bh {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    float size = 28;  // reference-frame units; <size=N> tags override per run
+    Color color = Color::White();
+    bool bold = true;
+    TextAlign align = TextAlign::Center;
+};
+
+class Painter {
+public:
+    virtual ~Painter() = default;
+    // A convex polygon, points in the reference frame.
+    virtual void FillPolygon(const Vec2* points, int count, Color color) = 0;
+    // Triangles with a colour per vertex (three per triangle), for gradients.
+    virtual void FillTriangles(const Vec2* points, const Color* colors, int count) = 0;
+    // Rich text inside `box` (local space of `transform`), vertically centred.
+    virtual void DrawText(std::string_view rich_text, const Rect& box, const Affine& transform,
+                          const TextStyle& style) = 0;
+    // Clipping to an axis-aligned rectangle of the reference frame; nested clips intersect.
+    virtual void PushClip(const Rect& rect) = 0;
+    virtual void PopClip() = 0;
+};
+
+// Shapes built on FillPolygon, in the local space of `m`.
+void FillRect(Painter& p, const Affine& m, const Rect& r, Color color);
+void FillRoundRect(Painter& p, const Affine& m, const Rect& r, float radius, Color color);
+void FillEllipse(Painter& p, const Affine& m, Vec2 center, Vec2 radii, Color color);
+// A stadium between two points: limbs of figures.
+void FillCapsule(Painter& p, const Affine& m, Vec2 a, Vec2 b, float radius, Color color);
+// A sector of a ring between two angles (degrees, clockwise from the top).
+void FillRingSector(Painter& p, const Affine& m, Vec2 center, float inner, float outer,
+                    float from_degrees, float to_degrees, Color color);
+void FillPolygonLocal(Painter& p, const Affine& m, const Vec2* points, int count, Color color);
+
+}  // namespace bh

@@ -1,0 +1,79 @@
+// The preference store: int, float and text values by key. Reads and writes work on memory;
+// an explicit save commits everything changed since the last one to the device in one step.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace bh {
+
+class Log;
+
+using PrefValue = std::variant<int32_t, float, std::string>;
+using PrefMap = std::map<std::string, PrefValue, std::less<>>;
+
+// What a save hands to the device: the keys written since the last save with their values,
+// and whether everything was deleted first.
+struct PrefChanges {
+    bool deleteAll = false;
+    PrefMap written;
+};
+
+// The device side of the store.
+class PrefsBackend {
+public:
+    virtual ~PrefsBackend() = default;
+    // Everything the device holds, read once at start.
+    virtual PrefMap Load() = 0;
+    // Applies the changes atomically; true once they would survive a kill of the process.
+    virtual bool Commit(const PrefChanges& changes) = 0;
+    // What the device holds now.
+    virtual PrefMap ReadSaved() = 0;
+};
+
+// A device that keeps nothing beyond the process: a run without a data folder.
+class MemoryPrefsBackend final : public PrefsBackend {
+public:
+    PrefMap Load() override { return saved_; }
+    bool Commit(const PrefChanges& changes) override;
+    PrefMap ReadSaved() override { return saved_; }
+
+private:
+    PrefMap saved_;
+};
+
+class PlayerPrefs {
+public:
+    PlayerPrefs(PrefsBackend& backend, Log& log);
+
+    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    bool HasKey(std::string_view key) const;
+
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteAll();
+    // Commits every change since the last save. A failed commit keeps the changes pending
+    // for the next save and writes one log line.
+    bool Save();
+
+    const PrefMap& values() const { return values_; }
+    bool hasPendingChanges() const { return pending_.deleteAll || !pending_.written.empty(); }
+
+private:
+    void Set(std::string_view key, PrefValue value);
+
+    PrefsBackend& backend_;
+    Log& log_;
+    PrefMap values_;
+    PrefChanges pending_;
+};
+
+}  // namespace bh

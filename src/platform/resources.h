@@ -1,0 +1,31 @@
+// Templates loaded by resource path ("UI/coin_ico"): each is built once, on first use, and
+// kept outside the scene; the game copies it into the scene with Scene::Instantiate.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/node.h"
+
+namespace bh {
+
+class Resources {
+public:
+    using Builder = std::function<std::unique_ptr<Node>()>;
+
+    void Register(std::string path, Builder builder);
+    // The template at `path`, or null when no template has that path.
+    const Node* Load(std::string_view path);
+
+private:
+    struct Entry {
+        Builder builder;
+        std::unique_ptr<Node> built;
+    };
+    std::map<std::string, Entry, std::less<>> entries_;
+};
+
+}  // namespace bh

@@ -1,0 +1,133 @@
+// Timed routines written as C++20 coroutines: a routine runs at once up to its first wait
+// and is resumed by the engine once per frame, after the per-frame calls, on game time.
+//
+//     Routine Blink() {
+//         co_await NextFrame{};
+//         co_await WaitSeconds{0.5f};
+//         co_await WaitUntil{[this] { return ready; }};
+//     }
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bh {
+
+class Component;
+
+enum class WaitKind { None, Frame, Seconds, Until };
+
+class Routine {
+public:
+    struct promise_type {
+        WaitKind wait = WaitKind::None;
+        float remaining = 0;  // seconds of game time, for Seconds
+        std::function<bool()> condition;
+        // Set when the routine suspended since the scheduler last looked: such a wait
+        // began in this frame and is first looked at in the next.
+        bool fresh = false;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = {}; }
+    Routine& operator=(Routine&&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = {};
+        return h;
+    }
+
+private:
+    Handle handle_;
+};
+
+namespace detail {
+struct SuspendAs {
+    bool await_ready() const noexcept { return false; }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+// Continues in the next frame.
+struct NextFrame : detail::SuspendAs {
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = WaitKind::Frame;
+        h.promise().fresh = true;
+    }
+};
+
+// Continues in the first frame by which this many seconds of game time have passed.
+struct WaitSeconds : detail::SuspendAs {
+    float seconds;
+    explicit WaitSeconds(float s) : seconds(s) {}
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = WaitKind::Seconds;
+        h.promise().remaining = seconds;
+        h.promise().fresh = true;
+    }
+};
+
+// Continues at once if the condition holds, else in the first frame in which it holds.
+struct WaitUntil {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Routine::Handle h) {
+        h.promise().wait = WaitKind::Until;
+        h.promise().condition = std::move(condition);
+        h.promise().fresh = true;
+    }
+    void await_resume() const noexcept {}
+};
+
+// The engine's list of running routines and pending delayed calls.
+class Scheduler {
+public:
+    ~Scheduler();
+    void Start(Component* owner, Routine routine);
+    void StopAll(const Component* owner);
+    void Invoke(Component* owner, std::string name, float seconds, std::function<void()> fn);
+    void CancelInvoke(const Component* owner, std::string_view name);
+    bool IsInvoking(const Component* owner, std::string_view name) const;
+    // Drops everything the owner has; it is being destroyed.
+    void Forget(const Component* owner);
+
+    // One frame's step: resumes routines, then fires delayed calls, on game time.
+    void Step(float game_delta);
+
+    size_t routineCount() const { return routines_.size(); }
+
+private:
+    struct RunningRoutine {
+        Component* owner;
+        Routine::Handle handle;
+    };
+    struct DelayedCall {
+        Component* owner;
+        std::string name;
+        float remaining;
+        std::function<void()> fn;
+        bool fresh;
+    };
+    void StepRoutines(float game_delta);
+    void StepDelayedCalls(float game_delta);
+
+    std::vector<RunningRoutine> routines_;
+    std::vector<DelayedCall> calls_;
+};
+
+}  // namespace bh

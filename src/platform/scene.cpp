@@ -1,0 +1,262 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/reference_map.h"
+
+namespace bh {
+
+namespace {
+
+std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map,
+                                  std::vector<Component*>& copies) {
+    auto copy = std::make_unique<Node>(original.name());
+    map.Add(&original, copy.get());
+    copy->SetActive(original.activeSelf());
+    copy->localPosition = original.localPosition;
+    copy->localEulerAngles = original.localEulerAngles;
+    copy->localScale = original.localScale;
+    copy->hasRect = original.hasRect;
+    copy->size = original.size;
+    copy->pivot = original.pivot;
+    copy->anchor = original.anchor;
+    for (size_t i = 0; i < original.ComponentCount(); ++i) {
+        const Component& component = original.ComponentAt(i);
+        auto cloned = component.Clone();
+        map.Add(&component, cloned.get());
+        copies.push_back(cloned.get());
+        copy->AddComponent(std::move(cloned));
+    }
+    for (size_t i = 0; i < original.ChildCount(); ++i)
+        copy->AddChild(CopySubtree(original.Child(i), map, copies));
+    return copy;
+}
+
+Node* FindIn(const Node& node, std::string_view name, bool by_path) {
+    for (size_t i = 0; i < node.ChildCount(); ++i) {
+        Node& child = node.Child(i);
+        if (by_path ? child.PathEndsWith(name) : child.name() == name) return &child;
+        if (Node* found = FindIn(child, name, by_path)) return found;
+    }
+    return nullptr;
+}
+
+// Calls fn on every node of the subtree that is active in the scene, walking only
+// through active nodes.
+template <class Fn>
+void ForActiveSubtree(Node& node, Fn&& fn) {
+    fn(node);
+    for (size_t i = 0; i < node.ChildCount(); ++i)
+        if (node.Child(i).activeSelf()) ForActiveSubtree(node.Child(i), fn);
+}
+
+template <class Fn>
+void ForSubtree(Node& node, Fn&& fn) {
+    fn(node);
+    for (size_t i = 0; i < node.ChildCount(); ++i) ForSubtree(node.Child(i), fn);
+}
+
+bool IsInside(const Node* node, const Node& ancestor) {
+    for (; node; node = node->parent())
+        if (node == &ancestor) return true;
+    return false;
+}
+
+template <class T>
+void EraseDestroyed(std::vector<T*>& list) {
+    std::erase_if(list, [](Component* c) { return c->IsDestroyed(); });
+}
+
+}  // namespace
+
+Scene::Scene(Engine& engine) : engine_(engine), root_(std::make_unique<Node>("Scene")) {
+    root_->scene_ = this;
+}
+
+Scene::~Scene() = default;
+
+Node* Scene::Find(std::string_view name) const {
+    return FindIn(*root_, name, name.find('/') != std::string_view::npos);
+}
+
+Node& Scene::Instantiate(const Node& original, Node& parent) {
+    ReferenceMap map;
+    std::vector<Component*> copies;
+    auto copy = CopySubtree(original, map, copies);
+    for (Component* c : copies) c->RemapReferences(map);
+    return parent.AddChild(std::move(copy));
+}
+
+void Scene::Destroy(Node& node) {
+    if (node.markedForDestroy_ || &node == root_.get()) return;
+    ForSubtree(node, [](Node& n) { n.markedForDestroy_ = true; });
+    std::erase_if(destroyQueue_, [&](Node* queued) { return IsInside(queued, node); });
+    destroyQueue_.push_back(&node);
+}
+
+void Scene::Load(const std::function<void(Scene&)>& build) {
+    Unload();
+    live_ = false;
+    build(*this);
+    live_ = true;
+    CreateSubtree(*root_);
+}
+
+void Scene::Unload() {
+    for (size_t i = 0; i < root_->ChildCount(); ++i) Destroy(root_->Child(i));
+    FlushDestroyed();
+    pendingStart_.clear();
+}
+
+void Scene::OnComponentAdded(Component& component) {
+    if (live_ && component.node().activeInHierarchy()) Create(component);
+}
+
+void Scene::OnNodeEntered(Node& node) {
+    if (live_ && node.activeInHierarchy()) CreateSubtree(node);
+}
+
+void Scene::CreateSubtree(Node& node) {
+    ForActiveSubtree(node, [this](Node& n) {
+        for (size_t i = 0; i < n.ComponentCount(); ++i)
+            if (!n.ComponentAt(i).awoken_) Create(n.ComponentAt(i));
+    });
+}
+
+void Scene::Create(Component& component) {
+    component.awoken_ = true;
+    all_.push_back(&component);
+    component.Awake();
+    if (component.enabled_) component.OnEnable();
+    pendingStart_.push_back(&component);
+}
+
+void Scene::OnActiveChanged(Node& node, bool active) {
+    if (!live_) return;
+    ForActiveSubtreeOrFormer(node, active);
+}
+
+void Scene::ForActiveSubtreeOrFormer(Node& node, bool active) {
+    // The nodes whose state changed are exactly those reached through active-self links.
+    auto visit = [&](auto& self, Node& n) -> void {
+        for (size_t i = 0; i < n.ComponentCount(); ++i) {
+            Component& c = n.ComponentAt(i);
+            if (c.destroyed_) continue;
+            if (active && !c.awoken_) {
+                Create(c);
+            } else if (c.awoken_ && c.enabled_) {
+                active ? c.OnEnable() : c.OnDisable();
+            }
+        }
+        for (size_t i = 0; i < n.ChildCount(); ++i)
+            if (n.Child(i).activeSelf()) self(self, n.Child(i));
+    };
+    visit(visit, node);
+}
+
+void Scene::RunPendingStarts() {
+    std::vector<Component*> waiting;
+    // Starts may make new components; those start in this same pass.
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_ || c->started_) continue;
+        if (!c->IsActiveAndEnabled()) {
+            waiting.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+        unsigned calls = c->Callbacks();
+        if (calls & kCallsUpdate) updaters_.push_back(c);
+        if (calls & kCallsFixedUpdate) fixedUpdaters_.push_back(c);
+        if (calls & kCallsLateUpdate) lateUpdaters_.push_back(c);
+    }
+    pendingStart_.swap(waiting);
+}
+
+void Scene::RunFixedUpdate() {
+    for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
+        Component* c = fixedUpdaters_[i];
+        if (c->IsActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void Scene::RunUpdate() {
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
+        if (c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::RunLateUpdate() {
+    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+        Component* c = lateUpdaters_[i];
+        if (c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
+    for (size_t i = 0, n = all_.size(); i < n; ++i) {
+        Component* c = all_[i];
+        if (c->IsActiveAndEnabled()) fn(*c);
+    }
+}
+
+void Scene::BroadcastPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+void Scene::BroadcastFocus(bool focused) {
+    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Scene::BroadcastQuit() {
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+void Scene::ReleaseComponent(Component& component) {
+    component.destroyed_ = true;
+    engine_.ForgetComponent(component);
+}
+
+void Scene::FlushDestroyed() {
+    if (destroyQueue_.empty()) return;
+    std::vector<Node*> doomed;
+    // Destroy notifications may destroy more; they join the same flush.
+    while (!destroyQueue_.empty()) {
+        std::vector<Node*> batch;
+        batch.swap(destroyQueue_);
+        for (Node* node : batch) {
+            ForSubtree(*node, [this](Node& n) {
+                engine_.ForgetNode(n);
+                for (size_t i = 0; i < n.ComponentCount(); ++i) {
+                    Component& c = n.ComponentAt(i);
+                    if (c.destroyed_) continue;
+                    if (c.awoken_) {
+                        if (c.IsActiveAndEnabled()) c.OnDisable();
+                        c.OnDestroy();
+                    }
+                    ReleaseComponent(c);
+                }
+            });
+            doomed.push_back(node);
+        }
+    }
+    EraseDestroyed(all_);
+    EraseDestroyed(pendingStart_);
+    EraseDestroyed(updaters_);
+    EraseDestroyed(fixedUpdaters_);
+    EraseDestroyed(lateUpdaters_);
+    // A node destroyed from a destroy notification may hold one destroyed before it.
+    std::erase_if(doomed, [&](Node* node) {
+        return std::any_of(doomed.begin(), doomed.end(), [node](Node* other) {
+            return other != node && IsInside(node, *other);
+        });
+    });
+    for (Node* node : doomed) {
+        Node* parent = node->parent_;
+        auto& siblings = parent->children_;
+        std::erase_if(siblings, [node](const std::unique_ptr<Node>& n) { return n.get() == node; });
+    }
+}
+
+}  // namespace bh

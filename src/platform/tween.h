@@ -1,0 +1,83 @@
+// Tweens: a property of a node moves from its value when the tween starts to an end value
+// over a duration of game time, along an easing curve, then a completion step runs. A tween
+// dies with its node. Several tweens may run on one property; each writes in turn.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/easing.h"
+#include "platform/math.h"
+
+namespace bh {
+
+class Node;
+
+// Something whose colour can be tweened: an image, a label, a material.
+class ColorTarget {
+public:
+    virtual Color GetColor() const = 0;
+    virtual void SetColor(Color color) = 0;
+
+protected:
+    ~ColorTarget() = default;
+};
+
+using TweenId = uint32_t;
+
+struct TweenSettings {
+    float duration = 0;
+    Ease ease = Ease::OutQuad;
+    std::function<void()> onComplete;
+};
+
+class Tweens {
+public:
+    TweenId Scale(Node& node, Vec3 to, TweenSettings settings);
+    TweenId Move(Node& node, Vec3 to, TweenSettings settings);  // local position
+    TweenId MoveWorld(Node& node, Vec2 to, TweenSettings settings);
+    TweenId Rotate(Node& node, Vec3 to_euler, TweenSettings settings);
+    // `owner` is the node the colour belongs to; the tween dies with it.
+    TweenId Colour(Node& owner, ColorTarget& target, Color to, TweenSettings settings);
+    // An oscillation of the scale about its start that dies away at the end: `vibrato`
+    // swings, each swing back past the start `elasticity` times as far as the one out.
+    TweenId PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
+                       std::function<void()> on_complete = {});
+
+    void Kill(TweenId id);
+    void KillNode(const Node& node);
+    bool IsRunning(TweenId id) const;
+    size_t count() const { return tweens_.size(); }
+
+    // One frame's step on game time. Tweens made during this frame start moving next frame.
+    void Step(float game_delta);
+
+private:
+    enum class Property { Scale, Position, WorldPosition, Rotation, Colour, Punch };
+    struct Tween {
+        TweenId id = 0;
+        Node* node = nullptr;
+        Property property = Property::Scale;
+        float from[4]{};
+        float to[4]{};
+        float elapsed = 0;
+        float duration = 0;
+        Ease ease = Ease::OutQuad;
+        ColorTarget* colour = nullptr;
+        int vibrato = 0;
+        float elasticity = 0;
+        std::function<void()> onComplete;
+        bool fresh = true;
+        bool dead = false;
+    };
+    template <class V>
+    TweenId Add(Node& node, Property property, V from, V to, float duration, Ease ease,
+                std::function<void()> on_complete, ColorTarget* colour = nullptr);
+    void Apply(const Tween& tween, float progress);
+
+    std::vector<Tween> tweens_;
+    TweenId nextId_ = 1;
+};
+
+}  // namespace bh

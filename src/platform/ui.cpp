@@ -1,0 +1,104 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+
+#include "platform/node.h"
+#include "platform/visibility.h"
+
+namespace bh {
+
+void Image::SetNativeSize() {
+    if (sprite) node().size = sprite->nativeSize;
+}
+
+void Image::Draw(Painter& painter, const Affine& world) const {
+    Rect box = node().LocalRect();
+    float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (fillMethod == FillMethod::Radial360) {
+        float outer = std::min(box.w, box.h) / 2;
+        FillRingSector(painter, world, box.Center(), outer * radialInner, outer, 0, 360 * fill,
+                       color);
+        return;
+    }
+    Rect shown = box;
+    if (fillMethod == FillMethod::Horizontal) shown.w *= fill;
+    if (fillMethod == FillMethod::Vertical) {
+        shown.h *= fill;
+        shown.y = box.y + box.h - shown.h;  // fills from the bottom up
+    }
+    if (shown.w <= 0 || shown.h <= 0) return;
+    if (!sprite || !sprite->paint) {
+        if (shadow) {
+            Rect below{shown.x, shown.y + 4, shown.w, shown.h};
+            FillRoundRect(painter, world, below, cornerRadius, Color{0, 0, 0, 0.35f * color.a});
+        }
+        FillRoundRect(painter, world, shown, cornerRadius, color);
+        return;
+    }
+    bool clipped = fillMethod != FillMethod::None && fill < 1;
+    if (clipped) {
+        Vec2 a = world.Apply({shown.x, shown.y}), b = world.Apply({shown.x + shown.w, shown.y + shown.h});
+        painter.PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                          std::fabs(b.y - a.y)});
+    }
+    sprite->paint(painter, world, box, color);
+    if (clipped) painter.PopClip();
+}
+
+void Label::Draw(Painter& painter, const Affine& world) const {
+    if (text.empty()) return;
+    painter.DrawText(text, node().LocalRect(), world, {fontSize, color, bold, align});
+}
+
+float ScrollRect::Range() const {
+    if (!content) return 0;
+    return std::max(0.0f, content->size.y - node().size.y);
+}
+
+float ScrollRect::verticalNormalizedPosition() const {
+    float range = Range();
+    return range <= 0 ? 1 : 1 - std::clamp(-content->localPosition.y / range, 0.0f, 1.0f);
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    if (!content) return;
+    float range = Range();
+    content->localPosition.y = -(1 - std::clamp(value, 0.0f, 1.0f)) * range;
+    if (scrollbar) {
+        scrollbar->value = verticalNormalizedPosition();
+        scrollbar->handleSize =
+            content->size.y > 0 ? std::min(1.0f, node().size.y / content->size.y) : 1;
+    }
+}
+
+void ScrollRect::ScrollBy(float pixels) {
+    float range = Range();
+    if (range <= 0) return SetVerticalNormalizedPosition(1);
+    SetVerticalNormalizedPosition(verticalNormalizedPosition() + pixels / range);
+}
+
+void Scrollbar::Draw(Painter& painter, const Affine& world) const {
+    Rect box = node().LocalRect();
+    float radius = std::min(box.w, box.h) / 2;
+    FillRoundRect(painter, world, box, radius, trackColor);
+    float size = std::clamp(handleSize, 0.05f, 1.0f);
+    float travel = box.h * (1 - size);
+    Rect handle{box.x, box.y + travel * (1 - std::clamp(value, 0.0f, 1.0f)), box.w, box.h * size};
+    FillRoundRect(painter, world, handle, radius, handleColor);
+}
+
+Rect WorldBounds(const Node& node, const Affine& world) {
+    Rect r = node.LocalRect();
+    Vec2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x + r.w, r.y}),
+                       world.Apply({r.x, r.y + r.h}), world.Apply({r.x + r.w, r.y + r.h})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace bh

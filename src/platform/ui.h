@@ -1,0 +1,113 @@
+// The UI toolkit: drawables, images, text labels, buttons, scroll views and canvases.
+// Each lives on a node with a rectangle (Node::SetRect).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/painter.h"
+#include "platform/reference_map.h"
+#include "platform/tween.h"
+
+namespace bh {
+
+// Anything the renderer draws; drawn in tree order, later ones on top.
+class Drawable : public Component {
+public:
+    // Whether a press at a point of this drawable's rectangle stops here.
+    bool raycastTarget = false;
+    virtual void Draw(Painter& painter, const Affine& world) const = 0;
+};
+
+// A drawable with a tint, as images and labels have.
+class Graphic : public Drawable, public ColorTarget {
+public:
+    Color color = Color::White();
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+};
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+// Draws one sprite of the scene's art into a rectangle; null draws a flat rectangle.
+using SpritePainter =
+    std::function<void(Painter& painter, const Affine& world, const Rect& box, Color tint)>;
+
+struct Sprite {
+    std::string id;
+    Vec2 nativeSize{100, 100};
+    SpritePainter paint;
+};
+
+class Image : public ComponentOf<Image, Graphic> {
+public:
+    Image() { raycastTarget = true; }
+    const Sprite* sprite = nullptr;  // owned by the scene's art
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1;
+    float cornerRadius = 0;  // for flat images
+    float radialInner = 0;   // a radial fill's hole, as a share of the radius
+    bool shadow = false;     // the same shape, darker, 4 px below
+
+    // Sizes the rectangle to the sprite's own size.
+    void SetNativeSize();
+    void Draw(Painter& painter, const Affine& world) const override;
+};
+
+// A text label; its text may carry <size=N>, <color=#RRGGBB> and <b> tags.
+class Label : public ComponentOf<Label, Graphic> {
+public:
+    std::string text;
+    float fontSize = 28;
+    bool bold = true;
+    TextAlign align = TextAlign::Center;
+    void Draw(Painter& painter, const Affine& world) const override;
+};
+
+// Calls its bound operation when a press and a release both land on it.
+class Button : public ComponentOf<Button> {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    void Click() const {
+        if (interactable && onClick) onClick();
+    }
+};
+
+// A vertical scroll view: `content` moves inside the node's rectangle, which clips it.
+class Scrollbar;
+class ScrollRect : public ComponentOf<ScrollRect> {
+public:
+    Node* content = nullptr;  // top-anchored child, as tall as what it holds
+    Scrollbar* scrollbar = nullptr;
+    // 1 shows the top of the content, 0 its bottom.
+    float verticalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float value);
+    void ScrollBy(float pixels);
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(content);
+        map.Remap(scrollbar);
+    }
+
+private:
+    float Range() const;
+};
+
+// A scrollbar's handle position, 0..1, and its relative size.
+class Scrollbar : public ComponentOf<Scrollbar, Drawable> {
+public:
+    float value = 1;
+    float handleSize = 0.2f;
+    Color trackColor = Color::Hex(0x1E2846, 0.6f);
+    Color handleColor = Color::Hex(0x4A5C99);
+    void Draw(Painter& painter, const Affine& world) const override;
+};
+
+// A canvas: everything under it hides while it is disabled.
+class Canvas : public ComponentOf<Canvas> {};
+
+// Clips what is drawn under it to its rectangle.
+class RectMask : public ComponentOf<RectMask> {};
+
+}  // namespace bh

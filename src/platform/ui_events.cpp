@@ -1,0 +1,103 @@
+#include "platform/ui_events.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/visibility.h"
+
+namespace bh {
+
+namespace {
+constexpr float kDragThreshold = 12;  // reference pixels before a press becomes a drag
+
+bool InsideRect(const Node& node, const Affine& world, Vec2 point) {
+    Affine inverse;
+    if (!world.Invert(inverse)) return false;
+    return node.LocalRect().Contains(inverse.Apply(point));
+}
+
+template <class T>
+T* FindUp(Node* node) {
+    for (; node; node = node->parent())
+        if (auto* c = node->GetComponent<T>(); c && c->enabled()) return c;
+    return nullptr;
+}
+}  // namespace
+
+Node* HitTest(const Scene& scene, Vec2 point) {
+    const Node* hit = nullptr;
+    std::vector<bool> masks;  // for each mask entered: whether it holds the point
+    int masks_missed = 0;
+    VisitVisible(
+        scene.root(), Affine{},
+        [&](const Node& node, const Affine& world) {
+            if (node.GetComponent<RectMask>()) {
+                masks.push_back(InsideRect(node, world, point));
+                if (!masks.back()) ++masks_missed;
+            }
+            if (masks_missed > 0 || !node.hasRect || !InsideRect(node, world, point)) return;
+            for (size_t i = 0; i < node.ComponentCount(); ++i) {
+                auto* d = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
+                if (d && d->enabled() && d->raycastTarget) {
+                    hit = &node;  // later in drawing order means on top
+                    break;
+                }
+            }
+        },
+        [&](const Node& node) {
+            if (!node.GetComponent<RectMask>()) return;
+            if (!masks.back()) --masks_missed;
+            masks.pop_back();
+        });
+    return const_cast<Node*>(hit);
+}
+
+void UiEvents::Dispatch(Scene& scene, const Input& input) {
+    for (const PointerEvent& e : input.pointerEvents()) {
+        switch (e.kind) {
+            case PointerEvent::Kind::Press: Press(scene, e.position); break;
+            case PointerEvent::Kind::Move: Move(e.position); break;
+            case PointerEvent::Kind::Release: Release(scene, e.position); break;
+        }
+    }
+    if (input.scrollDelta() != 0) {
+        if (ScrollRect* scroll = FindUp<ScrollRect>(HitTest(scene, lastPoint_)))
+            scroll->ScrollBy(input.scrollDelta());
+    }
+}
+
+void UiEvents::Press(Scene& scene, Vec2 point) {
+    pressed_ = HitTest(scene, point);
+    dragging_ = FindUp<ScrollRect>(pressed_);
+    pressPoint_ = lastPoint_ = point;
+    dragged_ = false;
+}
+
+void UiEvents::Move(Vec2 point) {
+    if (dragging_) {
+        Vec2 d = point - pressPoint_;
+        if (!dragged_ && std::hypot(d.x, d.y) > kDragThreshold) dragged_ = true;
+        if (dragged_) dragging_->ScrollBy(point.y - lastPoint_.y);
+    }
+    lastPoint_ = point;
+}
+
+void UiEvents::Release(Scene& scene, Vec2 point) {
+    Node* pressed = pressed_;
+    bool dragged = dragged_;
+    pressed_ = nullptr;
+    dragging_ = nullptr;
+    lastPoint_ = point;
+    if (!pressed || dragged) return;
+    Node* released = HitTest(scene, point);
+    Button* button = FindUp<Button>(released);
+    if (button && button == FindUp<Button>(pressed)) button->Click();
+}
+
+void UiEvents::ForgetNode(const Node& node) {
+    if (pressed_ == &node) pressed_ = nullptr;
+    if (dragging_ && &dragging_->node() == &node) dragging_ = nullptr;
+}
+
+}  // namespace bh

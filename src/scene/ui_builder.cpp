@@ -1,0 +1,46 @@
+#include "scene/ui_builder.h"
+
+#include "scene/palette.h"
+
+namespace bh {
+
+Node& AddBox(Node& parent, std::string name, Rect box) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetRect({box.x, box.y}, {box.w, box.h}, {0, 0}, {0, 0});
+    return node;
+}
+
+Image& AddImage(Node& parent, std::string name, Rect box, Color color, float radius) {
+    Image& image = AddBox(parent, std::move(name), box).AddComponent<Image>();
+    image.color = color;
+    image.cornerRadius = radius;
+    return image;
+}
+
+Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size,
+                Color color, TextAlign align, bool bold) {
+    Label& label = AddBox(parent, std::move(name), box).AddComponent<Label>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.color = color;
+    label.align = align;
+    label.bold = bold;
+    return label;
+}
+
+Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::string text,
+                  float text_size) {
+    Node& node = parent.AddChild(std::move(name));
+    // Centre pivot, so that press animations scale about the middle.
+    node.SetRect({box.x + box.w / 2, box.y + box.h / 2}, {box.w, box.h}, {0, 0}, {0.5f, 0.5f});
+    Image& face = node.AddComponent<Image>();
+    face.color = color;
+    face.cornerRadius = 18;
+    face.shadow = true;
+    Label& label = AddLabel(node, "label", {0, 0, box.w, box.h}, std::move(text), text_size,
+                            palette::kText);
+    label.raycastTarget = false;
+    return node.AddComponent<Button>();
+}
+
+}  // namespace bh

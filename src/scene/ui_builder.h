@@ -1,0 +1,21 @@
+// Small helpers for laying out UI nodes in code.
+#pragma once
+
+#include <string>
+
+#include "platform/node.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+// A top-left anchored and pivoted rectangle at (x, y) of its parent: the way screens are
+// measured in the layout tables.
+Node& AddBox(Node& parent, std::string name, Rect box);
+Image& AddImage(Node& parent, std::string name, Rect box, Color color, float radius = 0);
+Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size,
+                Color color, TextAlign align = TextAlign::Center, bool bold = true);
+// A rounded button with a shadow and a label; its node takes the clicks.
+Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::string text,
+                  float text_size = 28);
+
+}  // namespace bh

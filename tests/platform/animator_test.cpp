@@ -1,0 +1,90 @@
+#include "platform/animator.h"
+
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+std::shared_ptr<AnimatorController> FighterController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->channelNames = {"knee"};
+    c->clips.push_back({"Idle", 2.0f, true, "", "", {Curve{{{0, 0}, {1, 0}}}}, {}});
+    c->clips.push_back({"Kick_0", 0.6f, false, "Idle", "SpeedAttack",
+                        {Curve{{{0, 0}, {0.5f, 90}, {1, 0}}}},
+                        {{0.5f, "SetDamage"}, {1.0f, "EndOfKick"}}});
+    return c;
+}
+
+class AnimatorTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch([this](Scene& s) {
+            animator = &s.root().AddChild("Fighter").AddComponent<Animator>(FighterController());
+            animator->BindEvent("SetDamage", [this] { ++hits; });
+            animator->BindEvent("EndOfKick", [this] { ++ends; });
+        });
+        animator->SetFloat("SpeedAttack", 1);
+    }
+    Animator* animator = nullptr;
+    int hits = 0, ends = 0;
+};
+
+TEST_F(AnimatorTest, KickFiresItsEventsAndReturnsToIdle) {
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->Play("Kick_0");
+    Frames(18, 0.0125);  // 0.225 s of a 0.6 s kick
+    EXPECT_EQ(hits, 0);
+    Frames(6, 0.0125);  // past half way: the strike
+    EXPECT_EQ(hits, 1);
+    EXPECT_GT(animator->Channel(0), 80);
+    Frames(30, 0.0125);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, SpeedParameterAndPlaybackSpeedShortenTheClip) {
+    struct Case {
+        float parameter;
+        float speed;
+        int framesToIdle;  // at 0.01 s a frame
+    };
+    for (Case c : {Case{1, 1, 61}, Case{1.5f, 1, 41}, Case{1, 2, 31}}) {
+        animator->speed = c.speed;
+        animator->SetFloat("SpeedAttack", c.parameter);
+        animator->Play("Kick_0", 0, 0);
+        Frames(c.framesToIdle - 1, 0.01);
+        EXPECT_TRUE(animator->IsInState("Kick_0")) << c.parameter << " " << c.speed;
+        Frames(1, 0.01);
+        EXPECT_TRUE(animator->IsInState("Idle")) << c.parameter << " " << c.speed;
+    }
+}
+
+TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
+    animator->Play("Kick_0", 0, 0.5f);
+    EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);
+    Frames(1, 0.001);
+    EXPECT_EQ(hits, 1);  // an event at the start point fires
+    animator->Play("Kick_0");  // already playing: continues
+    EXPECT_GT(animator->normalizedTime(), 0.5f);
+    animator->Play("NoSuchState");
+    EXPECT_TRUE(animator->IsInState("Kick_0"));
+}
+
+TEST_F(AnimatorTest, AnEventWithoutReceiverIsLogged) {
+    Log quiet;
+    quiet.KeepRecent(10);
+    auto c = FighterController();
+    c->clips[1].events.push_back({0.2f, "Unbound"});
+    auto& a = scene().root().AddChild("Other").AddComponent<Animator>(c);
+    a.SetFloat("SpeedAttack", 1);
+    a.Play("Kick_0");
+    log.KeepRecent(10);
+    Frames(20, 0.01);
+    auto lines = log.TakeRecent();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("Unbound"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bh::test

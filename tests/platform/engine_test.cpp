@@ -1,0 +1,97 @@
+#include "platform/engine.h"
+
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+class EngineFrameTest : public EngineTest {};
+
+TEST(EngineFrame, FixedStepsFollowGameTime) {
+    struct Case {
+        float scale;
+        int frames;
+        double delta;
+        int64_t steps;
+    };
+    // One hour at 60 fps; double speed; frames longer than the 1/3 s clamp.
+    for (Case c : {Case{1, 216000, 1.0 / 60, 180000}, Case{2, 60, 1.0 / 60, 100},
+                   Case{1, 3, 1.0, 50}}) {
+        EngineRig fresh;
+        fresh.Launch([](Scene&) {});
+        fresh.engine.time().timeScale = c.scale;
+        fresh.Frames(c.frames, c.delta);
+        EXPECT_EQ(fresh.engine.time().fixedStepCount, c.steps) << "scale " << c.scale;
+    }
+}
+
+TEST_F(EngineFrameTest, DeltasAreClampedAndScaled) {
+    Launch([](Scene&) {});
+    engine.time().timeScale = 2;
+    engine.RunFrame(1.0);
+    EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime, 1.0f / 3);
+    EXPECT_FLOAT_EQ(engine.time().deltaTime, 2.0f / 3);
+    EXPECT_DOUBLE_EQ(engine.time().realTime, 1.0 / 3);
+    EXPECT_EQ(engine.time().frameCount, 1);
+}
+
+TEST_F(EngineFrameTest, KeysGoDownForOneFrame) {
+    Launch([](Scene&) {});
+    engine.input().SetKey(Key::Alpha1, true);
+    EXPECT_TRUE(engine.input().GetKeyDown(Key::Alpha1));
+    Frames(1);
+    EXPECT_TRUE(engine.input().GetKey(Key::Alpha1));
+    EXPECT_FALSE(engine.input().GetKeyDown(Key::Alpha1));
+}
+
+TEST(RandomTest, RangesKeepTheirBoundsAndRepeatForASeed) {
+    Random a(7), b(7);
+    bool saw_low = false, saw_high = false;
+    for (int i = 0; i < 20000; ++i) {
+        int v = a.Range(0, 8);
+        EXPECT_EQ(v, b.Range(0, 8));
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 8);
+        saw_low |= v == 0;
+        saw_high |= v == 7;
+        float f = a.Range(-0.5f, 0.5f);
+        EXPECT_EQ(f, b.Range(-0.5f, 0.5f));
+        ASSERT_GE(f, -0.5f);
+        ASSERT_LE(f, 0.5f);
+    }
+    EXPECT_TRUE(saw_low && saw_high);
+    EXPECT_EQ(a.Range(3, 3), 3);  // an empty range gives its start
+    EXPECT_EQ(a.Range(2.5f, 2.5f), 2.5f);
+}
+
+TEST(LogTest, RecentLinesAreHandedOverOnceAndCapped) {
+    Log log;
+    log.KeepRecent(3);
+    for (int i = 0; i < 5; ++i) log.Write("line " + std::to_string(i));
+    EXPECT_EQ(log.TakeRecent(), (std::vector<std::string>{"line 2", "line 3", "line 4"}));
+    EXPECT_EQ(log.droppedCount(), 2u);
+    EXPECT_TRUE(log.TakeRecent().empty());
+}
+
+TEST(PlayerPrefsTest, SaveCommitsOnlyWhatChangedAndDeleteAllClearsTheDevice) {
+    MemoryPrefsBackend device;
+    Log log;
+    PlayerPrefs prefs(device, log);
+    prefs.SetInt("LvlEnemy", 4);
+    prefs.SetString("curMoney", "12.5");
+    EXPECT_TRUE(device.ReadSaved().empty());  // nothing before the explicit save
+    prefs.Save();
+    EXPECT_EQ(device.ReadSaved().size(), 2u);
+
+    prefs.DeleteAll();
+    prefs.SetInt("PrestigeLvl", 3);
+    prefs.Save();
+    PrefMap expected{{"PrestigeLvl", int32_t(3)}};
+    EXPECT_EQ(device.ReadSaved(), expected);
+    EXPECT_EQ(prefs.GetInt("LvlEnemy", 1), 1);
+    EXPECT_EQ(prefs.GetFloat("PrestigeLvl", 0.5f), 0.5f);  // another kind reads as absent
+    EXPECT_EQ(prefs.GetString("TimeWhenGameClose"), "");
+}
+
+}  // namespace
+}  // namespace bh::test

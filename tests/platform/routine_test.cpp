@@ -1,0 +1,82 @@
+#include "platform/routine.h"
+
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+class Host : public ComponentOf<Host> {};
+
+class RoutineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch([this](Scene& s) { host = &s.root().AddChild("Host").AddComponent<Host>(); });
+    }
+    Host* host = nullptr;
+};
+
+// Notes the frame at each step it reaches.
+Routine Steps(Engine& e, std::vector<int64_t>& seen, const bool& ready) {
+    seen.push_back(e.time().frameCount);
+    co_await NextFrame{};
+    seen.push_back(e.time().frameCount);
+    co_await WaitSeconds{0.5f};
+    seen.push_back(e.time().frameCount);
+    co_await WaitUntil{[&ready] { return ready; }};
+    seen.push_back(e.time().frameCount);
+    co_await WaitUntil{[] { return true; }};  // already holds: goes on at once
+    seen.push_back(e.time().frameCount);
+}
+
+TEST_F(RoutineTest, WaitsForAFrameForSecondsAndForAConditionOnGameTime) {
+    std::vector<int64_t> seen;
+    bool ready = false;
+    engine.time().timeScale = 2;  // frames of 0.02 s real are 0.04 s of game time
+    host->StartRoutine(Steps(engine, seen, ready));
+    EXPECT_EQ(seen, (std::vector<int64_t>{0}));  // runs at once up to its first wait
+    Frames(2, 0.02);  // begun outside a frame: looked at from the next frame on
+    EXPECT_EQ(seen, (std::vector<int64_t>{0, 1}));
+    Frames(13, 0.02);  // 0.5 s of game time is 12.5 frames
+    EXPECT_EQ(seen, (std::vector<int64_t>{0, 1, 14}));
+    Frames(3);
+    EXPECT_EQ(seen.size(), 3u);
+    ready = true;
+    Frames(1);
+    EXPECT_EQ(seen, (std::vector<int64_t>{0, 1, 14, 18, 18}));
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, RoutinesAndDelayedCallsEndWithTheirComponent) {
+    int ticks = 0, calls = 0;
+    auto forever = [](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_await NextFrame{};
+        }
+    };
+    host->StartRoutine(forever(ticks));
+    host->Invoke("Later", 1, [&calls] { ++calls; });
+    Frames(2);
+    EXPECT_EQ(ticks, 2);
+    scene().Destroy(host->node());  // goes at the end of the next frame
+    Frames(120);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RoutineTest, DelayedCallsFireOnGameTimeAndCancel) {
+    int fired = 0, cancelled = 0;
+    host->Invoke("Fire", 0.51f, [&fired] { ++fired; });
+    host->Invoke("Drop", 0.51f, [&cancelled] { ++cancelled; });
+    EXPECT_TRUE(host->IsInvoking("Drop"));
+    host->CancelInvoke("Drop");
+    EXPECT_FALSE(host->IsInvoking("Drop"));
+    Frames(26, 0.02);  // counted from the frame after it was scheduled
+    EXPECT_EQ(fired, 0);
+    Frames(1, 0.02);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelled, 0);
+}
+
+}  // namespace
+}  // namespace bh::test

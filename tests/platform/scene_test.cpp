@@ -1,0 +1,197 @@
+#include "platform/scene.h"
+
+#include <algorithm>
+
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+Journal Only(const Journal& journal, const std::string& event) {
+    Journal out;
+    for (const auto& line : journal)
+        if (line.ends_with(":" + event)) out.push_back(line);
+    return out;
+}
+
+size_t IndexOf(const Journal& journal, const std::string& line) {
+    return size_t(std::find(journal.begin(), journal.end(), line) - journal.begin());
+}
+
+// Points at another node of its template, to check that copies are re-pointed.
+class Pointer : public ComponentOf<Pointer> {
+public:
+    Node* target = nullptr;
+    Pointer* peer = nullptr;
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(target);
+        map.Remap(peer);
+    }
+};
+
+class SceneTest : public EngineTest {};
+
+TEST_F(SceneTest, PathsFindAndActiveInHierarchy) {
+    Launch([](Scene& s) {
+        Node& ui = s.root().AddChild("Ui");
+        Node& shop = ui.AddChild("Shop");
+        shop.AddChild("Close");
+        ui.AddChild("Close");
+    });
+    Node* close = scene().Find("Shop/Close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->Path(), "Ui/Shop/Close");
+    EXPECT_EQ(scene().Find("Close")->Path(), "Ui/Shop/Close");  // depth first
+    EXPECT_EQ(scene().Find("hop/Close"), nullptr);  // names match whole
+    EXPECT_EQ(scene().Find("Missing"), nullptr);
+
+    Node& shop = *scene().Find("Shop");
+    shop.SetActive(false);
+    EXPECT_FALSE(close->activeInHierarchy());
+    EXPECT_TRUE(close->activeSelf());
+    close->SetActive(false);
+    shop.SetActive(true);
+    EXPECT_FALSE(close->activeInHierarchy());
+    close->SetActive(true);
+    EXPECT_TRUE(close->activeInHierarchy());
+}
+
+TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
+    Journal& j = journal;
+    Launch([&j](Scene& s) {
+        s.root().AddChild("A").AddComponent<Recorder>(&j, "a");
+        s.root().AddChild("B").AddComponent<Recorder>(&j, "b");
+        Node& hidden = s.root().AddChild("Hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<Recorder>(&j, "h");
+    });
+    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start",
+                          "b:Start"}));
+    Frames(1);
+    EXPECT_EQ(Only(j, "Update"), (Journal{"a:Update", "b:Update"}));
+
+    // A node that becomes active is created then, and starts before its first update.
+    j.clear();
+    scene().Find("Hidden")->SetActive(true);
+    EXPECT_EQ(j, (Journal{"h:Awake", "h:OnEnable"}));
+    Frames(1);
+    EXPECT_LT(IndexOf(j, "h:Start"), IndexOf(j, "h:Update"));
+}
+
+TEST_F(SceneTest, TemplateCopyCreatesInsideTheCallAndStartsLater) {
+    Journal& j = journal;
+    Node original("Entry");
+    Node& icon = original.AddChild("Icon");
+    auto& pointer = original.AddComponent<Pointer>();
+    pointer.target = &icon;
+    auto& other = icon.AddComponent<Pointer>();
+    pointer.peer = &other;
+    original.AddComponent<Recorder>(&j, "copy");
+    Node outside("Outside");
+    other.target = &outside;  // outside the template: kept
+
+    Launch([](Scene& s) { s.root().AddChild("List"); });
+    Node& copy = scene().Instantiate(original, *scene().Find("List"));
+    EXPECT_EQ(j, (Journal{"copy:Awake", "copy:OnEnable"}));
+    Frames(1);
+    EXPECT_EQ(Only(j, "Start").size(), 1u);
+    EXPECT_LT(IndexOf(j, "copy:Start"), IndexOf(j, "copy:Update"));
+
+    auto* copied = copy.GetComponent<Pointer>();
+    ASSERT_NE(copied, &pointer);
+    EXPECT_EQ(copied->target, copy.FindDescendant("Icon"));
+    EXPECT_EQ(copied->peer, copy.FindDescendant("Icon")->GetComponent<Pointer>());
+    EXPECT_EQ(copied->peer->target, &outside);
+    EXPECT_EQ(original.GetComponent<Pointer>()->target, &icon);  // the template is untouched
+}
+
+TEST_F(SceneTest, ObjectsMadeDuringAFrameDoNotActInIt) {
+    Journal& j = journal;
+    Launch([&j](Scene& s) {
+        auto& spawner = s.root().AddChild("Spawner").AddComponent<Recorder>(&j, "spawner");
+        spawner.onUpdate = [&j, &s, &spawner] {
+            if (s.Find("Child")) return;
+            s.root().AddChild("Child").AddComponent<Recorder>(&j, "child");
+            spawner.onUpdate = nullptr;
+        };
+    });
+    Frames(1);
+    EXPECT_TRUE(Only(j, "Update") == Journal{"spawner:Update"});
+    Frames(1);
+    EXPECT_EQ(Only(j, "Update"), (Journal{"spawner:Update", "spawner:Update", "child:Update"}));
+}
+
+TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndIsSafeFromUpdates) {
+    Journal& j = journal;
+    Launch([&j](Scene& s) {
+        Node& a = s.root().AddChild("A");
+        auto& killer = a.AddComponent<Recorder>(&j, "a");
+        Node& b = s.root().AddChild("B");
+        b.AddComponent<Recorder>(&j, "b");
+        b.AddChild("BChild").AddComponent<Recorder>(&j, "bchild");
+        killer.onUpdate = [&s, &b] {
+            s.Destroy(*b.FindDescendant("BChild"));
+            s.Destroy(b);  // the parent after the child: one destruction each
+            s.Destroy(b);
+        };
+    });
+    Frames(1);
+    // B still updated in the frame it was destroyed, then went.
+    EXPECT_NE(IndexOf(j, "b:Update"), j.size());
+    EXPECT_EQ(Only(j, "OnDestroy"), (Journal{"b:OnDestroy", "bchild:OnDestroy"}));
+    EXPECT_EQ(scene().Find("B"), nullptr);
+    j.clear();
+    Frames(1);
+    EXPECT_EQ(Only(j, "Update"), (Journal{"a:Update"}));
+}
+
+TEST_F(SceneTest, ApplicationNotificationsReachActiveComponents) {
+    Journal& j = journal;
+    Launch([&j](Scene& s) {
+        s.root().AddChild("On").AddComponent<Recorder>(&j, "on");
+        Node& off = s.root().AddChild("Off");
+        off.AddComponent<Recorder>(&j, "off");
+        off.SetActive(false);
+    });
+    engine.Pause(true);
+    engine.Pause(false);
+    engine.Quit();
+    EXPECT_EQ(Only(j, "Pause"), (Journal{"on:Pause"}));
+    EXPECT_EQ(Only(j, "Resume"), (Journal{"on:Resume"}));
+    EXPECT_EQ(Only(j, "Quit"), (Journal{"on:Quit"}));
+}
+
+TEST_F(SceneTest, ReloadDestroysEverythingAndBuildsAnew) {
+    Journal& j = journal;
+    int builds = 0;
+    Launch([&](Scene& s) {
+        ++builds;
+        s.root().AddChild("A").AddComponent<Recorder>(&j, "a" + std::to_string(builds));
+    });
+    engine.RequestSceneReload();
+    Frames(1);
+    EXPECT_EQ(builds, 2);
+    EXPECT_NE(IndexOf(j, "a1:OnDestroy"), j.size());
+    EXPECT_LT(IndexOf(j, "a1:OnDestroy"), IndexOf(j, "a2:Awake"));
+    Frames(1);
+    EXPECT_EQ(Only(j, "Start"), (Journal{"a1:Start", "a2:Start"}));
+}
+
+TEST_F(SceneTest, ResourcesBuildTheirTemplateOnce) {
+    int built = 0;
+    engine.resources().Register("UI/coin_ico", [&built] {
+        ++built;
+        return std::make_unique<Node>("coin_ico");
+    });
+    EXPECT_EQ(engine.resources().Load("UI/missing"), nullptr);
+    const Node* first = engine.resources().Load("UI/coin_ico");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(engine.resources().Load("UI/coin_ico"), first);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(first->name(), "coin_ico");
+}
+
+}  // namespace
+}  // namespace bh::test

@@ -1,0 +1,86 @@
+#include "platform/tween.h"
+
+#include <cmath>
+
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+TEST(EasingTest, CurvesHitTheirKnownValues) {
+    struct Case {
+        Ease ease;
+        float p;
+        float expected;
+    };
+    const Case cases[] = {
+        {Ease::Linear, 0.25f, 0.25f},
+        {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4)},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::OutExpo, 0.1f, 0.5f},
+        {Ease::OutExpo, 1.0f, 1.0f},
+        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::Smootherstep, 0.5f, 0.5f},
+        {Ease::Smootherstep, 0.25f, 0.103515625f},
+        {Ease::OutQuad, 2.0f, 1.0f},  // progress is clamped
+    };
+    for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.p), c.expected, 1e-6f);
+}
+
+class Tinted : public ComponentOf<Tinted>, public ColorTarget {
+public:
+    Color color = Color::White();
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+};
+
+class TweenTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch([this](Scene& s) { panel = &s.root().AddChild("Panel"); });
+    }
+    Node* panel = nullptr;
+};
+
+TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
+    panel->localScale = {0, 0, 0};
+    int done = 0;
+    engine.tweens().Scale(*panel, Vec3::One(), {0.15f, Ease::OutSine, [&done] { ++done; }});
+    Frames(1);  // made in this frame: it moves from the next
+    EXPECT_EQ(panel->localScale.x, 0);
+    Frames(5, 0.015);  // 0.075 s in: half way in time
+    EXPECT_NEAR(panel->localScale.x, std::sin(3.14159265f / 4), 1e-4f);
+    Frames(10, 0.015);
+    EXPECT_EQ(panel->localScale, Vec3::One());
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(engine.tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, ColourAndPunchTweens) {
+    auto& tint = panel->AddComponent<Tinted>();
+    engine.tweens().Colour(*panel, tint, Color::Red(), {0.2f, Ease::Linear, {}});
+    engine.tweens().PunchScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
+    Frames(1);
+    bool swung = false;
+    for (int i = 0; i < 25; ++i) {
+        Frames(1, 0.005);
+        swung |= std::fabs(panel->localScale.x - 1) > 0.01f;
+    }
+    EXPECT_TRUE(swung);
+    EXPECT_EQ(panel->localScale, Vec3::One());  // a punch ends where it began
+    Frames(20, 0.005);
+    EXPECT_EQ(tint.color, Color::Red());
+    EXPECT_EQ(engine.tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, TweensDieWithTheirNode) {
+    int done = 0;
+    engine.tweens().Move(*panel, {100, 0, 0}, {1, Ease::OutQuad, [&done] { ++done; }});
+    scene().Destroy(*panel);
+    Frames(120);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(engine.tweens().count(), 0u);
+}
+
+}  // namespace
+}  // namespace bh::test

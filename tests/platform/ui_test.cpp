@@ -1,0 +1,112 @@
+#include "platform/ui.h"
+
+#include "platform/ui_events.h"
+#include "platform/visibility.h"
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+// A full-frame canvas with a tap area, a popup panel in front of it with a close button,
+// and a scroll view holding a button that scrolls out of sight.
+class UiTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch([this](Scene& s) {
+            Node& canvas = s.root().AddChild("Canvas");
+            canvas.SetRect({0, 0}, {720, 1280}, {0, 0}, {0, 0});
+            canvas.AddComponent<Canvas>();
+            tap = &Box(canvas, "TapArea", {360, 640}, {720, 1280});
+            tap->AddComponent<Image>().color = Color::Clear();
+            tap->AddComponent<Button>().onClick = [this] { ++taps; };
+
+            popup = &Box(canvas, "Shop", {360, 640}, {600, 800});
+            popup->AddComponent<Image>();
+            Node& close = Box(*popup, "Close", {580, 20}, {60, 60});
+            close.AddComponent<Image>();
+            close.AddComponent<Button>().onClick = [this] { ++closes; };
+
+            Node& view = Box(canvas, "List", {360, 1100}, {400, 100});
+            view.AddComponent<RectMask>();
+            scroll = &view.AddComponent<ScrollRect>();
+            Node& content = view.AddChild("Content");
+            content.SetRect({0, 0}, {400, 300}, {0.5f, 0}, {0.5f, 0});
+            scroll->content = &content;
+            Node& entry = Box(content, "Entry", {0, 250}, {400, 100});
+            entry.anchor = {0.5f, 0};
+            entry.AddComponent<Image>();
+            entry.AddComponent<Button>().onClick = [this] { ++entries; };
+        });
+    }
+    // Centred at `pos` from the parent's top-left corner.
+    static Node& Box(Node& parent, const char* name, Vec2 pos, Vec2 size) {
+        Node& n = parent.AddChild(name);
+        n.SetRect(pos, size, {0, 0});
+        return n;
+    }
+    void Click(Vec2 at) {
+        engine.input().AddPointer(PointerEvent::Kind::Press, at);
+        engine.input().AddPointer(PointerEvent::Kind::Release, at);
+        Frames(1);
+    }
+    Node* tap = nullptr;
+    Node* popup = nullptr;
+    ScrollRect* scroll = nullptr;
+    int taps = 0, closes = 0, entries = 0;
+};
+
+TEST_F(UiTest, TheTopmostElementTakesThePress) {
+    Vec2 close_centre{640, 260};
+    EXPECT_EQ(HitTest(scene(), close_centre)->name(), "Close");
+    EXPECT_EQ(HitTest(scene(), {360, 640})->name(), "Shop");  // the popup covers the tap area
+    Click(close_centre);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(taps, 0);
+
+    popup->localScale = {0, 0, 0};  // a closed popup takes nothing and shows nothing
+    EXPECT_FALSE(IsVisible(*popup->FindDescendant("Close")));
+    Click({360, 640});
+    EXPECT_EQ(taps, 1);
+
+    tap->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
+}
+
+TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {
+    popup->localScale = {0, 0, 0};
+    scroll->SetVerticalNormalizedPosition(0);
+    engine.input().AddPointer(PointerEvent::Kind::Press, {360, 640});
+    engine.input().AddPointer(PointerEvent::Kind::Release, {360, 1100});  // the list entry
+    Frames(1);
+    EXPECT_EQ(taps + entries, 0);
+}
+
+TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
+    popup->localScale = {0, 0, 0};
+    scroll->SetVerticalNormalizedPosition(1);  // the top: the entry is below the view
+    Vec2 view_centre{360, 1100};
+    EXPECT_EQ(HitTest(scene(), view_centre)->name(), "TapArea");
+    EXPECT_EQ(HitTest(scene(), {360, 1300}), nullptr);  // the entry is there, masked out
+    scroll->SetVerticalNormalizedPosition(0);  // the bottom
+    EXPECT_EQ(HitTest(scene(), view_centre)->name(), "Entry");
+    Click(view_centre);
+    EXPECT_EQ(entries, 1);
+
+    // A drag scrolls instead of clicking.
+    engine.input().AddPointer(PointerEvent::Kind::Press, view_centre);
+    engine.input().AddPointer(PointerEvent::Kind::Move, {360, 1100 + 100});
+    engine.input().AddPointer(PointerEvent::Kind::Release, {360, 1100 + 100});
+    Frames(1);
+    EXPECT_EQ(entries, 1);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5f);
+}
+
+TEST_F(UiTest, AHiddenCanvasHidesEverythingUnderIt) {
+    Node& canvas = *scene().Find("Canvas");
+    canvas.GetComponent<Canvas>()->SetEnabled(false);
+    EXPECT_FALSE(IsVisible(*tap));
+    EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
+}
+
+}  // namespace
+}  // namespace bh::test
