@@ -22,7 +22,8 @@ public:
     }
 };
 
-// Counts taps of the button and seconds of play, and breathes the fill bars.
+// Counts taps of the button (kept in the preference store, saved on pause and quit) and
+// seconds of play, and breathes the fill bars.
 class ShowcaseController : public ComponentOf<ShowcaseController> {
 public:
     Label* taps = nullptr;
@@ -31,7 +32,15 @@ public:
     Image* ring = nullptr;
     Node* coin = nullptr;
 
-    void Start() override { StartRoutine(CountSeconds()); }
+    void Start() override {
+        count_ = engine().prefs().GetInt(kTapsKey, 0);
+        ShowTaps();
+        StartRoutine(CountSeconds());
+    }
+    void OnApplicationPause(bool paused) override {
+        if (paused) SavePrefs();
+    }
+    void OnApplicationQuit() override { SavePrefs(); }
     void Update() override {
         float t = float(engine().time().time);
         bar->fillAmount = 0.5f + 0.4f * std::sin(t * 1.5f);
@@ -39,11 +48,17 @@ public:
     }
     void Tap() {
         ++count_;
-        taps->text = "Taps: <color=#FFD340>" + std::to_string(count_) + "</color>";
+        ShowTaps();
         engine().tweens().PunchScale(*coin, {0.2f, 0.2f, 0.2f}, 0.3f, 6, 1);
     }
 
 private:
+    static constexpr const char* kTapsKey = "ShowcaseTaps";
+    void ShowTaps() { taps->text = "Taps: <color=#FFD340>" + std::to_string(count_) + "</color>"; }
+    void SavePrefs() {
+        engine().prefs().SetInt(kTapsKey, count_);
+        engine().prefs().Save();
+    }
     Routine CountSeconds() {
         for (int s = 1;; ++s) {
             co_await WaitSeconds{1};

@@ -132,6 +132,7 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndIsSafeFromUpdates) {
         b.AddComponent<Recorder>(&j, "b");
         b.AddChild("BChild").AddComponent<Recorder>(&j, "bchild");
         killer.onUpdate = [&s, &b] {
+            if (!s.Find("B")) return;
             s.Destroy(*b.FindDescendant("BChild"));
             s.Destroy(b);  // the parent after the child: one destruction each
             s.Destroy(b);

@@ -62,13 +62,13 @@ TEST_F(TweenTest, ColourAndPunchTweens) {
     engine.tweens().PunchScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
     Frames(1);
     bool swung = false;
-    for (int i = 0; i < 25; ++i) {
-        Frames(1, 0.005);
+    for (int i = 0; i < 40; ++i) {
+        Frames(1, 0.003);
         swung |= std::fabs(panel->localScale.x - 1) > 0.01f;
     }
     EXPECT_TRUE(swung);
     EXPECT_EQ(panel->localScale, Vec3::One());  // a punch ends where it began
-    Frames(20, 0.005);
+    Frames(30, 0.003);
     EXPECT_EQ(tint.color, Color::Red());
     EXPECT_EQ(engine.tweens().count(), 0u);
 }

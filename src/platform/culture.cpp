@@ -1,0 +1,99 @@
+#include "platform/culture.h"
+
+#include <array>
+
+namespace bh {
+
+namespace {
+
+struct CultureEntry {
+    std::string_view language;   // lower case
+    std::string_view territory;  // upper case
+    char decimalSeparator;
+    std::string_view shortDatePattern;
+    std::string_view longTimePattern;
+    std::string_view amDesignator;
+    std::string_view pmDesignator;
+};
+
+// The cultures we know without asking the machine. The first entry of a language stands for
+// every territory of it that is not listed.
+constexpr std::array kCultures{
+    CultureEntry{"en", "US", '.', "M/d/yyyy", "h:mm:ss tt", "AM", "PM"},
+    CultureEntry{"en", "GB", '.', "dd/MM/yyyy", "HH:mm:ss", "AM", "PM"},
+    CultureEntry{"en", "AU", '.', "d/MM/yyyy", "h:mm:ss tt", "AM", "PM"},
+    CultureEntry{"de", "DE", ',', "dd.MM.yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"de", "CH", '.', "dd.MM.yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"fr", "FR", ',', "dd/MM/yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"fr", "CA", ',', "yyyy-MM-dd", "HH:mm:ss", "", ""},
+    CultureEntry{"es", "ES", ',', "dd/MM/yyyy", "H:mm:ss", "a. m.", "p. m."},
+    CultureEntry{"it", "IT", ',', "dd/MM/yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"pt", "BR", ',', "dd/MM/yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"pt", "PT", ',', "dd/MM/yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"ru", "RU", ',', "dd.MM.yyyy", "H:mm:ss", "", ""},
+    CultureEntry{"pl", "PL", ',', "dd.MM.yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"nl", "NL", ',', "d-M-yyyy", "HH:mm:ss", "", ""},
+    CultureEntry{"tr", "TR", ',', "d.MM.yyyy", "HH:mm:ss", "ÖÖ", "ÖS"},
+    CultureEntry{"ja", "JP", '.', "yyyy/MM/dd", "H:mm:ss", "午前", "午後"},
+    CultureEntry{"zh", "CN", '.', "yyyy/M/d", "H:mm:ss", "上午", "下午"},
+    CultureEntry{"ko", "KR", '.', "yyyy-MM-dd", "tt h:mm:ss", "오전", "오후"},
+};
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+Culture FromEntry(const CultureEntry& e, std::string_view name) {
+    Culture c;
+    c.name = std::string(name);
+    c.decimalSeparator = e.decimalSeparator;
+    c.shortDatePattern = std::string(e.shortDatePattern);
+    c.longTimePattern = std::string(e.longTimePattern);
+    c.amDesignator = std::string(e.amDesignator);
+    c.pmDesignator = std::string(e.pmDesignator);
+    return c;
+}
+
+}  // namespace
+
+Culture Culture::Invariant() {
+    Culture c;
+    c.name = "C";
+    c.decimalSeparator = '.';
+    c.shortDatePattern = "MM/dd/yyyy";
+    c.longTimePattern = "HH:mm:ss";
+    c.amDesignator = "AM";
+    c.pmDesignator = "PM";
+    return c;
+}
+
+// A locale name reads language[_territory][.codeset][@modifier]; a '-' between language and
+// territory is taken as well. Only language and territory choose the culture.
+Culture Culture::FromLocaleName(std::string_view name) {
+    std::string_view rest = name.substr(0, name.find_first_of(".@"));
+    size_t split = rest.find_first_of("_-");
+    std::string_view language = rest.substr(0, split);
+    std::string_view territory = split == std::string_view::npos ? "" : rest.substr(split + 1);
+
+    const CultureEntry* sameLanguage = nullptr;
+    for (const CultureEntry& e : kCultures) {
+        if (!EqualsIgnoreCase(e.language, language)) continue;
+        if (EqualsIgnoreCase(e.territory, territory)) return FromEntry(e, name);
+        if (!sameLanguage) sameLanguage = &e;
+    }
+    if (sameLanguage) return FromEntry(*sameLanguage, name);
+
+    Culture c = Invariant();
+    if (!name.empty()) c.name = std::string(name);
+    return c;
+}
+
+}  // namespace bh

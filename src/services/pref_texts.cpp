@@ -1,0 +1,147 @@
+#include "services/pref_texts.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/local_date_time.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
+namespace bh {
+
+namespace {
+
+constexpr int kMoneyDigits = 15;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    }
+    return true;
+}
+
+std::string DatePattern(const Culture& culture) {
+    return culture.shortDatePattern + " " + culture.longTimePattern;
+}
+
+}  // namespace
+
+std::string WriteMoneyText(double value, const Culture& culture) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    // The general form with 15 digits already picks fixed notation for exponents from -5 to
+    // 14 and drops trailing zeros; only the exponent letter and the separator differ.
+    char buf[32];
+    char* end =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, kMoneyDigits).ptr;
+    std::string text(buf, end);
+    for (char& c : text) {
+        if (c == 'e') c = 'E';
+        if (c == '.') c = culture.decimalSeparator;
+    }
+    return text;
+}
+
+std::optional<double> ParseMoneyText(std::string_view text, const Culture& culture) {
+    if (EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<double>::quiet_NaN();
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (EqualsIgnoreCase(text.substr(i), "Infinity")) {
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
+
+    // Rewritten in the one form from_chars reads; the power of ten of the first significant
+    // digit is kept to tell an overflow from an underflow.
+    std::string plain = negative ? "-" : "";
+    int digits = 0;
+    int significantWhole = 0;
+    int leadingFractionZeros = 0;
+    bool seenNonZero = false;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+        plain.push_back(text[i]);
+        seenNonZero = seenNonZero || text[i] != '0';
+        if (seenNonZero) ++significantWhole;
+    }
+    if (i < text.size() && text[i] == culture.decimalSeparator) {
+        plain.push_back('.');
+        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+            plain.push_back(text[i]);
+            if (!seenNonZero && text[i] == '0') ++leadingFractionZeros;
+            seenNonZero = seenNonZero || text[i] != '0';
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        plain.push_back('e');
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            plain.push_back(text[i++]);
+        }
+        size_t first = i;
+        for (; i < text.size() && IsDigit(text[i]); ++i) {
+            plain.push_back(text[i]);
+            if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
+        }
+        if (i == first) return std::nullopt;
+        if (negativeExponent) exponent = -exponent;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    double value = 0;
+    auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        long magnitude =
+            exponent + (significantWhole > 0 ? significantWhole - 1 : -leadingFractionZeros - 1);
+        double limit = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -limit : limit;
+    }
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return value;
+}
+
+std::string WriteDateText(double local_seconds, const Culture& culture) {
+    return FormatDateTime(local_seconds, DatePattern(culture), culture);
+}
+
+std::optional<double> ParseDateText(std::string_view text, const Culture& culture) {
+    return ParseDateTime(text, DatePattern(culture), culture);
+}
+
+double ReadMoneyPref(const PlayerPrefs& prefs, std::string_view key, std::string_view default_text,
+                     const Culture& culture, Log& log) {
+    std::string text = prefs.GetString(key, default_text);
+    if (std::optional<double> value = ParseMoneyText(text, culture)) return *value;
+    log.Write(std::string(key) + ": stored text '" + text + "' is not an amount in culture " +
+              culture.name + "; reading the default " + std::string(default_text));
+    return ParseMoneyText(default_text, culture).value_or(0.0);
+}
+
+std::optional<double> ReadDatePref(const PlayerPrefs& prefs, std::string_view key,
+                                   const Culture& culture, Log& log) {
+    // The key's default is the empty text, so an empty text means no date was stored.
+    std::string text = prefs.GetString(key);
+    if (text.empty()) return std::nullopt;
+    std::optional<double> value = ParseDateText(text, culture);
+    if (!value) {
+        log.Write(std::string(key) + ": stored text '" + text + "' is not a date in culture " +
+                  culture.name);
+    }
+    return value;
+}
+
+}  // namespace bh

@@ -1,0 +1,151 @@
+// brukhold sim as a script author sees it: the real binary, scripts in, JSON lines out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/run_process.h"
+
+namespace bh::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+ProcessResult Sim(const std::string& script, std::vector<std::string> args = {}) {
+    std::vector<std::string> argv{BRUKHOLD_BINARY, "sim", "--clock", "2026-03-01 12:00:00"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProcess(argv, script);
+}
+
+std::vector<json> Lines(const std::string& out) {
+    std::vector<json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+}
+
+struct TempDir {
+    TempDir() : path(fs::temp_directory_path() / ("brukhold-sim-" + std::to_string(getpid()) +
+                                                  "-" + std::to_string(counter++))) {
+        fs::remove_all(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+    static inline int counter = 0;
+};
+
+TEST(Sim, WaitRunsFramesOfRealTime) {
+    auto r = Sim("wait 1\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["time"]["real"], 1.0);
+    EXPECT_EQ(lines[0]["time"]["scale"], 1.0);
+
+    auto fast = Lines(Sim("frames 30\nstate\nwait 0.25\nstate\n", {"--fps", "120"}).out);
+    EXPECT_EQ(fast[0]["time"]["real"], 0.25);
+    EXPECT_EQ(fast[1]["time"]["real"], 0.5);
+}
+
+TEST(Sim, BadLinesEndTheRunNamingTheLine) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"state\n\n# a comment\njump 3\nstate\n", "line 4: unknown command 'jump'"},
+        {"frames x\n", "line 1: frames must be a number, got 'x'"},
+        {"frames -1\n", "line 1: frames must be zero or more, got '-1'"},
+        {"wait\n", "line 1: usage: wait S"},
+        {"key down A\n", "line 1: key must be a top-row digit 0 to 9, got 'A'"},
+        {"clock 5\n", "line 1: usage: clock +S"},
+        {"click Nowhere\n", "line 1: no visible object matches 'Nowhere'"},
+        {"click HiddenLabel\n", "line 1: no visible object matches 'HiddenLabel'"},
+        {"label Nothing\n", "line 1: no text label matches 'Nothing'"},
+        {"focus maybe\n", "line 1: usage: focus on | focus off"},
+    };
+    for (const Case& c : cases) {
+        auto r = Sim(c.script);
+        EXPECT_EQ(r.status, 2) << c.script;
+        EXPECT_EQ(r.err, c.error + "\n") << c.script;
+    }
+    EXPECT_EQ(Lines(Sim(cases[0].script).out).size(), 1u);  // what ran before still printed
+}
+
+TEST(Sim, BadOptionsAreOneLineErrors) {
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"--fps", "0"}, {"--clock", "yesterday"}, {"--bogus"}, {"/no/such/script"}}) {
+        auto r = RunProcess([&] {
+            std::vector<std::string> argv{BRUKHOLD_BINARY, "sim"};
+            argv.insert(argv.end(), args.begin(), args.end());
+            return argv;
+        }());
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+}
+
+TEST(Sim, LabelsTreeAndClicksReachTheScene) {
+    auto lines = Lines(Sim("label TapsLabel\nclick ShowcaseController.Tap\nlabel TapsLabel\n"
+                           "label HiddenLabel\ntree\n")
+                           .out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0]["text"], "Taps: 0");
+    EXPECT_EQ(lines[1]["text"], "Taps: <color=#FFD340>1</color>");
+    EXPECT_EQ(lines[2]["visible"], false);
+    bool saw_button = false;
+    for (const auto& node : lines[3]["tree"]) {
+        if (node["path"] == "Canvas/ShowcaseController.Tap") {
+            saw_button = true;
+            EXPECT_EQ(node["kind"], "button");
+            EXPECT_EQ(node["visible"], true);
+        }
+        if (node["path"] == "Canvas/HiddenCanvas/HiddenLabel") EXPECT_EQ(node["visible"], false);
+    }
+    EXPECT_TRUE(saw_button);
+}
+
+TEST(Sim, SameSeedSameRun) {
+    std::string script = "wait 3\nstate\ntree\n";
+    EXPECT_EQ(Sim(script, {"--seed", "9"}).out, Sim(script, {"--seed", "9"}).out);
+}
+
+TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
+    TempDir dir;
+    std::vector<std::string> data{"--data", dir.path.string()};
+    auto first = Lines(Sim("click ShowcaseController.Tap\nprefs\nsaved\nquit\n", data).out);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0]["prefs"]["ShowcaseTaps"], nullptr);  // written on quit, not on tap
+    EXPECT_EQ(first[1]["saved"], json::object());
+
+    auto second = Lines(Sim("label TapsLabel\nsaved\nclick ShowcaseController.Tap\nkill\n", data).out);
+    EXPECT_EQ(second[0]["text"], "Taps: <color=#FFD340>1</color>");
+    EXPECT_EQ(second[1]["saved"]["ShowcaseTaps"], 1);
+
+    auto third = Lines(Sim("label TapsLabel\npause\nsaved\n", data).out);  // killed: lost
+    EXPECT_EQ(third[0]["text"], "Taps: <color=#FFD340>1</color>");
+    EXPECT_EQ(third[1]["saved"]["ShowcaseTaps"], 1);
+
+    // Without a data folder nothing outlives the run.
+    Sim("click ShowcaseController.Tap\nquit\n");
+    EXPECT_EQ(Lines(Sim("label TapsLabel\n").out)[0]["text"], "Taps: <color=#FFD340>0</color>");
+}
+
+TEST(Sim, LogLinesAreHandedOutOnce) {
+    TempDir dir;
+    fs::create_directories(dir.path);
+    fs::path log_file = dir.path / "debug.log";
+    auto r = Sim("log\nquit\n", {"--log", log_file.string()});
+    auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]["log"].is_array());
+    EXPECT_TRUE(fs::exists(log_file));
+    EXPECT_EQ(r.err, "");  // the log went to its file
+}
+
+}  // namespace
+}  // namespace bh::test

@@ -1,0 +1,199 @@
+#include "services/pref_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
+namespace bh {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const Culture kC = Culture::FromLocaleName("C");
+const Culture kDe = Culture::FromLocaleName("de_DE.UTF-8");
+const Culture kUs = Culture::FromLocaleName("en_US.UTF-8");
+
+struct WriteCase {
+    double value;
+    const char* invariant;
+    const char* german;
+};
+
+const WriteCase kWrites[] = {
+    {0, "0", "0"},
+    {5, "5", "5"},
+    {-2.5, "-2.5", "-2,5"},
+    {0.1, "0.1", "0,1"},
+    {1234.5, "1234.5", "1234,5"},
+    {0.0001, "0.0001", "0,0001"},
+    {0.00001, "1E-05", "1E-05"},
+    {1.5e-7, "1.5E-07", "1,5E-07"},
+    {1e14, "100000000000000", "100000000000000"},
+    {123456789012345, "123456789012345", "123456789012345"},
+    {999999999999999.9, "1E+15", "1E+15"},
+    {1234567890123456, "1.23456789012346E+15", "1,23456789012346E+15"},
+    {1e20, "1E+20", "1E+20"},
+    {1e-300, "1E-300", "1E-300"},
+    {std::numeric_limits<double>::max(), "1.79769313486232E+308", "1,79769313486232E+308"},
+    {kInf, "Infinity", "Infinity"},
+    {-kInf, "-Infinity", "-Infinity"},
+    {std::numeric_limits<double>::quiet_NaN(), "NaN", "NaN"},
+};
+
+TEST(PrefTexts, WritesMoneyWithFifteenDigits) {
+    for (const WriteCase& w : kWrites) {
+        EXPECT_EQ(WriteMoneyText(w.value, kC), w.invariant) << w.value;
+        EXPECT_EQ(WriteMoneyText(w.value, kDe), w.german) << w.value;
+    }
+}
+
+TEST(PrefTexts, MoneyRoundTripsToFifteenDigits) {
+    struct Case {
+        double value;
+        double readBack;
+    };
+    const Case kCases[] = {
+        {1e20, 1e20},     {12345678901234567.0, 1.23456789012346e16},
+        {-2.5, -2.5},     {0.1, 0.1},
+        {1.5e-7, 1.5e-7}, {1.0 / 3, 0.333333333333333},
+        {kInf, kInf},
+    };
+    for (const Culture& culture : {kC, kDe}) {
+        for (const Case& c : kCases) {
+            EXPECT_EQ(ParseMoneyText(WriteMoneyText(c.value, culture), culture), c.readBack)
+                << c.value << " in " << culture.name;
+        }
+    }
+    std::optional<double> nan = ParseMoneyText(WriteMoneyText(std::nan(""), kDe), kDe);
+    ASSERT_TRUE(nan.has_value());
+    EXPECT_TRUE(std::isnan(*nan));
+}
+
+struct ParseCase {
+    const char* text;
+    const Culture* culture;
+    std::optional<double> value;
+};
+
+const ParseCase kParses[] = {
+    {"+3", &kC, 3},
+    {".5", &kC, 0.5},
+    {"5.", &kC, 5},
+    {"1e-7", &kC, 1e-7},
+    {"2,5e+3", &kDe, 2500},
+    {"-infinity", &kC, -kInf},
+    {"1E+400", &kC, kInf},
+    {"-1E+400", &kC, -kInf},
+    {"1E-400", &kC, 0},
+    {"", &kC, std::nullopt},
+    {"-", &kC, std::nullopt},
+    {".", &kC, std::nullopt},
+    {"1,5", &kC, std::nullopt},
+    {"1.5", &kDe, std::nullopt},
+    {"1,000.5", &kC, std::nullopt},
+    {"1 000", &kC, std::nullopt},
+    {" 5", &kC, std::nullopt},
+    {"5 ", &kC, std::nullopt},
+    {"1e", &kC, std::nullopt},
+    {"1e+", &kC, std::nullopt},
+    {"1.2.3", &kC, std::nullopt},
+    {"--5", &kC, std::nullopt},
+    {"0x10", &kC, std::nullopt},
+    {"inf", &kC, std::nullopt},
+    {"five", &kC, std::nullopt},
+};
+
+TEST(PrefTexts, ParsesMoneyStrictly) {
+    for (const ParseCase& p : kParses) {
+        EXPECT_EQ(ParseMoneyText(p.text, *p.culture), p.value)
+            << "'" << p.text << "' in " << p.culture->name;
+    }
+}
+
+// 2024-03-05 21:07:03 and a fraction.
+constexpr double kEvening = 1709672823.6;
+
+TEST(PrefTexts, WritesDatesInTheCulture) {
+    struct Case {
+        const Culture* culture;
+        const char* text;
+    };
+    const Culture ja = Culture::FromLocaleName("ja_JP.UTF-8");
+    const Case kCases[] = {
+        {&kC, "03/05/2024 21:07:03"},
+        {&kUs, "3/5/2024 9:07:03 PM"},
+        {&kDe, "05.03.2024 21:07:03"},
+        {&ja, "2024/03/05 21:07:03"},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(WriteDateText(kEvening, *c.culture), c.text) << c.culture->name;
+        EXPECT_EQ(ParseDateText(c.text, *c.culture), std::floor(kEvening)) << c.culture->name;
+    }
+    EXPECT_EQ(ParseDateText("3/5/2024 9:07:03 PM", kDe), std::nullopt);
+}
+
+class PrefTextsRead : public ::testing::Test {
+  protected:
+    PrefTextsRead() { log.KeepRecent(16); }
+
+    MemoryPrefsBackend backend;
+    Log log;
+    PlayerPrefs prefs{backend, log};
+};
+
+TEST_F(PrefTextsRead, MoneyFallsBackToTheDefaultWithOneLogLine) {
+    struct Case {
+        std::optional<double> stored;  // written in de_DE; none: the key is absent
+        const Culture* readIn;
+        double value;
+        bool logged;
+    };
+    const Case kCases[] = {
+        {std::nullopt, &kC, 5, false},
+        {1.5, &kDe, 1.5, false},
+        {1e20, &kC, 1e20, false},
+        {1.5, &kC, 5, true},
+    };
+    for (const Case& c : kCases) {
+        prefs.DeleteAll();
+        if (c.stored) prefs.SetString("curMoney", WriteMoneyText(*c.stored, kDe));
+        EXPECT_EQ(ReadMoneyPref(prefs, "curMoney", "5", *c.readIn, log), c.value);
+        std::vector<std::string> lines = log.TakeRecent();
+        ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_NE(lines[0].find("curMoney"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("1,5"), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(PrefTextsRead, DateIsNothingWhenAbsentOrUnreadable) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::optional<double> value;
+        bool logged;
+    };
+    const Case kCases[] = {
+        {std::nullopt, std::nullopt, false},
+        {"", std::nullopt, false},
+        {"3/5/2024 9:07:03 PM", std::floor(kEvening), false},
+        {"05.03.2024 21:07:03", std::nullopt, true},
+    };
+    for (const Case& c : kCases) {
+        prefs.DeleteAll();
+        if (c.stored) prefs.SetString("TimeWhenGameClose", *c.stored);
+        EXPECT_EQ(ReadDatePref(prefs, "TimeWhenGameClose", kUs, log), c.value);
+        std::vector<std::string> lines = log.TakeRecent();
+        ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_NE(lines[0].find("TimeWhenGameClose"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find(*c.stored), std::string::npos) << lines[0];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bh
