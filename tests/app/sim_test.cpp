@@ -104,7 +104,9 @@ TEST(Sim, LabelsTreeAndClicksReachTheScene) {
             EXPECT_EQ(node["kind"], "button");
             EXPECT_EQ(node["visible"], true);
         }
-        if (node["path"] == "Canvas/HiddenCanvas/HiddenLabel") EXPECT_EQ(node["visible"], false);
+        if (node["path"] == "Canvas/HiddenCanvas/HiddenLabel") {
+            EXPECT_EQ(node["visible"], false);
+        }
     }
     EXPECT_TRUE(saw_button);
 }

@@ -1,0 +1,38 @@
+#include "device/data_dir.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace bh {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// HOME is what the player set; the account database is the answer when it is not set.
+fs::path HomeDirectory() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir)
+        return found->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+fs::path DefaultDataDirectory() {
+    // A relative XDG_DATA_HOME is to be ignored: it would depend on where the game was started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "brukhold";
+    const fs::path home = HomeDirectory();
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "brukhold";
+}
+
+}  // namespace bh

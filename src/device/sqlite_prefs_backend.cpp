@@ -1,0 +1,361 @@
+#include "device/sqlite_prefs_backend.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <ctime>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace bh {
+
+namespace fs = std::filesystem;
+
+void SqliteClose::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+namespace {
+
+constexpr const char* kFileName = "prefs.sqlite3";
+
+// The whole schema, compared word for word when opening: a file whose schema differs in
+// anything is not one this game wrote, and guessing at its rows could feed the game nonsense.
+constexpr const char* kTableDefinition =
+    "prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY NOT NULL) "
+    "STRICT, WITHOUT ROWID";
+
+// How a value is stored. A float keeps its 32-bit pattern in an integer: SQLite reals are
+// doubles and turn NaN into NULL, while the pattern brings back exactly the float saved.
+enum class StoredKind : int { Int = 0, Float = 1, Text = 2 };
+
+constexpr int kBusyTimeoutMs = 1000;
+
+// One attempt at an open step: SQLITE_OK or the error, with the connection's own message.
+struct Step {
+    int rc = SQLITE_OK;
+    std::string message;
+    bool ok() const { return rc == SQLITE_OK; }
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// Log lines are single lines; SQLite's check reports are not.
+std::string OneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    constexpr size_t kLongest = 160;
+    if (text.size() > kLongest) text.resize(kLongest);
+    return text;
+}
+
+Step Failed(sqlite3* db, int rc) {
+    return {rc, OneLine(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
+}
+
+SqliteStatement Prepare(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    return SqliteStatement(raw);
+}
+
+// Runs `sql` once, handing each row to `row`.
+Step ForEachRow(sqlite3* db, const char* sql,
+                const std::function<void(sqlite3_stmt*)>& row = nullptr) {
+    int rc = SQLITE_OK;
+    SqliteStatement statement = Prepare(db, sql, rc);
+    if (rc != SQLITE_OK) return Failed(db, rc);
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW)
+        if (row) row(statement.get());
+    return rc == SQLITE_DONE ? Step{} : Failed(db, rc);
+}
+
+// Runs a statement that returns no rows and leaves it ready for the next run.
+bool Run(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+std::optional<PrefValue> Decode(sqlite3_stmt* select) {
+    const int type = sqlite3_column_type(select, 2);
+    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+    switch (static_cast<StoredKind>(sqlite3_column_int(select, 1))) {
+        case StoredKind::Int:
+            if (type == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
+                number <= std::numeric_limits<int32_t>::max())
+                return PrefValue(static_cast<int32_t>(number));
+            break;
+        case StoredKind::Float:
+            if (type == SQLITE_INTEGER && number >= 0 &&
+                number <= std::numeric_limits<uint32_t>::max())
+                return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
+            break;
+        case StoredKind::Text:
+            if (type == SQLITE_TEXT) return PrefValue(ColumnText(select, 2));
+            break;
+    }
+    return std::nullopt;
+}
+
+// Reads every row. A row of no known kind fails the read as corruption: only a damaged or
+// foreign file holds one.
+Step ReadAll(sqlite3_stmt* select, PrefMap& out) {
+    Step result;
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        std::optional<PrefValue> value = Decode(select);
+        if (!value) {
+            result = {SQLITE_CORRUPT,
+                      "the value of '" + OneLine(ColumnText(select, 0)) + "' is of no known kind"};
+            break;
+        }
+        out.insert_or_assign(ColumnText(select, 0), std::move(*value));
+    }
+    if (result.ok() && rc != SQLITE_DONE) result = Failed(sqlite3_db_handle(select), rc);
+    sqlite3_reset(select);
+    return result;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    path += suffix;
+    return path;
+}
+
+// Errors that say the file itself is bad, as opposed to the disk being full or the file
+// being busy in another process. Only those justify putting the player's file aside.
+bool IsDamage(int rc, const fs::path& file) {
+    switch (rc & 0xff) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return true;
+        case SQLITE_CANTOPEN:  // the folder is writable, so it is the file: a folder, say
+            return Exists(file);
+        default:
+            return false;
+    }
+}
+
+std::string LocalStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// Renames the damaged file, with its WAL and shared-memory files, to a name that no earlier
+// damaged file holds. Nothing is deleted: the player's data may still be recoverable.
+std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& ec) {
+    const std::string base = ".damaged-" + LocalStamp();
+    fs::path kept;
+    for (int n = 1;; ++n) {
+        kept = WithSuffix(file, n == 1 ? base : base + "-" + std::to_string(n));
+        if (!Exists(kept) && !Exists(WithSuffix(kept, "-wal")) && !Exists(WithSuffix(kept, "-shm")))
+            break;
+    }
+    fs::rename(file, kept, ec);
+    // A WAL left behind would be replayed into the fresh store, so it must go with the file.
+    for (const char* companion : {"-wal", "-shm"}) {
+        if (!ec && Exists(WithSuffix(file, companion)))
+            fs::rename(WithSuffix(file, companion), WithSuffix(kept, companion), ec);
+    }
+    if (ec) return std::nullopt;
+    return kept;
+}
+
+// The folder must exist and take new files: SQLite adds its WAL files beside the store.
+std::error_code PrepareDirectory(const fs::path& directory) {
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    if (!ec && !fs::is_directory(directory, ec) && !ec)
+        ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec && ::access(directory.c_str(), W_OK | X_OK) != 0)
+        ec = std::error_code(errno, std::generic_category());
+    return ec;
+}
+
+std::unique_ptr<PrefsBackend> InMemory(Log& log, const std::string& why) {
+    log.Write("Preferences: " + why + "; progress will not be saved this run");
+    return std::make_unique<MemoryPrefsBackend>();
+}
+
+}  // namespace
+
+struct SqlitePrefsBackend::Attempt {
+    std::unique_ptr<SqlitePrefsBackend> store;
+    bool damaged = false;
+    std::string reason;
+};
+
+SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, Log& log)
+    : file_(std::move(file)), log_(log) {}
+
+SqlitePrefsBackend::~SqlitePrefsBackend() = default;
+
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory, Log& log) {
+    if (std::error_code ec = PrepareDirectory(directory))
+        return InMemory(log, "cannot write to " + directory.string() + " (" + ec.message() + ")");
+
+    const fs::path file = directory / kFileName;
+    Attempt first = TryOpen(file, log);
+    if (first.store) return std::move(first.store);
+    if (!first.damaged)
+        return InMemory(log, "cannot use " + file.string() + " (" + first.reason + ")");
+
+    const std::string damage = file.string() + " is damaged (" + first.reason + ")";
+    std::error_code ec;
+    const std::optional<fs::path> kept = MoveAside(file, ec);
+    if (!kept) return InMemory(log, damage + " and cannot be moved aside (" + ec.message() + ")");
+
+    Attempt fresh = TryOpen(file, log);
+    if (!fresh.store) {
+        return InMemory(log, damage + "; kept it as " + kept->string() +
+                                 " but cannot start a new store (" + fresh.reason + ")");
+    }
+    log.Write("Preferences: " + damage + "; kept it as " + kept->string() +
+              " and started from defaults");
+    return std::move(fresh.store);
+}
+
+SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Log& log) {
+    std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log));
+    auto fail = [&file](Step step) {
+        return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message)};
+    };
+    auto damaged = [](std::string reason) { return Attempt{nullptr, true, std::move(reason)}; };
+
+    sqlite3* raw = nullptr;
+    int rc =
+        sqlite3_open_v2(file.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    store->db_.reset(raw);
+    sqlite3* db = raw;
+    if (rc != SQLITE_OK) return fail(Failed(db, rc));
+    if (sqlite3_db_readonly(db, "main") == 1) return fail({SQLITE_READONLY, "read-only file"});
+
+    // Until the file has passed every check, closing it must not checkpoint a WAL into it:
+    // a file that goes aside stays exactly as the game found it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A second copy of the game saving at the same moment is waited for, not failed.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+
+    const std::string ourTable = std::string("CREATE TABLE ") + kTableDefinition;
+    int objects = 0;
+    bool ours = false;
+    Step step = ForEachRow(db, "SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* s) {
+        ++objects;
+        ours = ColumnText(s, 0) == "table" && ColumnText(s, 1) == "prefs" &&
+               ColumnText(s, 2) == ourTable;
+    });
+    if (!step.ok()) return fail(step);
+    if (objects > 1 || (objects == 1 && !ours)) return damaged("not a preference store schema");
+
+    std::string verdict;
+    step = ForEachRow(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        verdict += (verdict.empty() ? "" : "; ") + ColumnText(s, 0);
+    });
+    if (!step.ok()) return fail(step);
+    if (verdict != "ok") return damaged("check failed: " + OneLine(verdict));
+
+    // In WAL mode a commit is complete once its frames are written to the WAL file; they
+    // sit in the operating system's cache, which outlives a killed process, so the fsync
+    // that synchronous=FULL adds per commit buys safety only against power loss.
+    step = ForEachRow(db, "PRAGMA journal_mode=WAL");
+    if (step.ok()) step = ForEachRow(db, "PRAGMA synchronous=NORMAL");
+    const std::string create = std::string("CREATE TABLE IF NOT EXISTS ") + kTableDefinition;
+    if (step.ok() && objects == 0) step = ForEachRow(db, create.c_str());
+    if (!step.ok()) return fail(step);
+
+    const std::pair<SqliteStatement*, const char*> statements[] = {
+        {&store->begin_, "BEGIN IMMEDIATE"},
+        {&store->commit_, "COMMIT"},
+        {&store->rollback_, "ROLLBACK"},
+        {&store->deleteAll_, "DELETE FROM prefs"},
+        {&store->upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        {&store->selectAll_, "SELECT key, kind, value FROM prefs"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        *statement = Prepare(db, sql, rc);
+        if (rc != SQLITE_OK) return fail(Failed(db, rc));
+    }
+
+    step = ReadAll(store->selectAll_.get(), store->loaded_);
+    if (!step.ok()) return fail(step);
+
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return Attempt{std::move(store), false, {}};
+}
+
+PrefMap SqlitePrefsBackend::Load() {
+    if (loadedTaken_) return ReadSaved();
+    loadedTaken_ = true;
+    return std::move(loaded_);
+}
+
+// Every run binds all three parameters anew, so no binding outlives the strings it points to.
+bool SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
+    sqlite3_stmt* upsert = upsert_.get();
+    // SQLITE_OK is zero, so any refused binding leaves rc non-zero.
+    int rc = BindText(upsert, 1, key);
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        rc |= sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::Int));
+        rc |= sqlite3_bind_int64(upsert, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        rc |= sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::Float));
+        rc |= sqlite3_bind_int64(upsert, 3, std::bit_cast<uint32_t>(*f));
+    } else {
+        rc |= sqlite3_bind_int(upsert, 2, static_cast<int>(StoredKind::Text));
+        rc |= BindText(upsert, 3, std::get<std::string>(value));
+    }
+    // A refused binding (a text too long for SQLite) would leave the last row's value bound.
+    return rc == SQLITE_OK && Run(upsert);
+}
+
+bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
+    bool ok = Run(begin_.get());
+    if (ok && changes.deleteAll) ok = Run(deleteAll_.get());
+    for (auto it = changes.written.begin(); ok && it != changes.written.end(); ++it)
+        ok = Write(it->first, it->second);
+    if (ok) ok = Run(commit_.get());
+    if (!ok) {
+        log_.Write("Preferences: saving to " + file_.string() +
+                   " failed: " + OneLine(sqlite3_errmsg(db_.get())));
+        if (!sqlite3_get_autocommit(db_.get())) Run(rollback_.get());
+    }
+    return ok;
+}
+
+PrefMap SqlitePrefsBackend::ReadSaved() {
+    PrefMap saved;
+    const Step step = ReadAll(selectAll_.get(), saved);
+    if (!step.ok())
+        log_.Write("Preferences: reading " + file_.string() + " failed: " + step.message);
+    return saved;
+}
+
+}  // namespace bh

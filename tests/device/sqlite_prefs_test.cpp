@@ -1,0 +1,471 @@
+#include "device/sqlite_prefs_backend.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "device/data_dir.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+
+namespace bh {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed with everything in it afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "brukhold-prefs-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs SQL on a file through a plain connection, as another program would.
+void Exec(const fs::path& file, const char* sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    SqliteDatabase db(raw);
+    ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+}
+
+fs::path WithWal(fs::path file) {
+    file += "-wal";
+    return file;
+}
+
+std::string FirstText(const fs::path& file, const char* sql) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    SqliteDatabase db(raw);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(raw, sql, -1, &query, nullptr);
+    SqliteStatement statement(query);
+    if (sqlite3_step(query) != SQLITE_ROW) return sqlite3_errmsg(raw);
+    return reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+}
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    SqlitePrefsTest() { log_.KeepRecent(64); }
+
+    std::unique_ptr<PrefsBackend> OpenStore() {
+        return SqlitePrefsBackend::Open(dir_.path(), log_);
+    }
+    fs::path file() const { return dir_.path() / "prefs.sqlite3"; }
+    // The damaged store files kept aside, without their WAL companions.
+    std::vector<fs::path> KeptFiles() const {
+        std::vector<fs::path> kept;
+        for (const auto& entry : fs::directory_iterator(dir_.path())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with("-wal") &&
+                !name.ends_with("-shm"))
+                kept.push_back(entry.path());
+        }
+        return kept;
+    }
+
+    TempDir dir_;
+    Log log_;
+};
+
+uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+
+TEST_F(SqlitePrefsTest, EveryKindComesBackExactlyAfterARestart) {
+    const float floats[] = {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::bit_cast<float>(0x7fc01234u)};  // a NaN with a payload
+    const std::string text("grüße\0und mehr", 15);
+    {
+        auto backend = OpenStore();
+        PlayerPrefs prefs(*backend, log_);
+        prefs.SetFloat("kind", 9.5f);
+        ASSERT_TRUE(prefs.Save());
+        prefs.SetInt("min", std::numeric_limits<int32_t>::min());
+        prefs.SetInt("max", std::numeric_limits<int32_t>::max());
+        for (size_t i = 0; i < std::size(floats); ++i)
+            prefs.SetFloat("float" + std::to_string(i), floats[i]);
+        prefs.SetString("text", text);
+        prefs.SetString("empty", "");
+        prefs.SetInt("kind", 5);
+        ASSERT_TRUE(prefs.Save());
+    }
+    auto backend = OpenStore();
+    PlayerPrefs prefs(*backend, log_);
+    EXPECT_EQ(prefs.GetInt("min", 1), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(prefs.GetInt("max", 1), std::numeric_limits<int32_t>::max());
+    for (size_t i = 0; i < std::size(floats); ++i)
+        EXPECT_EQ(Bits(prefs.GetFloat("float" + std::to_string(i), 1)), Bits(floats[i])) << i;
+    EXPECT_EQ(prefs.GetString("text"), text);
+    EXPECT_EQ(prefs.GetString("empty", "fallback"), "");
+
+    EXPECT_EQ(prefs.GetInt("absent", 7), 7);
+    EXPECT_EQ(prefs.GetFloat("absent", 2.5f), 2.5f);
+    EXPECT_EQ(prefs.GetString("absent", "fallback"), "fallback");
+
+    // "kind" was a float, then saved as an int: only the int is left.
+    EXPECT_EQ(prefs.GetInt("kind", 0), 5);
+    EXPECT_EQ(prefs.GetFloat("kind", 1.5f), 1.5f);
+    EXPECT_EQ(prefs.GetString("kind", "fallback"), "fallback");
+    EXPECT_TRUE(log_.TakeRecent().empty());
+}
+
+TEST_F(SqlitePrefsTest, DeleteAllThenWritesLeavesExactlyThoseWrites) {
+    auto backend = OpenStore();
+    PlayerPrefs prefs(*backend, log_);
+    prefs.SetInt("CurCountDiamond", 40);
+    prefs.SetString("curMoney", "1200");
+    prefs.SetFloat("PrestigeTime", 12.5f);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("LvlEnemy", 9);  // pending when everything is deleted
+
+    prefs.DeleteAll();
+    prefs.SetInt("PrestigeLvl", 3);
+    prefs.SetString("curMoney", "5");
+    ASSERT_TRUE(prefs.Save());
+
+    const PrefMap expected{{"PrestigeLvl", int32_t{3}}, {"curMoney", std::string("5")}};
+    EXPECT_EQ(OpenStore()->ReadSaved(), expected);
+}
+
+TEST_F(SqlitePrefsTest, UnsavedWritesAreNotOnDisk) {
+    auto backend = OpenStore();
+    PlayerPrefs prefs(*backend, log_);
+    prefs.SetInt("LvlEnemy", 2);
+    ASSERT_TRUE(prefs.Save());
+    prefs.SetInt("LvlEnemy", 3);
+    prefs.SetInt("GetMoneyLvl", 1);
+
+    const PrefMap expected{{"LvlEnemy", int32_t{2}}};
+    EXPECT_EQ(OpenStore()->Load(), expected);
+}
+
+// Caps the size of every file this process writes, so that a save runs out of room.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = signal(SIGXFSZ, SIG_IGN);  // a failed write, not a dead process
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    sighandler_t oldSignal_;
+};
+
+TEST_F(SqlitePrefsTest, ASaveThatRunsOutOfRoomChangesNothingAndTheNextOneWorks) {
+    auto backend = OpenStore();
+    PlayerPrefs prefs(*backend, log_);
+    prefs.SetInt("LvlEnemy", 2);
+    prefs.SetString("curMoney", "80");
+    ASSERT_TRUE(prefs.Save());
+    const PrefMap before = backend->ReadSaved();
+
+    prefs.DeleteAll();
+    for (int i = 0; i < 30; ++i) prefs.SetString("key" + std::to_string(i), std::string(500, 'z'));
+    {
+        // Room for about two more pages in the WAL: some of the save would fit.
+        ScopedFileSizeLimit full(fs::file_size(WithWal(file())) + 2 * (4096 + 24));
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(OpenStore()->ReadSaved(), before);
+    }
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(OpenStore()->ReadSaved(), prefs.values());
+}
+
+// The saving child, killed when this goes out of scope if it still runs.
+class Child {
+public:
+    explicit Child(const fs::path& directory) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            close(fds[1]);
+            execl(BRUKHOLD_PREFS_CHILD, BRUKHOLD_PREFS_CHILD, directory.c_str(), nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        out_ = fdopen(fds[0], "r");
+    }
+    ~Child() {
+        if (pid_ > 0) Kill();
+        if (out_) std::fclose(out_);
+    }
+
+    // The next counter the child reported, or none once its output has ended.
+    std::optional<int> NextReport() {
+        char line[32];
+        if (!out_ || !std::fgets(line, sizeof line, out_)) return std::nullopt;
+        return std::atoi(line);
+    }
+    // Kills the child and returns how it ended.
+    int Kill() {
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::FILE* out_ = nullptr;
+};
+
+TEST_F(SqlitePrefsTest, EverySaveReportedBeforeAKillSurvivesIt) {
+    std::mt19937 random(7);
+    for (int reportsBeforeKill : {150, 420, 260, 500, 330}) {
+        SCOPED_TRACE(reportsBeforeKill);
+        int last = 0;
+        {
+            Child child(dir_.path());
+            for (int i = 0; i < reportsBeforeKill; ++i) {
+                std::optional<int> report = child.NextReport();
+                ASSERT_TRUE(report) << "the child stopped on its own";
+                last = *report;
+            }
+            // Land the kill somewhere else in the save cycle each round.
+            usleep(random() % 1500);
+            const int status = child.Kill();
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            while (std::optional<int> report = child.NextReport()) last = *report;
+        }
+
+        auto backend = OpenStore();
+        PlayerPrefs prefs(*backend, log_);
+        const int32_t counter = prefs.GetInt("counter", -1);
+        EXPECT_GE(counter, last);
+        EXPECT_LE(counter, last + 1);  // the save under way may have finished unreported
+        EXPECT_FALSE(prefs.HasKey("unsaved"));
+        // Each save is whole: all 30 keys belong to the same counter.
+        EXPECT_EQ(prefs.values().size(), 30u);
+        for (int k = 0; k < 10; ++k) {
+            EXPECT_EQ(prefs.GetInt("int" + std::to_string(k)), counter + k);
+            EXPECT_EQ(prefs.GetFloat("float" + std::to_string(k)), counter + k * 0.25f);
+        }
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_EQ(prefs.GetString("text" + std::to_string(k)),
+                      std::to_string(counter) + "/" + std::to_string(k));
+        }
+        EXPECT_EQ(FirstText(file(), "PRAGMA integrity_check"), "ok");
+        EXPECT_TRUE(log_.TakeRecent().empty());
+    }
+}
+
+struct DamagedFile {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+void PrintTo(const DamagedFile& damaged, std::ostream* out) {
+    *out << damaged.name;
+}
+
+// A store with enough rows to span many pages, closed cleanly so they all sit in the file.
+void MakeFullStore(const fs::path& file) {
+    Log log;
+    auto backend = SqlitePrefsBackend::Open(file.parent_path(), log);
+    PrefChanges changes;
+    for (int i = 0; i < 400; ++i)
+        changes.written.emplace("UpgradeContainer_lvl_" + std::to_string(i), std::string(90, 'x'));
+    ASSERT_TRUE(backend->Commit(changes));
+}
+
+// Cut in half after a killed process left its last saves in the WAL: both must go aside,
+// or the WAL would be replayed into the new store.
+void MakeTruncated(const fs::path& file) {
+    MakeFullStore(file);
+    sqlite3* raw = nullptr;
+    sqlite3_open(file.c_str(), &raw);
+    SqliteDatabase db(raw);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(raw, "UPDATE prefs SET value = 'y' WHERE key = 'UpgradeContainer_lvl_0'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    db.reset();
+    ASSERT_GT(fs::file_size(WithWal(file)), 0u);
+    fs::resize_file(file, fs::file_size(file) / 2 + 100);
+}
+
+// Every row still reads, but the free list starts at the table's own page: the next save
+// would hand that page out again and overwrite live rows.
+void MakeFreeListIntoLiveData(const fs::path& file) {
+    MakeFullStore(file);
+    {
+        Log log;
+        auto backend = SqlitePrefsBackend::Open(file.parent_path(), log);
+        ASSERT_TRUE(backend->Commit({.deleteAll = true, .written = {{"LvlEnemy", int32_t{3}}}}));
+    }
+    std::string bytes = ReadBytes(file);
+    ASSERT_NE(bytes.substr(32, 4), std::string(4, '\0'));  // the free list is not empty
+    bytes.replace(32, 4, std::string("\0\0\0\2", 4));
+    WriteBytes(file, bytes);
+}
+
+void MakeRandomBytes(const fs::path& file) {
+    std::mt19937 random(11);
+    std::string bytes(8192, '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    WriteBytes(file, bytes);
+}
+
+const DamagedFile kDamagedFiles[] = {
+    {"TruncatedMidFile", MakeTruncated},
+    {"RandomBytes", MakeRandomBytes},
+    {"FreeListIntoLiveData", MakeFreeListIntoLiveData},
+    {"ForeignSchema",
+     [](const fs::path& file) {
+         Exec(file,
+              "CREATE TABLE scores (name TEXT, points INTEGER);"
+              "INSERT INTO scores VALUES ('ada', 12);");
+     }},
+    {"OurTableWithOtherColumns",
+     [](const fs::path& file) {
+         Exec(file,
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+              "INSERT INTO prefs VALUES ('curMoney', '5');");
+     }},
+    {"RowOfNoKnownKind",
+     [](const fs::path& file) {
+         MakeFullStore(file);
+         Exec(file, "INSERT INTO prefs VALUES ('curMoney', 7, '5')");
+     }},
+};
+
+class DamagedStoreTest : public SqlitePrefsTest,
+                         public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
+    GetParam().make(file());
+    if (HasFatalFailure()) return;
+    const std::string original = ReadBytes(file());
+    const std::string originalWal = ReadBytes(WithWal(file()));  // empty when there is none
+
+    auto backend = OpenStore();
+    PlayerPrefs prefs(*backend, log_);
+    EXPECT_TRUE(prefs.values().empty());
+
+    const std::vector<fs::path> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), original);
+    EXPECT_EQ(ReadBytes(WithWal(kept[0])), originalWal);
+    const std::vector<std::string> lines = log_.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(file().string() + " "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(kept[0].string()), std::string::npos) << lines[0];
+
+    prefs.SetInt("LvlEnemy", 4);
+    ASSERT_TRUE(prefs.Save());
+    backend.reset();
+    EXPECT_EQ(OpenStore()->Load(), (PrefMap{{"LvlEnemy", int32_t{4}}}));
+    EXPECT_TRUE(log_.TakeRecent().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(kDamagedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsTest, ALaterDamagedFileDoesNotReplaceAnEarlierOne) {
+    const std::string first(4096, 'a');
+    const std::string second(4096, 'b');
+    WriteBytes(file(), first);
+    OpenStore();
+    WriteBytes(file(), second);
+    OpenStore();
+
+    std::vector<std::string> contents;
+    for (const fs::path& kept : KeptFiles()) contents.push_back(ReadBytes(kept));
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{first, second}));
+}
+
+TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesAStoreInMemory) {
+    const fs::path blocker = dir_.path() / "blocker";
+    WriteBytes(blocker, "a file where the folder should be");
+
+    auto backend = SqlitePrefsBackend::Open(blocker / "brukhold", log_);
+    PlayerPrefs prefs(*backend, log_);
+    prefs.SetInt("LvlEnemy", 2);
+    EXPECT_TRUE(prefs.Save());
+    EXPECT_EQ(prefs.GetInt("LvlEnemy"), 2);
+    EXPECT_EQ(log_.TakeRecent().size(), 1u);
+}
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDirectory, FollowsAnAbsoluteXdgDataHomeElseHome) {
+    struct Case {
+        const char* xdg;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/user", "/data/user/brukhold"},
+        {"relative/data", "/home/ada/.local/share/brukhold"},
+        {"", "/home/ada/.local/share/brukhold"},
+        {nullptr, "/home/ada/.local/share/brukhold"},
+    };
+    ScopedEnv home("HOME", "/home/ada");
+    for (const Case& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(DefaultDataDirectory(), fs::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+    }
+}
+
+}  // namespace
+}  // namespace bh
