@@ -1,12 +1,16 @@
 #include "app/game_session.h"
 
+#include "core/class_wide_state.h"
 #include "scene/showcase_scene.h"
 
 namespace bh {
 
-GameSession::GameSession(DeviceServices device, Log& log, uint64_t seed)
-    : engine_(std::move(device), log, seed) {}
+GameSession::GameSession(DeviceServices device, Log& log, uint64_t seed, GameSceneOptions options)
+    : engine_(std::move(device), log, seed), options_(options) {}
 
-void GameSession::Launch() { engine_.Launch(BuildShowcaseScene); }
+void GameSession::Launch() {
+    ResetClassWideState();
+    engine_.Launch(BuildShowcaseScene);
+}
 
 }  // namespace bh

@@ -5,18 +5,20 @@
 #include <cstdint>
 
 #include "platform/engine.h"
+#include "scene/game_scene.h"
 
 namespace bh {
 
 class GameSession {
 public:
-    GameSession(DeviceServices device, Log& log, uint64_t seed);
+    GameSession(DeviceServices device, Log& log, uint64_t seed, GameSceneOptions options = {});
     Engine& engine() { return engine_; }
     // Builds and starts the scene, as a device launch does.
     void Launch();
 
 private:
     Engine engine_;
+    GameSceneOptions options_;
 };
 
 }  // namespace bh

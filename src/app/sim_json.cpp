@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/engine.h"
 
 namespace bh {
 
@@ -30,15 +29,6 @@ nlohmann::ordered_json JsonPrefs(const PrefMap& values) {
         if (auto* s = std::get_if<std::string>(&value)) out[key] = *s;
     }
     return out;
-}
-
-nlohmann::ordered_json StateJson(Engine& engine) {
-    const Time& time = engine.time();
-    nlohmann::ordered_json state;
-    state["time"] = {{"game", JsonNumber(time.time)},
-                     {"real", JsonNumber(time.realTime)},
-                     {"scale", JsonNumber(time.timeScale)}};
-    return state;
 }
 
 }  // namespace bh

@@ -8,15 +8,11 @@
 
 namespace bh {
 
-class Engine;
-
 // A double: as a number that reads back to the same double, or "Infinity", "-Infinity",
 // "NaN".
 nlohmann::ordered_json JsonNumber(double value);
 // A float: its shortest decimal text, so 0.7f prints as 0.7.
 nlohmann::ordered_json JsonNumber(float value);
 nlohmann::ordered_json JsonPrefs(const PrefMap& values);
-// The state object.
-nlohmann::ordered_json StateJson(Engine& engine);
 
 }  // namespace bh

@@ -13,7 +13,9 @@
 
 #include "app/game_session.h"
 #include "app/scene_query.h"
+#include "app/sim_calls.h"
 #include "app/sim_json.h"
+#include "app/sim_state.h"
 #include "device/headless_device.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
@@ -81,6 +83,9 @@ private:
     void Frames(const Args& a);
     void Wait(const Args& a);
     void Click(const Args& a);
+    void Tap(const Args& a);
+    void Call(const Args& a);
+    void PressAndRelease(Vec2 point);
     void KeyCommand(const Args& a);
     void Touches(const Args& a);
     void Gyro(const Args& a);
@@ -142,6 +147,8 @@ bool SimRun::Execute(const Args& a) {
     if (command == "frames") Frames(a);
     else if (command == "wait") Wait(a);
     else if (command == "click") Click(a);
+    else if (command == "tap") Tap(a);
+    else if (command == "call") Call(a);
     else if (command == "key") KeyCommand(a);
     else if (command == "touches") Touches(a);
     else if (command == "gyro") Gyro(a);
@@ -207,14 +214,34 @@ Node& SimRun::FindVisible(const std::string& name) {
     return *visible.front();
 }
 
+void SimRun::PressAndRelease(Vec2 point) {
+    Input& input = session_->engine().input();
+    input.AddPointer(PointerEvent::Kind::Press, point);
+    input.AddPointer(PointerEvent::Kind::Release, point);
+    RunFrames(1);
+}
+
 void SimRun::Click(const Args& a) {
     ExpectArgs(a, 2, "click NAME");
     Node& node = FindVisible(a[1]);
-    Vec2 centre = node.WorldMatrix().Apply(node.LocalRect().Center());
-    Input& input = session_->engine().input();
-    input.AddPointer(PointerEvent::Kind::Press, centre);
-    input.AddPointer(PointerEvent::Kind::Release, centre);
-    RunFrames(1);
+    PressAndRelease(node.WorldMatrix().Apply(node.LocalRect().Center()));
+}
+
+void SimRun::Tap(const Args& a) {
+    if (a.size() > 2) throw ScriptError{"usage: tap [N]"};
+    int64_t n = a.size() == 2 ? ParseNumber<int64_t>(a[1], "tap") : 1;
+    if (n < 0) throw ScriptError{"tap must be zero or more, got '" + a[1] + "'"};
+    Node& area = FindVisible("TapArea");
+    Vec2 centre = area.WorldMatrix().Apply(area.LocalRect().Center());
+    for (int64_t i = 0; i < n; ++i) PressAndRelease(centre);
+}
+
+void SimRun::Call(const Args& a) {
+    if (a.size() < 2 || a.size() > 3) throw ScriptError{"usage: call TARGET.OP [ARG]"};
+    std::optional<std::string> argument;
+    if (a.size() == 3) argument = a[2];
+    if (auto error = RunCall(session_->engine().scene(), a[1], argument))
+        throw ScriptError{*error};
 }
 
 void SimRun::KeyCommand(const Args& a) {

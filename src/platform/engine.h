@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
 #include "platform/input.h"
@@ -29,6 +30,7 @@ struct DeviceServices {
     DeviceClock& clock;
     Haptics& haptics;
     Culture culture = Culture::Invariant();
+    AdsService* ads = nullptr;  // none: no ad network
 };
 
 class Engine {
@@ -50,8 +52,10 @@ public:
     Resources& resources() { return resources_; }
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
+    AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
     const Culture& culture() const { return device_.culture; }
     double LocalNow() const { return device_.clock.LocalNow(); }
+    RenderSettings& renderSettings() { return renderSettings_; }
 
     // Launch: builds the scene with `build`, creates its components and starts them.
     // No frame has run when it returns.
@@ -84,6 +88,8 @@ private:
     Tweens tweens_;
     Resources resources_;
     UiEvents ui_;
+    RenderSettings renderSettings_;
+    NoAds noAds_;
     std::function<void(Scene&)> build_;
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;

@@ -20,7 +20,8 @@ public:
         other.event_ = nullptr;
     }
     Subscription& operator=(Subscription&& other) noexcept;
-    Subscription(const Subscription&) = delete;
+    // A copy subscribes nothing: a component copied from a template subscribes on its own.
+    Subscription(const Subscription&) : Subscription() {}
     Subscription& operator=(const Subscription&) = delete;
     ~Subscription() { Reset(); }
     void Reset();

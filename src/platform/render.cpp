@@ -1,11 +1,15 @@
 #include "platform/render.h"
 
+#include "platform/camera.h"
 #include "platform/scene.h"
 #include "platform/visibility.h"
 
 namespace bh {
 
 void RenderScene(const Scene& scene, Painter& painter) {
+    // The first camera's colour fills the frame behind everything.
+    if (const Camera* camera = scene.root().GetComponentInChildren<Camera>())
+        FillRect(painter, Affine{}, {0, 0, 720, 1280}, camera->backgroundColor);
     VisitVisible(
         scene.root(), Affine{},
         [&](const Node& node, const Affine& world) {

@@ -2,6 +2,8 @@
 // local implementations and the headless runner scriptable ones.
 #pragma once
 
+#include <string_view>
+
 namespace bh {
 
 // Short vibrations.
@@ -19,6 +21,23 @@ class NoHaptics final : public Haptics {
 public:
     void LightImpact() override {}
     void MediumImpact() override {}
+};
+
+// The advertising network: named placements that become ready and show full screen.
+class AdsService {
+public:
+    virtual ~AdsService() = default;
+    // Whether the placement has an advertisement ready to show.
+    virtual bool IsReady(std::string_view placement) const = 0;
+    // Shows the placement's advertisement full screen.
+    virtual void Show(std::string_view placement) = 0;
+};
+
+// A device without an ad network: nothing is ever ready.
+class NoAds final : public AdsService {
+public:
+    bool IsReady(std::string_view) const override { return false; }
+    void Show(std::string_view) override {}
 };
 
 }  // namespace bh

@@ -27,8 +27,10 @@ protected:
 using TweenId = uint32_t;
 
 struct TweenSettings {
-    float duration = 0;
-    Ease ease = Ease::OutQuad;
+    TweenSettings(float seconds, Ease curve = Ease::OutQuad, std::function<void()> then = {})
+        : duration(seconds), ease(curve), onComplete(std::move(then)) {}
+    float duration;
+    Ease ease;
     std::function<void()> onComplete;
 };
 

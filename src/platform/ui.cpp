@@ -57,13 +57,15 @@ float ScrollRect::Range() const {
 
 float ScrollRect::verticalNormalizedPosition() const {
     float range = Range();
-    return range <= 0 ? 1 : 1 - std::clamp(-content->localPosition.y / range, 0.0f, 1.0f);
+    float top = content->localPosition.y - content->pivot.y * content->size.y;
+    return range <= 0 ? 1 : 1 - std::clamp(-top / range, 0.0f, 1.0f);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float value) {
     if (!content) return;
     float range = Range();
-    content->localPosition.y = -(1 - std::clamp(value, 0.0f, 1.0f)) * range;
+    float top = -(1 - std::clamp(value, 0.0f, 1.0f)) * range;
+    content->localPosition.y = top + content->pivot.y * content->size.y;
     if (scrollbar) {
         scrollbar->value = verticalNormalizedPosition();
         scrollbar->handleSize =
@@ -85,6 +87,27 @@ void Scrollbar::Draw(Painter& painter, const Affine& world) const {
     float travel = box.h * (1 - size);
     Rect handle{box.x, box.y + travel * (1 - std::clamp(value, 0.0f, 1.0f)), box.w, box.h * size};
     FillRoundRect(painter, world, handle, radius, handleColor);
+}
+
+void VerticalLayout::Rebuild() {
+    Node& list = node();
+    float y = padding;
+    size_t shown = 0;
+    for (size_t i = 0; i < list.ChildCount(); ++i) {
+        Node& child = list.Child(i);
+        if (!child.activeSelf() || child.markedForDestroy()) continue;
+        child.anchor = {0.5f, 0};
+        child.localPosition.x = 0;
+        child.localPosition.y = y + child.pivot.y * child.size.y;
+        y += child.size.y + spacing;
+        ++shown;
+    }
+    list.size.y = shown ? y - spacing + padding : 2 * padding;
+    laidOutCount_ = list.ChildCount();
+}
+
+void VerticalLayout::LateUpdate() {
+    if (node().ChildCount() != laidOutCount_) Rebuild();
 }
 
 Rect WorldBounds(const Node& node, const Affine& world) {

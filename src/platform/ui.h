@@ -65,21 +65,48 @@ public:
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
-// Calls its bound operation when a press and a release both land on it.
+// Calls its bound operation when a press and a release both land on it. An operation bound
+// to a component with Bind follows the component into copies of a template.
 class Button : public ComponentOf<Button> {
 public:
     std::function<void()> onClick;
     bool interactable = true;
-    void Click() const {
-        if (interactable && onClick) onClick();
+
+    template <class T>
+    void Bind(T& target, void (T::*operation)()) {
+        target_ = &target;
+        call_ = [operation](Component& c) { (static_cast<T&>(c).*operation)(); };
     }
+    void Click() const {
+        if (!interactable) return;
+        if (onClick) onClick();
+        if (target_ && call_) call_(*target_);
+    }
+    void RemapReferences(const ReferenceMap& map) override { map.Remap(target_); }
+
+private:
+    Component* target_ = nullptr;
+    std::function<void(Component&)> call_;
+};
+
+// Stacks its active children top to bottom and grows to hold them, as a list's content.
+class VerticalLayout : public ComponentOf<VerticalLayout> {
+public:
+    float spacing = 10;
+    float padding = 10;
+    void Rebuild();
+    // Lays the list out again when its children changed.
+    void LateUpdate() override;
+
+private:
+    size_t laidOutCount_ = size_t(-1);
 };
 
 // A vertical scroll view: `content` moves inside the node's rectangle, which clips it.
 class Scrollbar;
 class ScrollRect : public ComponentOf<ScrollRect> {
 public:
-    Node* content = nullptr;  // top-anchored child, as tall as what it holds
+    Node* content = nullptr;  // a child anchored at the view's top, as tall as what it holds
     Scrollbar* scrollbar = nullptr;
     // 1 shows the top of the content, 0 its bottom.
     float verticalNormalizedPosition() const;

@@ -93,8 +93,8 @@ TEST(Sim, LabelsTreeAndClicksReachTheScene) {
     auto lines = Lines(Sim("label TapsLabel\nclick ShowcaseController.Tap\nlabel TapsLabel\n"
                            "label HiddenLabel\ntree\n")
                            .out);
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0]["text"], "Taps: 0");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["text"], "Taps: <color=#FFD340>0</color>");
     EXPECT_EQ(lines[1]["text"], "Taps: <color=#FFD340>1</color>");
     EXPECT_EQ(lines[2]["visible"], false);
     bool saw_button = false;

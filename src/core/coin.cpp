@@ -1,0 +1,22 @@
+#include "core/coin.h"
+
+#include "platform/engine.h"
+
+namespace bh {
+
+Node* Coin::ico_coin_pivot = nullptr;
+
+void Coin::Start() {
+    ico_coin_pivot = engine().scene().Find(kPivotName);
+    float grow = 0.4f + engine().random().Range(-RandomDelayMove, RandomDelayMove);
+    engine().tweens().Scale(node(), Vec3::One(), {grow, Ease::OutQuad, [this] { FlyToCounter(); }});
+}
+
+void Coin::FlyToCounter() {
+    if (!ico_coin_pivot) return engine().scene().Destroy(node());
+    float flight = engine().random().Range(0.4f, 0.7f);
+    engine().tweens().MoveWorld(node(), ico_coin_pivot->WorldPosition(),
+                                {flight, Ease::OutExpo, [this] { engine().scene().Destroy(node()); }});
+}
+
+}  // namespace bh

@@ -1,0 +1,23 @@
+// One flying coin icon: it grows where it was made, then flies to the coin counter and
+// goes.
+#pragma once
+
+#include "platform/component.h"
+
+namespace bh {
+
+class Coin : public ComponentOf<Coin> {
+public:
+    static constexpr const char* kPivotName = "end_pivot_coin_ico";
+    static Node* ico_coin_pivot;
+    static void ResetStatics() { ico_coin_pivot = nullptr; }
+
+    float RandomDelayMove = 0.1f;
+
+    void Start() override;
+
+private:
+    void FlyToCounter();
+};
+
+}  // namespace bh

@@ -1,0 +1,144 @@
+#include "core/enemy_controller.h"
+
+#include <string>
+
+#include "core/float_math.h"
+#include "core/formatting_num.h"
+#include "core/game_controller.h"
+#include "core/level_controller.h"
+#include "core/ui_controller.h"
+#include "platform/engine.h"
+
+namespace bh {
+
+EnemyController* EnemyController::Instance = nullptr;
+int32_t EnemyController::LvlEnemy = 1;
+
+void EnemyController::ResetStatics() {
+    Instance = nullptr;
+    LvlEnemy = 1;
+}
+
+void EnemyController::TakeDamage() { SubDamage(GameController::Instance->HitDamage()); }
+
+void EnemyController::TakeDamage(double _dmg) { SubDamage(_dmg); }
+
+double EnemyController::GetHpEnemy() const {
+    float doubled = static_cast<float>(2 * LvlEnemy);
+    return static_cast<double>(FloatPow(FloatPow(doubled, 1.37f), 1.4f));
+}
+
+void EnemyController::ShowHpLabels(double first, double second) {
+    _UiController->enemyHpLabel->text = FormattingNum::Get(first) + "/" + FormattingNum::Get(second);
+    _UiController->enemyLevel->text = "lvl. " + std::to_string(LvlEnemy);
+}
+
+void EnemyController::InitEnemy() {
+    CurIdEnemy = engine().random().Range(0, int(AllEnemy.size()));
+    Current().CurEnemyGO->SetActive(true);
+    maxHp = curHp = GetHpEnemy();
+    _UiController->enemyHpProgressBarPrev->fillAmount = 1;
+    _UiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
+    ShowHpLabels(maxHp, curHp);
+    SetDissolve(1.5f);
+    CurrentAnimator()->Play("Idle", 0, 0.5f);
+    isDie = false;
+    isRespawn = true;
+}
+
+void EnemyController::SetDissolve(float value) {
+    timerDissolve = value;
+    Current()._CurSkinnedMeshRenderer->material.SetFloat(kDissolveProperty, value);
+}
+
+void EnemyController::SubDamage(double _dmg) {
+    if (isDie) return;  // hits during the dissolve are lost
+    curHp -= _dmg;
+    if (curHp <= 0) {
+        DieEnemy();
+        isDie = true;
+        timerDissolve = -1;
+    } else {
+        CurrentAnimator()->Play("TakeDamage", 0, 0);
+        Material& material = Current()._CurSkinnedMeshRenderer->material;
+        engine().tweens().Colour(*Current().CurEnemyGO, material, Color::Red(),
+                                 {0.15f, Ease::OutQuad, [this] { EndAnim(); }});
+    }
+    // A survivor this close to nothing shows 0 and falls to the next hit of any size.
+    if (curHp < 0.15) curHp = 0;
+    StartRoutine(UiRefreshHp());
+}
+
+void EnemyController::EndAnim() {
+    Material& material = Current()._CurSkinnedMeshRenderer->material;
+    engine().tweens().Colour(*Current().CurEnemyGO, material, Color::White(), {0.2f});
+}
+
+Routine EnemyController::UiRefreshHp() {
+    _UiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
+    co_await WaitSeconds{0.5f};
+    _UiController->enemyHpProgressBarPrev->fillAmount = float(curHp / maxHp);
+    ShowHpLabels(curHp, maxHp);
+}
+
+void EnemyController::DieEnemy() {
+    isRespawn = false;
+    GameController::CanAttack = false;
+    CurrentAnimator()->Play("Die", 0, 0.5f);
+    engine().haptics().LightImpact();
+}
+
+void EnemyController::FixedUpdate() {
+    float dt = engine().time().fixedDeltaTime;
+    if (isDie) {
+        if (timerDissolve < 1) SetDissolve(timerDissolve + dt * 0.5f);
+        if (timerDissolve >= 0.9f) DeactiveEnemy();
+    }
+    if (isRespawn) {
+        if (timerDissolve <= 1.5f) SetDissolve(timerDissolve - dt * 0.8f);
+        if (timerDissolve < 0) GameController::CanAttack = true;
+    }
+}
+
+void EnemyController::DeactiveEnemy() {
+    CoinEffect->SetActive(true);
+    Current().CurEnemyGO->SetActive(false);
+    isRespawn = true;
+    float reward = UiController::GetAwardForMurder(static_cast<float>(LvlEnemy));
+    UiController::AddMoney(reward, UiController::Instance->center->WorldPosition());
+    UiController::Instance->RefreshInfo();
+    AddEnemyLvl();
+    InitEnemy();
+}
+
+void EnemyController::AddEnemyLvl() {
+    LvlEnemy += 1;
+    LevelController::Instance->ChangeLevel();
+}
+
+void EnemyController::LoadPrefs() { LvlEnemy = engine().prefs().GetInt("LvlEnemy", 1); }
+
+void EnemyController::SavePrefs() {
+    engine().prefs().SetInt("LvlEnemy", LvlEnemy);
+    engine().prefs().Save();
+}
+
+void EnemyController::Awake() { Instance = this; }
+
+void EnemyController::Start() {
+    LoadPrefs();
+    InitEnemy();
+    CoinEffect->SetActive(false);
+}
+
+void EnemyController::OnApplicationPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void EnemyController::OnApplicationQuit() { SavePrefs(); }
+
+void EnemyController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace bh

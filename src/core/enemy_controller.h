@@ -1,0 +1,70 @@
+// The enemy the fighter is hitting: which model shows, its hit points, how hits and death
+// look, the dissolve with which a dead enemy goes and the next one comes, the kill reward
+// and the enemy level that makes every next enemy tougher and richer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/enemy_data.h"
+#include "platform/routine.h"
+
+namespace bh {
+
+class UiController;
+
+class EnemyController : public ComponentOf<EnemyController> {
+public:
+    static constexpr const char* kDissolveProperty = "_DissolveAmount";
+
+    static EnemyController* Instance;
+    static int32_t LvlEnemy;
+    static void ResetStatics();
+
+    std::vector<EnemyData*> AllEnemy;
+    int CurIdEnemy = 0;
+    UiController* _UiController = nullptr;
+    double maxHp = 100;
+    double curHp = 0;
+    bool isDie = false;
+    bool isRespawn = false;
+    float timerDissolve = 0;
+    Node* CoinEffect = nullptr;
+
+    // One kick hit, with the equipment bonus.
+    void TakeDamage();
+    // A hit of exactly this much (a weapon strike).
+    void TakeDamage(double _dmg);
+    double GetHpEnemy() const;
+    EnemyData& Current() const { return *AllEnemy[size_t(CurIdEnemy)]; }
+    Animator* CurrentAnimator() const { return Current()._Animator; }
+
+    void InitEnemy();
+    void SubDamage(double _dmg);
+    void DieEnemy();
+    void DeactiveEnemy();
+    void AddEnemyLvl();
+    void EndAnim();
+    void LoadPrefs();
+    void SavePrefs();
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    void RemapReferences(const ReferenceMap& map) override {
+        for (auto*& enemy : AllEnemy) map.Remap(enemy);
+        map.Remap(_UiController);
+        map.Remap(CoinEffect);
+    }
+
+private:
+    Routine UiRefreshHp();
+    void SetDissolve(float value);
+    void ShowHpLabels(double first, double second);
+};
+
+}  // namespace bh

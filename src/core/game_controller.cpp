@@ -1,0 +1,157 @@
+#include "core/game_controller.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/enemy_controller.h"
+#include "core/ui_controller.h"
+#include "features/prestige_controller.h"
+#include "platform/engine.h"
+#include "services/pref_texts.h"
+
+namespace bh {
+
+GameController* GameController::Instance = nullptr;
+double GameController::curMoney = 5.0;
+int32_t GameController::curDiamond = 5;
+double GameController::curDamagePerSec = 1.0;
+bool GameController::CanAttack = false;
+float GameController::normalPlayAnimSpeed = 1.0f;
+Event GameController::OnRefreshMoneyReceived;
+
+void GameController::ResetStatics() {
+    Instance = nullptr;
+    curMoney = 5.0;
+    curDiamond = 5;
+    curDamagePerSec = 1.0;
+    CanAttack = false;
+    normalPlayAnimSpeed = 1.0f;
+}
+
+void GameController::AddMoney(double _count) {
+    int32_t prestige = PrestigeController::Instance ? PrestigeController::Instance->PrestigeLvl : 0;
+    curMoney += _count * (1.0 + prestige / 100.0);
+    OnRefreshMoneyReceived.Raise();
+}
+
+void GameController::SubtractMoney(double _count) {
+    curMoney -= _count;
+    OnRefreshMoneyReceived.Raise();
+}
+
+void GameController::AddDiamond(int32_t _count) {
+    curDiamond += _count;
+    OnRefreshMoneyReceived.Raise();
+}
+
+void GameController::SubtractDiamond(int32_t _count) {
+    curDiamond -= _count;
+    OnRefreshMoneyReceived.Raise();
+}
+
+void GameController::RefreshAllUi() { OnRefreshMoneyReceived.Raise(); }
+
+double GameController::HitDamage() const {
+    float bonus = 1.0f + EquipDmgAdditionalCoefficient / 100.0f;
+    return curDamagePerSec * static_cast<double>(bonus);
+}
+
+void GameController::Attack() { AddTime(); }
+
+void GameController::AddTime() {
+    _currentMult += TIME_ON_TAP;
+    if (_currentMult >= MAX_MULT) _reachedMaxMult = true;
+    if (_reachedMaxMult) {
+        // Half a second of real time, whatever the time scale.
+        CancelInvoke("DisableReachedMaxMult");
+        Invoke("DisableReachedMaxMult", TIME_TO_CONTINUE_TIMER * engine().time().timeScale,
+               [this] { DisableReachedMaxMult(); });
+    }
+}
+
+void GameController::DisableReachedMaxMult() {
+    _reachedMaxMult = false;
+    _currentMult = 0.99f;
+}
+
+void GameController::AttackCooldown() {
+    if (!CanAttack) return;
+    if (!_GunsAnimator->IsInState("Idle")) return;
+    if (allOpenedKickId.empty()) return;
+    int k = engine().random().Range(0, int(allOpenedKickId.size()));
+    std::string state = "Kick_" + std::to_string(allOpenedKickId[size_t(k)]);
+    _GunsAnimator->Play(state, 0);
+    _GunsAnimatorSecond->Play(state, 0);
+}
+
+void GameController::SetDamage() { _EnemyController->TakeDamage(); }
+
+void GameController::SetFighterSpeed(float speed) {
+    _GunsAnimator->speed = speed;
+    _GunsAnimatorSecond->speed = speed;
+}
+
+void GameController::LoadPrefs() {
+    PlayerPrefs& prefs = engine().prefs();
+    curMoney = ReadMoneyPref(prefs, "curMoney", "5", engine().culture(), engine().log());
+    curDamagePerSec =
+        ReadMoneyPref(prefs, "curDamagePerSec", "1", engine().culture(), engine().log());
+    curDiamond = prefs.GetInt("CurCountDiamond", 0);
+}
+
+void GameController::SavePrefs() {
+    PlayerPrefs& prefs = engine().prefs();
+    prefs.SetString("curMoney", WriteMoneyText(curMoney, engine().culture()));
+    prefs.SetString("curDamagePerSec", WriteMoneyText(curDamagePerSec, engine().culture()));
+    prefs.SetInt("CurCountDiamond", curDiamond);
+    prefs.Save();
+}
+
+void GameController::Awake() { Instance = this; }
+
+void GameController::Start() {
+    LoadPrefs();
+    UiController::Instance->RefreshInfo();
+    StartRoutine(MultiplierDecay());
+}
+
+void GameController::Update() {
+    _currentMult = std::clamp(_currentMult, kMinMult, kMaxMult);
+    Animator* enemy = _EnemyController->CurrentAnimator();
+    enemy->speed = _currentMult + 1;
+    _GunsAnimator->SetFloat("SpeedAttack", _currentMult);
+    _GunsAnimatorSecond->SetFloat("SpeedAttack", _currentMult);
+
+    curTimerAttack += engine().time().deltaTime;
+    if (curTimerAttack > maxTimerAttack && CanAttack) {
+        enemy->speed = normalPlayAnimSpeed;
+        SetFighterSpeed(normalPlayAnimSpeed);
+        curTimerAttack = 0;
+        maxTimerAttack = normalPlayAnimSpeed;
+        AttackCooldown();
+    }
+
+    // Developer keys.
+    if (engine().input().GetKey(Key::Alpha1)) AddMoney(1e9);
+    if (engine().input().GetKey(Key::Alpha2)) AddDiamond(10);
+}
+
+Routine GameController::MultiplierDecay() {
+    for (;;) {
+        co_await NextFrame{};
+        if (!_reachedMaxMult) _currentMult -= TIMER_MULT * engine().time().deltaTime;
+        co_await WaitUntil{[this] { return _currentMult > 0 && !_reachedMaxMult; }};
+    }
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void GameController::OnApplicationQuit() { SavePrefs(); }
+
+void GameController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace bh

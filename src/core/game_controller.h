@@ -1,0 +1,86 @@
+// The heart of the game: the two currencies and the damage per hit, the automatic attack
+// on its one-second timer, and the tap multiplier that speeds the kicks up.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/animator.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/routine.h"
+
+namespace bh {
+
+class EnemyController;
+
+class GameController : public ComponentOf<GameController> {
+public:
+    static constexpr float MAX_MULT = 1.0f;
+    static constexpr float TIME_ON_TAP = 0.1f;
+    static constexpr float TIMER_MULT = 0.3f;
+    static constexpr float TIME_TO_CONTINUE_TIMER = 0.5f;
+    static constexpr float kMinMult = 0.7f;
+    static constexpr float kMaxMult = 1.5f;
+
+    // Class-wide: they outlive a reload of the scene; the next start loads them again.
+    static GameController* Instance;
+    static double curMoney;
+    static int32_t curDiamond;
+    static double curDamagePerSec;
+    static bool CanAttack;
+    static float normalPlayAnimSpeed;
+    static Event OnRefreshMoneyReceived;
+    static void ResetStatics();
+
+    // Scene references.
+    EnemyController* _EnemyController = nullptr;
+    Animator* _GunsAnimator = nullptr;
+    Animator* _GunsAnimatorSecond = nullptr;
+
+    float curTimerAttack = 0;
+    float maxTimerAttack = 1.0f;
+    float _currentMult = 0;
+    bool _reachedMaxMult = false;
+    float EquipDmgAdditionalCoefficient = 1.0f;
+    float EquipGoldAdditionalCoefficient = 1.0f;
+    float EquipSpeedAdditionalCoefficient = 1.0f;
+    std::vector<int> allOpenedKickId;
+
+    // The currency operations. None checks affordability: the callers do.
+    static void AddMoney(double _count);
+    static void SubtractMoney(double _count);
+    static void AddDiamond(int32_t _count);
+    static void SubtractDiamond(int32_t _count);
+    void RefreshAllUi();
+
+    // The damage of one kick hit: the damage per hit with the equipment bonus.
+    double HitDamage() const;
+
+    void Attack();
+    void AddTime();
+    void DisableReachedMaxMult();
+    void AttackCooldown();
+    void SetDamage();
+    void LoadPrefs();
+    void SavePrefs();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(_EnemyController);
+        map.Remap(_GunsAnimator);
+        map.Remap(_GunsAnimatorSecond);
+    }
+
+private:
+    Routine MultiplierDecay();
+    void SetFighterSpeed(float speed);
+};
+
+}  // namespace bh

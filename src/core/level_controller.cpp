@@ -1,0 +1,41 @@
+#include "core/level_controller.h"
+
+#include "core/game_controller.h"
+#include "platform/engine.h"
+
+namespace bh {
+
+LevelController* LevelController::Instance = nullptr;
+
+void LevelController::ChangeLevel() {
+    LevelLvl += 1;
+    if (LevelLvl < 5) return;
+    GameController::AddDiamond(5);
+    LevelLvl = 0;
+    CurLevelLvl += 1;
+    if (CurLevelLvl >= int(AllLevel.size())) CurLevelLvl = 0;
+    for (Level* level : AllLevel) level->node().SetActive(false);
+    Level& current = *AllLevel[size_t(CurLevelLvl)];
+    current.node().SetActive(true);
+    RenderSettings& render = engine().renderSettings();
+    render.fogColor = current.EnvColor;
+    render.fogDensity = current.DensityFog;
+    if (MainCam) MainCam->backgroundColor = current.EnvColor;
+    engine().haptics().MediumImpact();
+}
+
+void LevelController::Awake() {
+    Instance = this;
+    MainCam = engine().scene().root().GetComponentInChildren<Camera>();
+    ChangeLevel();
+}
+
+void LevelController::Update() {
+    if (engine().input().GetKeyDown(Key::Alpha3)) ChangeLevel();
+}
+
+void LevelController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+}  // namespace bh

@@ -1,0 +1,7 @@
+#include "core/sound_controller.h"
+
+namespace bh {
+
+SoundController* SoundController::Instance = nullptr;
+
+}  // namespace bh

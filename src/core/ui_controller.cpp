@@ -1,0 +1,117 @@
+#include "core/ui_controller.h"
+
+#include <string>
+
+#include "core/float_math.h"
+#include "core/formatting_num.h"
+#include "core/enemy_controller.h"
+#include "core/game_controller.h"
+#include "platform/engine.h"
+#include "shop/container.h"
+
+namespace bh {
+
+UiController* UiController::Instance = nullptr;
+Label* UiController::debugText = nullptr;
+
+void UiController::ResetStatics() {
+    Instance = nullptr;
+    debugText = nullptr;
+}
+
+void UiController::RefreshInfo() {
+    if (curCountMoney_label)
+        curCountMoney_label->text = FormattingNum::Get(GameController::curMoney);
+    curCountDiamond_label->text = std::to_string(GameController::curDiamond);
+    main_dmg_label->text = "dmg. " + FormattingNum::Get(GameController::Instance->HitDamage());
+}
+
+void UiController::BurstCoins(int max_coins, Vec2 start) {
+    // The bound is drawn anew before every icon.
+    Random& random = Instance->engine().random();
+    for (int i = 0; i < random.Range(2, max_coins + 1); ++i) Instance->MakeCoinIcon(start);
+}
+
+void UiController::AddMoney(float _cost, Vec2 _startPos) {
+    BurstCoins(4, _startPos);
+    GameController::AddMoney(static_cast<double>(_cost));
+    Instance->RefreshInfo();
+}
+
+void UiController::AddMoney(double _cost, Vec2 _startPos) {
+    BurstCoins(2, _startPos);
+    GameController::AddMoney(_cost);
+    Instance->RefreshInfo();
+}
+
+void UiController::MakeCoinIcon(Vec2 start) {
+    const Node* icon_template = engine().resources().Load(kCoinIconPath);
+    if (!icon_template) return;
+    Node& icon = engine().scene().Instantiate(*icon_template, *center);
+    icon.localScale = {0, 0, 0};
+    Random& random = engine().random();
+    float dx = random.Range(-110.0f, 110.0f);
+    float dy = random.Range(-110.0f, 110.0f);
+    random.Range(-110.0f, 110.0f);  // depth: drawn to keep the sequence, flat on screen
+    icon.SetWorldPosition({start.x + dx, start.y + dy});
+}
+
+float UiController::GetAwardForMurder(float _lvl) {
+    if (EnemyController::LvlEnemy == 1) return 266;
+    if (EnemyController::LvlEnemy == 2) return 300;
+    return 100 * FloatPow(_lvl, 1.37f);
+}
+
+void UiController::CreateGunContainer(const UpgradeData& _data, int _id) {
+    Node& copy = engine().scene().Instantiate(*gunContainerTemplate, *mainPanelForContainers);
+    copy.localScale = Vec3::One();
+    copy.SetName(gunContainerTemplate->name() + "_" + std::to_string(_id));
+    Container* container = copy.GetComponent<Container>();
+    container->Init(_data, _id);
+    if (size_t(_id) + 1 == allUpgrade.size())
+        Invoke("SetNormalPosInContainer", 0.01f, [this] { SetNormalPosInContainer(); });
+    allGunContainers.push_back(container);
+}
+
+void UiController::SetNormalPosInContainer() {
+    // The list's top at the top of its view.
+    Vec2 size = contentPanelUpgrade->size;
+    contentPanelUpgrade->localPosition = {0, contentPanelUpgrade->pivot.y * size.y, 0};
+    engine().log().Write("contentPanelUpgrade size: (" + std::to_string(size.x) + ", " +
+                         std::to_string(size.y) + ")");
+}
+
+void UiController::Awake() { Instance = this; }
+
+void UiController::Start() {
+    if (Node* debug = engine().scene().Find("debug_text")) debugText = debug->GetComponent<Label>();
+    for (size_t i = 0; i < allUpgrade.size(); ++i) CreateGunContainer(allUpgrade[i], int(i));
+    refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshInfo(); });
+}
+
+void UiController::Update() {
+    float real = engine().time().unscaledDeltaTime;
+    if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
+}
+
+void UiController::OnDestroy() {
+    refresh_.Reset();
+    if (Instance == this) Instance = nullptr;
+    debugText = nullptr;  // it goes with the scene
+}
+
+void UiController::RemapReferences(const ReferenceMap& map) {
+    map.Remap(mainCanvas);
+    map.Remap(curCountMoney_label);
+    map.Remap(curCountDiamond_label);
+    map.Remap(main_dmg_label);
+    map.Remap(enemyHpProgressBar);
+    map.Remap(enemyHpProgressBarPrev);
+    map.Remap(enemyHpLabel);
+    map.Remap(enemyLevel);
+    map.Remap(center);
+    map.Remap(mainPanelForContainers);
+    map.Remap(contentPanelUpgrade);
+}
+
+}  // namespace bh

@@ -1,0 +1,9 @@
+#include "features/call_window_button.h"
+
+#include "features/windows_controller.h"
+
+namespace bh {
+
+void CallWindowButton::CallWindow() { WindowsController::Instance->OpenWindow(ItTypeCallWindow); }
+
+}  // namespace bh

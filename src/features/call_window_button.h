@@ -1,0 +1,15 @@
+// On a button of the heads-up display: opens the popup of its kind.
+#pragma once
+
+#include "features/type_window.h"
+#include "platform/component.h"
+
+namespace bh {
+
+class CallWindowButton : public ComponentOf<CallWindowButton> {
+public:
+    TypeWindow ItTypeCallWindow = TypeWindow::Shop;
+    void CallWindow();
+};
+
+}  // namespace bh

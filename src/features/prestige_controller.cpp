@@ -1,0 +1,7 @@
+#include "features/prestige_controller.h"
+
+namespace bh {
+
+PrestigeController* PrestigeController::Instance = nullptr;
+
+}  // namespace bh

@@ -1,0 +1,23 @@
+// Prestige: the banked prestige level raises every coin credit by one per cent per level.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/component.h"
+
+namespace bh {
+
+class PrestigeController : public ComponentOf<PrestigeController> {
+public:
+    static PrestigeController* Instance;
+    static void ResetStatics() { Instance = nullptr; }
+
+    int32_t PrestigeLvl = 0;
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
+}  // namespace bh

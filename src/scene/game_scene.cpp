@@ -1,0 +1,131 @@
+#include "scene/game_scene.h"
+
+#include "core/coin.h"
+#include "core/enemy_controller.h"
+#include "core/game_controller.h"
+#include "core/guns_controller.h"
+#include "core/level_controller.h"
+#include "core/sound_controller.h"
+#include "core/ui_controller.h"
+#include "features/call_window_button.h"
+#include "features/prestige_controller.h"
+#include "features/windows_controller.h"
+#include "platform/engine.h"
+#include "scene/palette.h"
+#include "scene/scene_parts.h"
+#include "scene/ui_builder.h"
+#include "services/ads_controller.h"
+#include "services/pool_manager.h"
+#include "shop/gun_controller.h"
+
+namespace bh {
+
+namespace {
+
+constexpr const char* kKickEntryPath = "UI/kick_entry";
+constexpr const char* kHitEffectPath = "Effects/SoftFightAction2";
+
+std::unique_ptr<Node> BuildCoinIcon() {
+    auto icon = std::make_unique<Node>("coin_ico");
+    icon->SetRect({0, 0}, {56, 56});
+    Image& image = icon->AddComponent<Image>();
+    image.sprite = &CoinSprite();
+    image.raycastTarget = false;
+    icon->AddComponent<Coin>().RandomDelayMove = 0.15f;
+    return icon;
+}
+
+void RegisterTemplates(Resources& resources) {
+    resources.Register(UiController::kCoinIconPath, BuildCoinIcon);
+    resources.Register(kKickEntryPath, BuildKickEntryTemplate);
+    resources.Register(kHitEffectPath, BuildHitEffectTemplate);
+}
+
+std::vector<UpgradeData> KickList() {
+    std::vector<UpgradeData> kicks;
+    for (int i = 0; i < kKickCount; ++i)
+        kicks.push_back({i, KickName(i), "kick_" + std::to_string(i), &KickIcon(i)});
+    return kicks;
+}
+
+void BindFighterEvents(const FighterRig& fighter, GameController& game, GunsController& guns) {
+    // The shadow's animator mirrors the figure's; only the figure's strikes count.
+    Animator& a = *fighter.primary;
+    a.BindEvent("SetDamage", [&game] { game.SetDamage(); });
+    a.BindEvent("AttackRightFoot", [&guns] { guns.AttackRightFoot(); });
+    a.BindEvent("AttackLeftFoot", [&guns] { guns.AttackLeftFoot(); });
+    a.BindEvent("AttackRightHand", [&guns] { guns.AttackRightHand(); });
+    a.BindEvent("AttackLeftHand", [&guns] { guns.AttackLeftHand(); });
+    a.BindEvent("AttackEnd", [&guns] { guns.AttackEnd(); });
+}
+
+Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
+    std::string name = "CallWindowButton_" + std::string(NameOf(type));
+    Button& button = AddButton(menu, name, {24 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
+    button.node().GetComponent<Image>()->cornerRadius = 48;
+    Image& glyph = AddImage(button.node(), "icon", {16, 14, 64, 64}, Color::White());
+    glyph.sprite = &icon;
+    glyph.raycastTarget = false;
+    auto& call = button.node().AddComponent<CallWindowButton>();
+    call.ItTypeCallWindow = type;
+    button.Bind<CallWindowButton>(call, &CallWindowButton::CallWindow);
+    return button;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
+    Engine& engine = scene.engine();
+    RegisterTemplates(engine.resources());
+
+    // The managers: one of each, published at creation.
+    Node& managers = scene.root().AddChild("GameManager");
+    auto& game = managers.AddComponent<GameController>();
+    auto& enemy = managers.AddComponent<EnemyController>();
+    auto& ui = managers.AddComponent<UiController>();
+    auto& levels = managers.AddComponent<LevelController>();
+    managers.AddComponent<SoundController>();
+    managers.AddComponent<AdsController>();
+    managers.AddComponent<PrestigeController>();
+    managers.AddComponent<GunController>();  // the kicks come from the display's own list
+    auto& windows = managers.AddComponent<WindowsController>();
+    auto& pools = managers.AddComponent<PoolSetup>();
+
+    WorldParts world = BuildWorld(scene.root());
+    game._EnemyController = &enemy;
+    game._GunsAnimator = world.fighter.primary;
+    game._GunsAnimatorSecond = world.fighter.second;
+    enemy.AllEnemy = world.enemies;
+    enemy._UiController = &ui;
+    enemy.CoinEffect = world.coinEffect;
+    levels.AllLevel = world.levels;
+
+    auto& guns = world.fighter.root->AddComponent<GunsController>();
+    guns._GameController = &game;
+    guns.pivot_effect_rightFoot = world.fighter.rightFoot;
+    guns.pivot_effect_leftFoot = world.fighter.leftFoot;
+    guns.pivot_effect_rightHand = world.fighter.rightHand;
+    guns.pivot_effect_leftHand = world.fighter.leftHand;
+    BindFighterEvents(world.fighter, game, guns);
+
+    const Node* hit_effect = engine.resources().Load(kHitEffectPath);
+    pools.pools.push_back({"SoftFightAction2", hit_effect->GetComponent<PoolObject>(), 6, nullptr});
+
+    // The canvas: the display, then the dim, then the popups over it.
+    Node& canvas = AddBox(scene.root(), "Canvas", {0, 0, 720, 1280});
+    canvas.AddComponent<Canvas>();
+    Node& hud = BuildHud(canvas, ui, options.showDeveloperLine);
+    hud.FindDescendant("TapArea")->GetComponent<Button>()->Bind<GameController>(
+        game, &GameController::Attack);
+    AddMenuButton(*hud.FindDescendant("Menu"), TypeWindow::Shop, 0, ShopIconSprite());
+
+    ui.allUpgrade = KickList();
+    ui.gunContainerTemplate = engine.resources().Load(kKickEntryPath);
+
+    Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
+    windows.BlackScreen = &dim;
+    windows.ColorBlack = Color{0, 0, 0, 0.7f};
+    windows.Shop = &BuildShopPopup(canvas, ui);
+}
+
+}  // namespace bh

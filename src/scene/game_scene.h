@@ -1,0 +1,14 @@
+// The game's scene: the fight with its heads-up display, the shop popup and the managers.
+#pragma once
+
+namespace bh {
+
+class Scene;
+
+struct GameSceneOptions {
+    bool showDeveloperLine = false;  // the frame-rate line
+};
+
+void BuildGameScene(Scene& scene, const GameSceneOptions& options = {});
+
+}  // namespace bh

@@ -1,0 +1,75 @@
+#include "core/coin.h"
+#include "core/ui_controller.h"
+#include "scene/palette.h"
+#include "scene/scene_parts.h"
+#include "scene/ui_builder.h"
+
+namespace bh {
+
+namespace {
+
+Image& AddIcon(Node& parent, const char* name, Rect box, const Sprite& sprite) {
+    Image& icon = AddImage(parent, name, box, Color::White());
+    icon.sprite = &sprite;
+    icon.raycastTarget = false;
+    return icon;
+}
+
+void BuildTopBar(Node& canvas, UiController& ui) {
+    Image& bar = AddImage(canvas, "TopBar", {0, 0, 720, 110}, palette::kPanel.WithAlpha(0.85f));
+    bar.raycastTarget = false;
+    Image& coin = AddIcon(bar.node(), "coin_ico", {20, 20, 70, 70}, CoinSprite());
+    AddBox(coin.node(), Coin::kPivotName, {35, 35, 0, 0});
+    ui.curCountMoney_label = &AddLabel(bar.node(), "curCountMoney_label", {100, 20, 300, 70},
+                                       "5", 44, palette::kGold, TextAlign::Left);
+    AddIcon(bar.node(), "diamond_ico", {630, 20, 70, 70}, DiamondSprite());
+    ui.curCountDiamond_label = &AddLabel(bar.node(), "curCountDiamond_label",
+                                         {320, 20, 300, 70}, "0", 44, palette::kDiamond,
+                                         TextAlign::Right);
+}
+
+void BuildStatus(Node& canvas, UiController& ui) {
+    ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
+                                  palette::kText, TextAlign::Left);
+    ui.enemyLevel = &AddLabel(canvas, "enemyLevel", {100, 150, 520, 36}, "lvl. 1", 26,
+                              palette::kMutedText);
+    Image& back = AddImage(canvas, "enemyHpBack", {100, 190, 520, 34}, Color::Hex(0x141B33), 12);
+    back.shadow = true;
+    back.raycastTarget = false;
+    ui.enemyHpProgressBarPrev =
+        &AddImage(canvas, "enemyHpProgressBarPrev", {100, 190, 520, 34}, Color::Hex(0xFFB3A0), 12);
+    ui.enemyHpProgressBar =
+        &AddImage(canvas, "enemyHpProgressBar", {100, 190, 520, 34}, palette::kHitRed, 12);
+    for (Image* bar : {ui.enemyHpProgressBarPrev, ui.enemyHpProgressBar}) {
+        bar->fillMethod = FillMethod::Horizontal;
+        bar->raycastTarget = false;
+    }
+    ui.enemyHpLabel = &AddLabel(canvas, "enemyHpLabel", {100, 190, 520, 34}, "", 22,
+                                palette::kText);
+}
+
+}  // namespace
+
+Node& BuildHud(Node& canvas, UiController& ui, bool show_developer_line) {
+    Node& hud = AddBox(canvas, "Hud", {0, 0, 720, 1280});
+    ui.mainCanvas = &hud;
+
+    // The fight zone takes the taps; the counters draw over it.
+    Image& tap = AddImage(hud, "TapArea", {0, 250, 720, 680}, Color::Clear());
+    tap.node().AddComponent<Button>();
+
+    BuildTopBar(hud, ui);
+    BuildStatus(hud, ui);
+
+    ui.center = &AddBox(hud, "center", {365, 620, 0, 0});
+
+    Label& debug = AddLabel(hud, "debug_text", {20, 880, 680, 40}, "", 20, palette::kMutedText,
+                            TextAlign::Left, false);
+    debug.node().SetActive(show_developer_line);
+
+    Image& menu = AddImage(hud, "Menu", {0, 1090, 720, 190}, palette::kPanel, 0);
+    menu.raycastTarget = false;
+    return hud;
+}
+
+}  // namespace bh

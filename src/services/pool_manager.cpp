@@ -1,0 +1,101 @@
+#include "services/pool_manager.h"
+
+#include <algorithm>
+
+#include "platform/animator.h"
+#include "platform/engine.h"
+
+namespace bh {
+
+std::vector<PoolPart> PoolManager::pools;
+Node* PoolManager::objectsParent = nullptr;
+
+void PoolManager::ResetStatics() {
+    pools.clear();
+    objectsParent = nullptr;
+}
+
+void PoolObject::OnEnable() {
+    if (DestroyIs) return;
+    // Each showing counts its own two seconds.
+    CancelInvoke("ReturnToPool");
+    Invoke("ReturnToPool", kLifetime, [this] { ReturnToPool(); });
+}
+
+void PoolObject::ReturnToPool() {
+    if (pool_ && pool_->parent()) node().SetParent(*pool_->parent());
+    node().SetActive(false);
+}
+
+void PoolObject::OnDestroy() {
+    if (pool_) pool_->Forget(this);
+}
+
+void ObjectPooling::Initialize(int count, const PoolObject* sample, Node& objects_parent) {
+    objects.clear();
+    objectsParent_ = &objects_parent;
+    for (int i = 0; i < count; ++i) AddObject(sample, objects_parent);
+}
+
+void ObjectPooling::AddObject(const PoolObject* sample, Node& parent) {
+    if (!sample) return;
+    Node& copy = parent.scene()->Instantiate(sample->node(), parent);
+    copy.SetName(sample->node().name());
+    PoolObject* pooled = copy.GetComponent<PoolObject>();
+    pooled->pool_ = this;
+    objects.push_back(pooled);
+    if (Animator* animator = copy.GetComponent<Animator>()) animator->StartPlayback();
+    copy.SetActive(false);
+}
+
+PoolObject* ObjectPooling::GetObject() {
+    Engine& engine = objectsParent_->scene()->engine();
+    engine.log().Write("pool copies: " + std::to_string(objects.size()));
+    for (PoolObject* copy : objects)
+        if (!copy->node().activeInHierarchy()) return copy;
+    if (objects.empty()) return nullptr;
+    AddObject(objects.front(), *objectsParent_);
+    return objects.back();
+}
+
+void ObjectPooling::Forget(PoolObject* copy) { std::erase(objects, copy); }
+
+void ObjectPooling::Detach() {
+    objects.clear();
+    objectsParent_ = nullptr;
+}
+
+void PoolRoot::OnDestroy() {
+    for (PoolPart& part : PoolManager::pools)
+        if (part.ferula && part.ferula->parent() == &node()) part.ferula->Detach();
+    if (PoolManager::objectsParent == &node()) PoolManager::objectsParent = nullptr;
+}
+
+void PoolManager::Initialize(std::vector<PoolPart> newPools, Scene& scene) {
+    pools = std::move(newPools);
+    objectsParent = &scene.root().AddChild(kRootName);
+    objectsParent->AddComponent<PoolRoot>();
+    for (PoolPart& part : pools) {
+        if (!part.templateObject) continue;
+        part.ferula = std::make_shared<ObjectPooling>();
+        part.ferula->Initialize(part.count, part.templateObject, *objectsParent);
+    }
+}
+
+Node* PoolManager::GetObject(const std::string& name) {
+    auto part = std::find_if(pools.begin(), pools.end(),
+                             [&](const PoolPart& p) { return p.name == name; });
+    if (part == pools.end() || !part->ferula || !part->ferula->parent()) return nullptr;
+    PoolObject* copy = part->ferula->GetObject();
+    if (!copy) return nullptr;
+    Engine& engine = copy->engine();
+    engine.log().Write("pool object: " + copy->node().Path());
+    copy->node().SetActive(true);
+    return &copy->node();
+}
+
+void PoolSetup::Start() { Invoke("Initialize", kFillDelay, [this] { Initialize(); }); }
+
+void PoolSetup::Initialize() { PoolManager::Initialize(pools, engine().scene()); }
+
+}  // namespace bh

@@ -1,0 +1,48 @@
+// The base of every shop entry: its buy button, name and icons, id, level and bought flag,
+// the affordability colouring and press animation they all share, and the redraw that
+// follows every change of the currencies.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/event.h"
+#include "platform/ui.h"
+#include "shop/upgrade_data.h"
+
+namespace bh {
+
+class Container : public ComponentOf<Container> {
+public:
+    Image* buy_button = nullptr;
+    Label* buy_label = nullptr;
+    Color buy_button_active_color = Color::Hex(0x4CD964);
+    Color buy_button_nonActive_color = Color::Hex(0x7A8199);
+    Image* place_for_icon = nullptr;
+    Image* place_for_shadow_icon = nullptr;
+    Label* name_label = nullptr;
+    int id = 0;
+    int lvl = 0;
+    int32_t isBuyed = 0;
+
+    virtual void MyStart() {}
+    virtual void Init(const UpgradeData& _data, int _id);
+    virtual void RefreshUI() {}
+    void Init(const std::string& _name, const Sprite* _icon, int _id);
+
+    void OnDestroy() override { refresh_.Reset(); }
+    void RemapReferences(const ReferenceMap& map) override;
+
+protected:
+    // Redraws on every change of the currencies, until the entry is destroyed.
+    void SubscribeRefresh();
+    void ShowAffordable(bool affordable);
+    // The buy button grows and settles back.
+    void PlayPressAnimation();
+
+private:
+    void normalSize();
+    Subscription refresh_;
+};
+
+}  // namespace bh

@@ -1,0 +1,13 @@
+#include "shop/gun_controller.h"
+
+#include "core/ui_controller.h"
+
+namespace bh {
+
+void GunController::Start() {
+    _UiController = UiController::Instance;
+    for (size_t i = 0; i < allUpgrade.size(); ++i)
+        _UiController->CreateGunContainer(allUpgrade[i], int(i));
+}
+
+}  // namespace bh

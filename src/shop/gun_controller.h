@@ -1,0 +1,23 @@
+// A second way to make the kick entries, from its own list; the scene fills only one of the
+// two lists, so every kick gets exactly one entry.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "shop/upgrade_data.h"
+
+namespace bh {
+
+class UiController;
+
+class GunController : public ComponentOf<GunController> {
+public:
+    std::vector<UpgradeData> allUpgrade;
+    void Start() override;
+
+private:
+    UiController* _UiController = nullptr;
+};
+
+}  // namespace bh

@@ -1,0 +1,109 @@
+#include "shop/upgrade_container.h"
+
+#include <string>
+
+#include "core/float_math.h"
+#include "core/formatting_num.h"
+#include "core/game_controller.h"
+#include "core/ui_controller.h"
+#include "platform/engine.h"
+#include "services/ads_controller.h"
+
+namespace bh {
+
+namespace {
+std::string LvlKey(int id) { return "UpgradeContainer_lvl_" + std::to_string(id); }
+std::string BoughtKey(int id) { return "UpgradeContainer_isBuyed_" + std::to_string(id); }
+}  // namespace
+
+float UpgradeContainer::Damage(int id, int n) {
+    float base = static_cast<float>((id + 1) * n);
+    return FloatPow(FloatPow(base, 1.13f), 1.6f);
+}
+
+float UpgradeContainer::Price(int id, int lvl) {
+    return FloatPow(4.7f, static_cast<float>(id + 1)) * 50 * FloatPow(1.13f, static_cast<float>(lvl));
+}
+
+bool UpgradeContainer::IsLocked() const {
+    if (id < 1) return false;
+    const auto& entries = UiController::Instance->allGunContainers;
+    if (size_t(id) > entries.size()) return false;
+    const Container& previous = *entries[size_t(id - 1)];
+    return static_cast<float>(RequiredLevel(id)) > static_cast<float>(previous.lvl);
+}
+
+void UpgradeContainer::MyStart() {
+    if (id != 0) return;
+    GameController::Instance->allOpenedKickId.push_back(0);
+    isBuyed = 1;
+}
+
+void UpgradeContainer::RefreshUI() {
+    lvl_label->text = "Lvl. " + std::to_string(lvl);
+    dmg_label->text = "Dmg. " + FormattingNum::Get(GetDmg(false));
+    next_dmg_label->text = "+ Dmg. " + FormattingNum::Get(GetDmg(true) - GetDmg(false));
+    std::string price = FormattingNum::Get(GetCost());
+    buy_label->text = isBuyed ? "Upgrade \n $ " + price : "Buy \n $" + price;
+    ShowAffordable(!(GetCost() > GameController::curMoney));
+
+    bool locked = IsLocked();
+    LockLabel->node().parent()->SetActive(locked);
+    if (locked) {
+        const Container& previous = *UiController::Instance->allGunContainers[size_t(id - 1)];
+        LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +
+                          previous.name_label->text;
+    }
+}
+
+void UpgradeContainer::Upgrade() {
+    double price = GetCost();
+    if (price < GameController::curMoney) {
+        GameController& game = *GameController::Instance;
+        if (!isBuyed) {
+            game.allOpenedKickId.push_back(id);
+            isBuyed = 1;
+        }
+        double gain = GetDmg(true) - GetDmg(false);
+        lvl += 1;
+        GameController::curDamagePerSec += gain;
+        GameController::SubtractMoney(price);
+        RefreshUI();
+        PlayPressAnimation();
+        CountAdsUpgrade += 1;
+        if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
+            AdsController::Instance->ShowInterstitial();
+    }
+    SavePrefs();
+}
+
+void UpgradeContainer::LoadPrefs() {
+    PlayerPrefs& prefs = engine().prefs();
+    lvl = prefs.GetInt(LvlKey(id), 1);
+    isBuyed = prefs.GetInt(BoughtKey(id), 0);
+    if (id == 0) isBuyed = 1;  // the first kick is always known
+}
+
+void UpgradeContainer::SavePrefs() {
+    PlayerPrefs& prefs = engine().prefs();
+    prefs.SetInt(LvlKey(id), lvl);
+    prefs.SetInt(BoughtKey(id), isBuyed);
+    prefs.Save();
+}
+
+void UpgradeContainer::Start() {
+    LoadPrefs();
+    SubscribeRefresh();
+    RefreshUI();
+    if (isBuyed == 1 && id != 0) GameController::Instance->allOpenedKickId.push_back(id);
+}
+
+void UpgradeContainer::RemapReferences(const ReferenceMap& map) {
+    Container::RemapReferences(map);
+    map.Remap(dmg_label);
+    map.Remap(next_dmg_label);
+    map.Remap(lvl_label);
+    map.Remap(LockLabel);
+}
+
+}  // namespace bh

@@ -1,0 +1,45 @@
+// A kick upgrade entry of the shop: buying it opens its kick for the automatic attack, and
+// every paid press raises its level and the damage per hit. Entries unlock one after the
+// other as the entry before reaches a level that grows with the square of the position.
+#pragma once
+
+#include "shop/container.h"
+
+namespace bh {
+
+class UpgradeContainer : public ComponentOf<UpgradeContainer, Container> {
+public:
+    static constexpr int kAdsEveryUpgradesFrom = 8;
+
+    Label* dmg_label = nullptr;
+    Label* next_dmg_label = nullptr;
+    Label* lvl_label = nullptr;
+    Label* LockLabel = nullptr;
+
+    // The kick damage D(id, n) and price P(id, lvl), in single precision.
+    static float Damage(int id, int n);
+    static float Price(int id, int lvl);
+    // The level entry k - 1 must reach to unlock entry k.
+    static int RequiredLevel(int k) { return (k + 1) * (k + 1); }
+
+    double GetCost() const { return static_cast<double>(Price(id, lvl)); }
+    double GetDmg(bool _isNext) const {
+        return static_cast<double>(Damage(id, _isNext ? lvl + 1 : lvl));
+    }
+    bool IsLocked() const;
+    int countAdsUpgrade() const { return CountAdsUpgrade; }
+
+    void MyStart() override;
+    void RefreshUI() override;
+    void Upgrade();
+    void LoadPrefs();
+    void SavePrefs();
+
+    void Start() override;
+    void RemapReferences(const ReferenceMap& map) override;
+
+private:
+    int CountAdsUpgrade = 0;
+};
+
+}  // namespace bh
