@@ -1,7 +1,6 @@
 #include "app/game_session.h"
 
 #include "core/class_wide_state.h"
-#include "scene/showcase_scene.h"
 
 namespace bh {
 
@@ -10,7 +9,7 @@ GameSession::GameSession(DeviceServices device, Log& log, uint64_t seed, GameSce
 
 void GameSession::Launch() {
     ResetClassWideState();
-    engine_.Launch(BuildShowcaseScene);
+    engine_.Launch([this](Scene& scene) { BuildGameScene(scene, options_); });
 }
 
 }  // namespace bh

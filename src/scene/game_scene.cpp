@@ -123,6 +123,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.gunContainerTemplate = engine.resources().Load(kKickEntryPath);
 
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
+    dim.raycastTarget = false;  // takes touches only while it dims (WindowsController)
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
     windows.Shop = &BuildShopPopup(canvas, ui);

@@ -64,7 +64,7 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"key down A\n", "line 1: key must be a top-row digit 0 to 9, got 'A'"},
         {"clock 5\n", "line 1: usage: clock +S"},
         {"click Nowhere\n", "line 1: no visible object matches 'Nowhere'"},
-        {"click HiddenLabel\n", "line 1: no visible object matches 'HiddenLabel'"},
+        {"click debug_text\n", "line 1: no visible object matches 'debug_text'"},
         {"label Nothing\n", "line 1: no text label matches 'Nothing'"},
         {"focus maybe\n", "line 1: usage: focus on | focus off"},
     };
@@ -90,25 +90,26 @@ TEST(Sim, BadOptionsAreOneLineErrors) {
 }
 
 TEST(Sim, LabelsTreeAndClicksReachTheScene) {
-    auto lines = Lines(Sim("label TapsLabel\nclick ShowcaseController.Tap\nlabel TapsLabel\n"
-                           "label HiddenLabel\ntree\n")
+    auto lines = Lines(Sim("label curCountDiamond_label\nkey down 2\nframes 1\nkey up 2\n"
+                           "label curCountDiamond_label\nlabel debug_text\n"
+                           "click CallWindowButton_Shop\nwait 1\ntree\n")
                            .out);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0]["text"], "Taps: <color=#FFD340>0</color>");
-    EXPECT_EQ(lines[1]["text"], "Taps: <color=#FFD340>1</color>");
-    EXPECT_EQ(lines[2]["visible"], false);
-    bool saw_button = false;
+    EXPECT_EQ(lines[0]["text"], "0");
+    EXPECT_EQ(lines[1]["text"], "10");
+    EXPECT_EQ(lines[2]["visible"], false);  // the developer line is off
+    int seen = 0;
     for (const auto& node : lines[3]["tree"]) {
-        if (node["path"] == "Canvas/ShowcaseController.Tap") {
-            saw_button = true;
+        if (node["path"] == "Canvas/Hud/Menu/CallWindowButton_Shop") {
+            ++seen;
             EXPECT_EQ(node["kind"], "button");
-            EXPECT_EQ(node["visible"], true);
         }
-        if (node["path"] == "Canvas/HiddenCanvas/HiddenLabel") {
-            EXPECT_EQ(node["visible"], false);
+        if (node["path"] == "Canvas/Shop/Close") {
+            ++seen;
+            EXPECT_EQ(node["visible"], true);  // the click opened the shop
         }
     }
-    EXPECT_TRUE(saw_button);
+    EXPECT_EQ(seen, 2);
 }
 
 TEST(Sim, SameSeedSameRun) {
@@ -119,22 +120,24 @@ TEST(Sim, SameSeedSameRun) {
 TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     TempDir dir;
     std::vector<std::string> data{"--data", dir.path.string()};
-    auto first = Lines(Sim("click ShowcaseController.Tap\nprefs\nsaved\nquit\n", data).out);
+    const std::string tenDiamonds = "key down 2\nframes 1\nkey up 2\n";
+    auto first = Lines(Sim(tenDiamonds + "prefs\nsaved\nquit\n", data).out);
     ASSERT_EQ(first.size(), 2u);
-    EXPECT_EQ(first[0]["prefs"]["ShowcaseTaps"], nullptr);  // written on quit, not on tap
+    EXPECT_EQ(first[0]["prefs"]["CurCountDiamond"], nullptr);  // written on quit, not on gain
     EXPECT_EQ(first[1]["saved"], json::object());
 
-    auto second = Lines(Sim("label TapsLabel\nsaved\nclick ShowcaseController.Tap\nkill\n", data).out);
-    EXPECT_EQ(second[0]["text"], "Taps: <color=#FFD340>1</color>");
-    EXPECT_EQ(second[1]["saved"]["ShowcaseTaps"], 1);
+    auto second = Lines(Sim("label curCountDiamond_label\nsaved\n" + tenDiamonds + "kill\n",
+                            data).out);
+    EXPECT_EQ(second[0]["text"], "10");
+    EXPECT_EQ(second[1]["saved"]["CurCountDiamond"], 10);
 
-    auto third = Lines(Sim("label TapsLabel\npause\nsaved\n", data).out);  // killed: lost
-    EXPECT_EQ(third[0]["text"], "Taps: <color=#FFD340>1</color>");
-    EXPECT_EQ(third[1]["saved"]["ShowcaseTaps"], 1);
+    auto third = Lines(Sim("label curCountDiamond_label\npause\nsaved\n", data).out);
+    EXPECT_EQ(third[0]["text"], "10");  // the killed run's gain is lost
+    EXPECT_EQ(third[1]["saved"]["CurCountDiamond"], 10);
 
     // Without a data folder nothing outlives the run.
-    Sim("click ShowcaseController.Tap\nquit\n");
-    EXPECT_EQ(Lines(Sim("label TapsLabel\n").out)[0]["text"], "Taps: <color=#FFD340>0</color>");
+    Sim(tenDiamonds + "quit\n");
+    EXPECT_EQ(Lines(Sim("label curCountDiamond_label\n").out)[0]["text"], "0");
 }
 
 TEST(Sim, LogLinesAreHandedOutOnce) {

@@ -1,0 +1,107 @@
+// The cost of a frame in the window: the showcase scene played and drawn with the painter,
+// against a frame with nothing in it (clear and present) on the same window. Needs a display;
+// run it under Xvfb where there is none.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "device/sdl_painter.h"
+#include "device/sdl_window.h"
+#include "platform/engine.h"
+#include "platform/render.h"
+#include "scene/showcase_scene.h"
+
+namespace {
+
+class StillClock final : public bh::DeviceClock {
+public:
+    double LocalNow() const override { return 0; }
+};
+
+// One window for every benchmark, without vsync so that presenting does not wait.
+struct Rig {
+    std::unique_ptr<bh::SdlWindow> window;
+    bh::Log log;
+    bh::MemoryPrefsBackend prefs;
+    StillClock clock;
+    bh::NoHaptics haptics;
+    std::unique_ptr<bh::Engine> engine;
+    std::unique_ptr<bh::SdlPainter> painter;
+
+    Rig() {
+        bh::WindowError error;
+        window = bh::SdlWindow::Open({.vsync = false}, error);
+        if (!window) return;
+        engine = std::make_unique<bh::Engine>(bh::DeviceServices{prefs, clock, haptics}, log);
+        engine->Launch(bh::BuildShowcaseScene);
+        painter = std::make_unique<bh::SdlPainter>(window->renderer(), log);
+    }
+    ~Rig() {
+        painter.reset();  // its textures go before the renderer
+        engine.reset();
+    }
+};
+
+Rig& TheRig() {
+    static Rig rig;
+    return rig;
+}
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.window) return state.SkipWithError("no display");
+    for (auto _ : state) {
+        rig.window->Clear();
+        rig.window->Present();
+    }
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+void BM_ShowcaseFrame(benchmark::State& state) {
+    Rig& rig = TheRig();
+    if (!rig.window) return state.SkipWithError("no display");
+    for (auto _ : state) {
+        rig.engine->RunFrame(1.0 / 60);
+        rig.painter->BeginFrame();
+        bh::RenderScene(rig.engine->scene(), *rig.painter);
+        rig.painter->EndFrame();
+        rig.window->Present();
+    }
+}
+BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+}  // namespace
+
+namespace {
+void BM_TmpOneRect(benchmark::State& state) {
+    Rig& rig = TheRig();
+    for (auto _ : state) {
+        rig.painter->BeginFrame();
+        bh::FillRect(*rig.painter, bh::Affine{}, {10, 10, 50, 50}, bh::Color::Red());
+        rig.painter->EndFrame();
+        rig.window->Present();
+    }
+}
+BENCHMARK(BM_TmpOneRect)->Unit(benchmark::kMicrosecond)->MinTime(2);
+void BM_TmpOneText(benchmark::State& state) {
+    Rig& rig = TheRig();
+    for (auto _ : state) {
+        rig.painter->BeginFrame();
+        rig.painter->DrawText("Hello", {0, 0, 720, 100}, bh::Affine{}, {});
+        rig.painter->EndFrame();
+        rig.window->Present();
+    }
+}
+BENCHMARK(BM_TmpOneText)->Unit(benchmark::kMicrosecond)->MinTime(2);
+void BM_TmpHalfScreen(benchmark::State& state) {
+    Rig& rig = TheRig();
+    for (auto _ : state) {
+        rig.painter->BeginFrame();
+        bh::FillRect(*rig.painter, bh::Affine{}, {0, 0, 720, 640}, bh::Color::Red().WithAlpha(getenv("OPAQUE") ? 1.0f : 0.5f));
+        rig.painter->EndFrame();
+        rig.window->Present();
+    }
+}
+BENCHMARK(BM_TmpHalfScreen)->Unit(benchmark::kMicrosecond)->MinTime(2);
+}

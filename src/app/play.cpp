@@ -1,0 +1,201 @@
+#include "app/play.h"
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/game_session.h"
+#include "device/data_dir.h"
+#include "device/quit_signals.h"
+#include "device/sdl_events.h"
+#include "device/sdl_painter.h"
+#include "device/sdl_window.h"
+#include "device/sqlite_prefs_backend.h"
+#include "device/system_clock.h"
+#include "platform/render.h"
+
+namespace bh {
+
+namespace {
+
+struct PlayOptions {
+    std::optional<std::filesystem::path> screenshot;
+    double after = 1;
+    std::optional<std::filesystem::path> data;
+    std::optional<uint64_t> seed;
+    bool developer = false;
+};
+
+// The options, or nothing when the run ends here: `status` then says how.
+std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& status) {
+    PlayOptions options;
+    CLI::App app{"Plays the game in a window (brukhold sim runs it headless)", "brukhold"};
+    app.add_option("--screenshot", options.screenshot, "write a PNG of the window, then quit");
+    app.add_option("--after", options.after, "seconds of play before the screenshot")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                double seconds = std::strtod(text.c_str(), &end);
+                if (end == text.c_str() || *end || !std::isfinite(seconds) || seconds < 0)
+                    return "must be a number of seconds, zero or more, got '" + text + "'";
+                return {};
+            },
+            "SECONDS"));
+    app.add_option("--data", options.data, "folder of the preference store");
+    app.add_option("--seed", options.seed, "seed of the shared random generator");
+    app.add_flag("--dev", options.developer, "show the developer frame-rate line");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        status = 0;
+        return std::nullopt;
+    } catch (const CLI::Error& e) {
+        std::fprintf(stderr, "brukhold: %s\n", e.what());
+        status = 2;
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The device culture from the process locale; where the named locale is not installed,
+// the environment still says which one the player chose.
+Culture DeviceCulture() {
+    std::string name;
+    if (std::setlocale(LC_ALL, "")) {
+        name = std::setlocale(LC_NUMERIC, nullptr);
+    } else {
+        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            const char* value = std::getenv(variable);
+            if (value && *value) {
+                name = value;
+                break;
+            }
+        }
+    }
+    // The game writes its numbers with the culture itself; everything else the program
+    // writes (the log, the store) keeps the one form that reads back everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    return Culture::FromLocaleName(name.empty() ? "C" : name);
+}
+
+std::unique_ptr<PrefsBackend> OpenPrefs(const std::optional<std::filesystem::path>& data,
+                                        Log& log) {
+    std::filesystem::path folder = data ? *data : DefaultDataDirectory();
+    if (folder.empty()) {
+        log.Write("prefs: no home folder, progress is kept for this run only");
+        return std::make_unique<MemoryPrefsBackend>();
+    }
+    return SqlitePrefsBackend::Open(folder, log);
+}
+
+uint64_t SeedFromClock() {
+    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Real seconds between frames, from the high-resolution counter.
+class FrameTimer {
+public:
+    // Seconds since the last lap (or the start) and starts the next one.
+    double Lap() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double seconds = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        return seconds;
+    }
+    // Skips the time that passed, as after a pause.
+    void Restart() { last_ = SDL_GetPerformanceCounter(); }
+    // Sleeps out the rest of a frame of `fps`, for displays that do not pace presenting.
+    void Hold(double fps) const {
+        double spent = double(SDL_GetPerformanceCounter() - last_) /
+                       double(SDL_GetPerformanceFrequency());
+        double rest = 1 / fps - spent;
+        if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
+    }
+
+private:
+    Uint64 last_ = SDL_GetPerformanceCounter();
+};
+
+}  // namespace
+
+int PlayMain(int argc, const char* const* argv) {
+    int status = 0;
+    auto options = ParseOptions(argc, argv, status);
+    if (!options) return status;
+
+    // The window: without a display there is nothing to play in.
+    QuitSignals signals;
+    WindowError error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, error);
+    if (!window) {
+        if (error.noDisplay)
+            std::fprintf(stderr,
+                         "brukhold: no display to open the window on (%s); `brukhold sim` runs "
+                         "the game headless\n",
+                         error.message.c_str());
+        else
+            std::fprintf(stderr, "brukhold: %s\n", error.message.c_str());
+        return 1;
+    }
+
+    // The device and the game on it.
+    Log log(stderr);
+    std::unique_ptr<PrefsBackend> prefs = OpenPrefs(options->data, log);
+    SystemClock clock;
+    NoHaptics haptics;
+    GameSession session(DeviceServices{*prefs, clock, haptics, DeviceCulture()}, log,
+                        options->seed.value_or(SeedFromClock()),
+                        GameSceneOptions{.showDeveloperLine = options->developer});
+    Engine& engine = session.engine();
+    SdlPainter painter(window->renderer(), log);
+    SdlEvents events(*window);
+    session.Launch();
+
+    // Play until the window closes, a signal asks to stop or the screenshot is taken.
+    FrameTimer timer;
+    double played = 0;
+    for (;;) {
+        events.Pump(engine);
+        // Minimised is paused: nothing to draw, so wait for the window to come back.
+        while (events.minimised() && !events.quitRequested() && !signals.raised()) {
+            events.Pump(engine, 100);
+            timer.Restart();
+        }
+        if (events.quitRequested() || signals.raised()) break;
+
+        double delta = timer.Lap();
+        engine.RunFrame(delta);
+        played += delta;
+
+        painter.BeginFrame();
+        RenderScene(engine.scene(), painter);
+        painter.EndFrame();
+        if (options->screenshot && played >= options->after) {
+            std::string why;
+            if (!window->SavePng(*options->screenshot, why)) {
+                std::fprintf(stderr, "brukhold: --screenshot: %s\n", why.c_str());
+                status = 1;
+            }
+            break;
+        }
+        window->Present();
+        if (!window->vsync()) timer.Hold(60);
+    }
+
+    // Leaving is the game's quit, as on a device: its owners save.
+    engine.Quit();
+    log.Flush();
+    return status;
+}
+
+}  // namespace bh

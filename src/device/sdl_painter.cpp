@@ -1,0 +1,308 @@
+#include "device/sdl_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "device/sdl_text_cache.h"
+#include "platform/rich_text.h"
+
+namespace bh {
+
+namespace {
+
+constexpr Color kFrameColor = Color::Hex(0x1E2846);
+constexpr Rect kFrame{0, 0, kReferenceFrameSize.x, kReferenceFrameSize.y};
+// Text larger than this many pixels is drawn at this size: a stray size tag must not ask
+// the font for a texture bigger than the screen.
+constexpr int kMaxPixelSize = 512;
+
+Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_Rect PixelRect(const Letterbox& fit, const Rect& r) {
+    Vec2 a = fit.ToWindow({r.x, r.y}), b = fit.ToWindow({r.x + r.w, r.y + r.h});
+    int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y));
+    return {x0, y0, int(std::lround(b.x)) - x0, int(std::lround(b.y)) - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// A map without turning or scaling: its text can sit on whole pixels and stay sharp.
+bool IsTranslation(const Affine& m) {
+    return m.b == 0 && m.c == 0 && std::fabs(m.a - 1) < 1e-4f && std::fabs(m.d - 1) < 1e-4f;
+}
+
+// Whether a polygon is an axis-aligned rectangle over the whole reference frame.
+bool CoversFrame(const Vec2* points, int count) {
+    if (count != 4) return false;
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, points[i].x);
+        x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y);
+        y1 = std::max(y1, points[i].y);
+    }
+    for (int i = 0; i < 4; ++i) {
+        bool on_x = points[i].x == x0 || points[i].x == x1;
+        bool on_y = points[i].y == y0 || points[i].y == y1;
+        if (!on_x || !on_y) return false;
+    }
+    return x0 <= 0 && y0 <= 0 && x1 >= kFrame.w && y1 >= kFrame.h;
+}
+
+}  // namespace
+
+struct SdlPainter::State {
+    State(SDL_Renderer* r, Log& log, const std::filesystem::path& fonts)
+        : renderer(r), text(r, log, fonts) {}
+
+    // Shapes and text wait here and reach the renderer together, in drawing order. Shapes
+    // sample the white patch of a text page, so both share one texture and one batch: on
+    // a renderer without a graphics card the number of batches is what a frame costs.
+    void Use(SDL_Texture* texture) {
+        if (!indices.empty() && texture != batchTexture) Flush();
+        batchTexture = texture;
+    }
+    void Flush() {
+        if (indices.empty()) return;
+        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), int(vertices.size()),
+                           indices.data(), int(indices.size()));
+        vertices.clear();
+        indices.clear();
+    }
+    // Starts a shape: the batch's texture, and the point of it to sample.
+    SDL_FPoint Solid() {
+        SdlTextCache::White white = text.WhitePatch(batchTexture);
+        Use(white.texture);
+        return white.uv;
+    }
+
+    SDL_Renderer* renderer;
+    SdlTextCache text;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    SDL_Texture* batchTexture = nullptr;
+    std::vector<Rect> clips;  // each already intersected with those below it
+    bool clipEmpty = false;
+    // The frame is cleared when the first thing is drawn on it: a first shape that covers
+    // the whole frame opaquely becomes the clear colour instead of a second full fill.
+    bool clearPending = false;
+    Color ground;
+
+    struct PlacedRun {
+        const SdlTextCache::RenderedText* text;
+        Rect box;  // in the label's local space
+        Color color;
+    };
+    std::vector<PlacedRun> placed;
+};
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Log& log,
+                       const std::filesystem::path& font_directory)
+    : state_(std::make_unique<State>(renderer, log, font_directory)) {}
+
+SdlPainter::~SdlPainter() = default;
+
+void SdlPainter::BeginFrame() {
+    State& s = *state_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    letterbox_ = Letterbox::Fit(float(w), float(h));
+    s.vertices.clear();
+    s.indices.clear();
+    s.clips.clear();
+    s.clearPending = true;
+    s.ground = kFrameColor;
+}
+
+void SdlPainter::EndFrame() {
+    Ground();
+    state_->Flush();
+    SDL_RenderSetClipRect(state_->renderer, nullptr);
+    state_->text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
+}
+
+void SdlPainter::Ground() {
+    State& s = *state_;
+    if (!s.clearPending) return;
+    s.clearPending = false;
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_Color ground = ToSdl(s.ground), bar = ToSdl(kBarColor);
+    SDL_SetRenderDrawColor(s.renderer, ground.r, ground.g, ground.b, 255);
+    SDL_RenderClear(s.renderer);
+    // The bars: whatever of the window lies outside the frame.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    SDL_Rect f = PixelRect(letterbox_, kFrame);
+    const SDL_Rect bars[4] = {{0, 0, w, f.y},
+                              {0, f.y + f.h, w, h - f.y - f.h},
+                              {0, f.y, f.x, f.h},
+                              {f.x + f.w, f.y, w - f.x - f.w, f.h}};
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, bar.r, bar.g, bar.b, 255);
+    for (const SDL_Rect& r : bars)
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(s.renderer, &r);
+    // Shapes without a texture (when no page could be made) blend like the rest.
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    ApplyClip();
+}
+
+void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
+    State& s = *state_;
+    if (count < 3 || color.a <= 0) return;
+    SDL_Color c = ToSdl(color);
+    if (s.clearPending && c.a == 255 && CoversFrame(points, count)) {
+        s.ground = color;
+        return;
+    }
+    Ground();
+    if (s.clipEmpty) return;
+    SDL_FPoint uv = s.Solid();
+    int base = int(s.vertices.size());
+    for (int i = 0; i < count; ++i) {
+        Vec2 p = letterbox_.ToWindow(points[i]);
+        s.vertices.push_back({{p.x, p.y}, c, uv});
+    }
+    for (int i = 1; i + 1 < count; ++i) {  // a fan: the polygon is convex
+        s.indices.push_back(base);
+        s.indices.push_back(base + i);
+        s.indices.push_back(base + i + 1);
+    }
+}
+
+void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int count) {
+    State& s = *state_;
+    Ground();
+    if (s.clipEmpty) return;
+    count -= count % 3;
+    SDL_FPoint uv = s.Solid();
+    int base = int(s.vertices.size());
+    for (int i = 0; i < count; ++i) {
+        Vec2 p = letterbox_.ToWindow(points[i]);
+        s.vertices.push_back({{p.x, p.y}, ToSdl(colors[i]), uv});
+        s.indices.push_back(base + i);
+    }
+}
+
+void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Affine& m,
+                          const TextStyle& style) {
+    State& s = *state_;
+    Ground();
+    if (rich_text.empty() || s.clipEmpty || std::fabs(m.Determinant()) < 1e-8f) return;
+    const float scale = letterbox_.scale;
+    auto pixels = [scale](float size) {
+        return std::clamp(int(std::lround(size * scale)), 1, kMaxPixelSize);
+    };
+
+    // Lay the lines out in the label's space: each line's runs on one baseline, the block
+    // centred in the box's height and each line placed by the alignment.
+    s.placed.clear();
+    std::vector<TextLine> lines = ParseRichText(rich_text, style);
+    struct LineBox {
+        size_t first, end;
+        float width, ascent, height;
+    };
+    std::vector<LineBox> boxes;
+    boxes.reserve(lines.size());
+    float total = 0;
+    for (const TextLine& line : lines) {
+        LineBox lb{s.placed.size(), 0, 0, 0, 0};
+        if (line.runs.empty()) {
+            const auto* face = s.text.Metrics(pixels(line.size), style.bold);
+            if (!face) return;  // no font: the one log line has been written
+            lb.ascent = float(face->ascent) / scale;
+            lb.height = float(face->lineSkip) / scale;
+        }
+        for (const TextRun& run : line.runs) {
+            int px = pixels(run.size);
+            const auto* face = s.text.Metrics(px, run.bold);
+            const auto* rendered = face ? s.text.Get(run.text, px, run.bold) : nullptr;
+            if (!rendered) return;
+            float ascent = float(face->ascent) / scale;
+            Rect r{lb.width, -ascent, float(rendered->width) / scale,
+                   float(rendered->height) / scale};
+            s.placed.push_back({rendered, r, run.color});
+            lb.width += r.w;
+            lb.ascent = std::max(lb.ascent, ascent);
+            lb.height = std::max(lb.height, float(face->lineSkip) / scale);
+        }
+        lb.end = s.placed.size();
+        boxes.push_back(lb);
+        total += lb.height;
+    }
+
+    float top = box.y + (box.h - total) / 2;
+    for (const LineBox& lb : boxes) {
+        float x = box.x;
+        if (style.align == TextAlign::Center) x += (box.w - lb.width) / 2;
+        if (style.align == TextAlign::Right) x += box.w - lb.width;
+        float baseline = top + lb.ascent;
+        for (size_t i = lb.first; i < lb.end; ++i) {
+            s.placed[i].box.x += x;
+            s.placed[i].box.y += baseline;
+        }
+        top += lb.height;
+    }
+
+    // Each run is its patch of a text page on a quad whose corners follow the transform.
+    const bool sharp = IsTranslation(m);
+    for (const State::PlacedRun& run : s.placed) {
+        const SdlTextCache::RenderedText& t = *run.text;
+        if (!t.texture || run.color.a <= 0) continue;
+        SDL_Color c = ToSdl(run.color);
+        const Rect& r = run.box;
+        Vec2 corners[4];
+        if (sharp) {
+            Vec2 p = letterbox_.ToWindow(m.Apply({r.x, r.y}));
+            float x = std::round(p.x), y = std::round(p.y);
+            float w = float(t.width), h = float(t.height);
+            corners[0] = {x, y};
+            corners[1] = {x + w, y};
+            corners[2] = {x + w, y + h};
+            corners[3] = {x, y + h};
+        } else {
+            const Vec2 local[4] = {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h},
+                                   {r.x, r.y + r.h}};
+            for (int k = 0; k < 4; ++k) corners[k] = letterbox_.ToWindow(m.Apply(local[k]));
+        }
+        const float u0 = t.uv.x, v0 = t.uv.y, u1 = t.uv.x + t.uv.w, v1 = t.uv.y + t.uv.h;
+        const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        s.Use(t.texture);
+        int base = int(s.vertices.size());
+        for (int k = 0; k < 4; ++k) s.vertices.push_back({{corners[k].x, corners[k].y}, c, uv[k]});
+        for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+    }
+}
+
+void SdlPainter::PushClip(const Rect& rect) {
+    Ground();
+    State& s = *state_;
+    s.clips.push_back(Intersect(s.clips.empty() ? kFrame : s.clips.back(), rect));
+    ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+    Ground();
+    if (state_->clips.empty()) return;
+    state_->clips.pop_back();
+    ApplyClip();
+}
+
+void SdlPainter::ApplyClip() {
+    State& s = *state_;
+    s.Flush();
+    SDL_Rect pixels = PixelRect(letterbox_, s.clips.empty() ? kFrame : s.clips.back());
+    // Nothing shows through an empty clip: skip the drawing rather than hand the renderer a
+    // rectangle without area.
+    s.clipEmpty = pixels.w <= 0 || pixels.h <= 0;
+    if (!s.clipEmpty) SDL_RenderSetClipRect(s.renderer, &pixels);
+}
+
+}  // namespace bh

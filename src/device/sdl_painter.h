@@ -1,0 +1,58 @@
+// The window's painter: draws the reference frame's shapes and rich text with an SDL
+// renderer, fitted into the window with bars where its proportions differ.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "device/letterbox.h"
+#include "platform/painter.h"
+
+struct SDL_Renderer;
+
+namespace bh {
+
+class Log;
+
+// Where the game's fonts live on this system.
+inline const std::filesystem::path kDejaVuDirectory = "/usr/share/fonts/truetype/dejavu";
+
+// The bars beside or above the frame: the night sky, darker.
+inline constexpr Color kBarColor = Color::Hex(0x121829);
+
+class SdlPainter final : public Painter {
+public:
+    // Draws on `renderer`, which must outlive the painter; text in the fonts of
+    // `font_directory` (a missing font is one log line, and its text is not drawn).
+    SdlPainter(SDL_Renderer* renderer, Log& log,
+               const std::filesystem::path& font_directory = kDejaVuDirectory);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // Starts a frame fitted to the renderer's present size: bars, then the frame's ground.
+    void BeginFrame();
+    // Hands everything drawn to the renderer and lets go of text that went unused.
+    void EndFrame();
+    // The fit of the last frame begun.
+    const Letterbox& letterbox() const { return letterbox_; }
+
+    void FillPolygon(const Vec2* points, int count, Color color) override;
+    void FillTriangles(const Vec2* points, const Color* colors, int count) override;
+    void DrawText(std::string_view rich_text, const Rect& box, const Affine& transform,
+                  const TextStyle& style) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+
+private:
+    struct State;
+    // Clears the frame, if that is still to be done, before anything is drawn on it.
+    void Ground();
+    void ApplyClip();
+
+    Letterbox letterbox_;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace bh

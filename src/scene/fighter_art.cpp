@@ -1,0 +1,144 @@
+// The fighter on the fight screen: the figure, its shadow, and the nodes that follow its
+// hands, feet and head for hit effects and worn equipment.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "scene/art.h"
+#include "scene/art_shapes.h"
+#include "scene/fighter_figure.h"
+
+namespace bh {
+
+namespace {
+
+// Draws the fighter in the pose of its animator.
+class FighterFigure : public ComponentOf<FighterFigure, Drawable> {
+public:
+    const Animator* animator = nullptr;
+    void Draw(Painter& painter, const Affine& world) const override {
+        if (!animator) return;
+        DrawFighterFigure(painter, world, SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
+    }
+    void RemapReferences(const ReferenceMap& map) override { map.Remap(animator); }
+};
+
+// A soft shadow on the ground under the fighter, from the second animator's pose: it
+// spans the feet and shrinks and fades as the fighter leaves the ground.
+class FighterShadow : public ComponentOf<FighterShadow, Drawable> {
+public:
+    const Animator* animator = nullptr;
+    void Draw(Painter& painter, const Affine& world) const override {
+        if (!animator) return;
+        Pose pose = PoseFromAnimator(*animator);
+        Skeleton s = SolveSkeleton(pose, FighterBody());
+        float x0 = 1e9f, x1 = -1e9f;
+        for (int side = 0; side < 2; ++side)
+            for (Vec2 p : {s.heel[side], s.toe[side], s.hip}) {
+                float x = s.At(p).x;
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+            }
+        float fade = 1 / (1 + std::max(0.0f, pose[kLift]) / 90);
+        float half = std::clamp((x1 - x0) / 2 + 40, 80.0f, 170.0f) * (0.6f + 0.4f * fade);
+        art::SoftShadow(painter, world, {(x0 + x1) / 2, 4}, {half, 16 * (0.6f + 0.4f * fade)},
+                        0.55f * fade);
+    }
+    void RemapReferences(const ReferenceMap& map) override { map.Remap(animator); }
+};
+
+// Moves the limb, head and hand nodes to where the pose puts them, after the animator has
+// advanced. A pose that has not changed costs only the check.
+class LimbFollower : public ComponentOf<LimbFollower> {
+public:
+    const Animator* animator = nullptr;
+    Node* limbs[4] = {nullptr, nullptr, nullptr, nullptr};  // as StrikeLimb numbers them
+    Node* hat = nullptr;
+    Node* weapon = nullptr;
+
+    void LateUpdate() override { Follow(); }
+    void Follow() {
+        if (!animator) return;
+        const std::string* state = &animator->CurrentStateName();
+        float t = animator->normalizedTime();
+        if (state == lastState_ && (looping_ || t == lastTime_)) return;
+        if (state != lastState_) {
+            const AnimationClip* clip = animator->controller()->Find(*state);
+            looping_ = clip && clip->loop;  // the idle loop only breathes
+        }
+        lastState_ = state;
+        lastTime_ = t;
+        Place(SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
+    }
+    void RemapReferences(const ReferenceMap& map) override {
+        map.Remap(animator);
+        for (Node*& n : limbs) map.Remap(n);
+        map.Remap(hat);
+        map.Remap(weapon);
+    }
+
+private:
+    static void Put(Node* node, Vec2 p) {
+        if (!node) return;
+        node->localPosition.x = p.x;
+        node->localPosition.y = p.y;
+    }
+    void Place(const Skeleton& s) {
+        for (int limb = 0; limb < 4; ++limb) Put(limbs[limb], s.At(StrikePoint(s, limb)));
+        float flip = s.turned ? -1.0f : 1.0f;
+        float r = FighterBody().headRadius;
+        Put(hat, s.At(s.head + art::DirFromUp(s.headAngle) * r));
+        if (hat) {
+            hat->localEulerAngles.z = s.headAngle * flip;
+            hat->localScale.x = flip;
+        }
+        Put(weapon, s.At(s.hand[0]));
+        if (weapon) {
+            // Pointing along the forearm, as a held blade would.
+            weapon->localEulerAngles.z = (90 - s.foreArmAngle[0]) * flip;
+            weapon->localScale.x = flip;
+        }
+    }
+    const std::string* lastState_ = nullptr;
+    float lastTime_ = -1;
+    bool looping_ = false;
+};
+
+}  // namespace
+
+FighterRig BuildFighter(Node& parent, Vec2 feet) {
+    auto controller = FighterAnimatorController();
+    FighterRig rig;
+    Node& root = parent.AddChild("Fighter");
+    root.localPosition = {feet.x, feet.y, 0};
+    rig.root = &root;
+
+    Node& shadow = root.AddChild("Shadow");
+    rig.second = &shadow.AddComponent<Animator>(controller);
+    shadow.AddComponent<FighterShadow>().animator = rig.second;
+
+    Node& body = root.AddChild("Body");
+    rig.primary = &body.AddComponent<Animator>(controller);
+    body.AddComponent<FighterFigure>().animator = rig.primary;
+    for (Animator* a : {rig.primary, rig.second}) a->SetFloat("SpeedAttack", 1);
+
+    rig.rightFoot = &body.AddChild("rightFoot");
+    rig.leftFoot = &body.AddChild("leftFoot");
+    rig.rightHand = &body.AddChild("rightHand");
+    rig.leftHand = &body.AddChild("leftHand");
+    rig.hat = &body.AddChild("hat");
+    rig.weapon = &body.AddChild("weapon");
+    // Added after the animator, so it runs after it each frame and sees this frame's pose.
+    auto& follower = body.AddComponent<LimbFollower>();
+    follower.animator = rig.primary;
+    follower.limbs[0] = rig.rightFoot;
+    follower.limbs[1] = rig.leftFoot;
+    follower.limbs[2] = rig.rightHand;
+    follower.limbs[3] = rig.leftHand;
+    follower.hat = rig.hat;
+    follower.weapon = rig.weapon;
+    follower.Follow();
+    return rig;
+}
+
+}  // namespace bh

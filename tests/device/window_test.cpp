@@ -1,0 +1,145 @@
+// The game's window, run as the player runs it: the real binary under the current display.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <SDL.h>
+#include <SDL_image.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "device/sdl_handles.h"
+
+extern char** environ;
+
+namespace bh {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "brukhold-window-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Starts the game with `args`, its standard error going to `err`, without the variables
+// named in `drop`; -1 when it cannot be started.
+pid_t Start(const std::vector<std::string>& args, const fs::path& err,
+            const std::vector<std::string>& drop = {}) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('='));
+        if (std::find(drop.begin(), drop.end(), name) == drop.end()) env.push_back(entry);
+    }
+    std::vector<char*> argv{const_cast<char*>(BRUKHOLD_BINARY)}, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, BRUKHOLD_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+TEST(Window, ScreenshotShowsTheScene) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    fs::path shot = dir.path() / "shot.png", err = dir.path() / "stderr.txt";
+    pid_t pid = Start({"--screenshot", shot.string(), "--after", "1", "--data",
+                       (dir.path() / "data").string()},
+                      err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "status " << status << ", stderr: " << ::testing::PrintToString(Lines(err));
+
+    SdlSurfaceHandle image(IMG_Load(shot.c_str()));
+    ASSERT_TRUE(image) << IMG_GetError();
+    EXPECT_EQ(image->w, 540);
+    EXPECT_EQ(image->h, 960);
+    SdlSurfaceHandle rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_TRUE(rgba);
+    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
+    size_t count = size_t(rgba->pitch / 4) * size_t(rgba->h), differing = 0;
+    for (size_t i = 0; i < count; ++i) differing += pixels[i] != pixels[0];
+    EXPECT_GT(differing, count / 100) << "the screenshot is one flat colour";
+}
+
+TEST(Window, TerminationIsAQuit) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    fs::path data = dir.path() / "data";
+    pid_t pid = Start({"--data", data.string()}, dir.path() / "stderr.txt");
+    ASSERT_GT(pid, 0);
+    // The store is opened once the window is up and the signals are the game's.
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(data / "prefs.sqlite3") && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, SIGTERM);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {
+    TempDir dir;
+    fs::path err = dir.path() / "stderr.txt";
+    pid_t pid = Start({"--data", (dir.path() / "data").string()}, err,
+                      {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::vector<std::string> lines = Lines(err);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("brukhold sim"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(dir.path() / "data")) << "nothing is written without a window";
+}
+
+}  // namespace
+}  // namespace bh

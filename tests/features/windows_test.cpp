@@ -1,0 +1,55 @@
+#include "features/windows_controller.h"
+
+#include "support/game_fixture.h"
+
+namespace bh::test {
+namespace {
+
+class WindowsTest : public GameTest {
+protected:
+    WindowsController& windows() { return *WindowsController::Instance; }
+    Node& shop() { return windows().Shop->node(); }
+};
+
+TEST_F(WindowsTest, PopupsStartClosedAndOpenAndCloseByScaleWithTheDim) {
+    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+    windows().OpenWindow(TypeWindow::Shop);
+    Frames(12);  // 0.15 s grow, counted from the next frame
+    EXPECT_EQ(shop().localScale, Vec3::One());
+    EXPECT_LT(windows().BlackScreen->color.a, 0.7f);  // the dim takes a whole second
+    Frames(60);
+    EXPECT_EQ(windows().BlackScreen->color, windows().ColorBlack);
+
+    windows().Shop->CloseWindow();
+    Frames(18);
+    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+    Frames(10);
+    EXPECT_EQ(windows().BlackScreen->color, Color::Clear());
+}
+
+TEST_F(WindowsTest, AnUnknownKindDimsWithoutAPanel) {
+    windows().OpenWindow(static_cast<TypeWindow>(9));
+    Frames(62);
+    EXPECT_EQ(windows().BlackScreen->color, windows().ColorBlack);
+    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+}
+
+TEST_F(WindowsTest, TheShopButtonOpensAndTheCloseButtonClosesIt) {
+    auto click = [this](const char* path) {
+        Node* node = scene().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        Vec2 at = node->WorldMatrix().Apply(node->LocalRect().Center());
+        engine.input().AddPointer(PointerEvent::Kind::Press, at);
+        engine.input().AddPointer(PointerEvent::Kind::Release, at);
+        Frames(1);
+    };
+    click("CallWindowButton_Shop");
+    Frames(20);
+    EXPECT_EQ(shop().localScale, Vec3::One());
+    click("Shop/Close");
+    Frames(20);
+    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace bh::test

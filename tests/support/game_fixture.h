@@ -1,0 +1,58 @@
+// The whole game scene on memory-only devices, fresh for each test.
+#pragma once
+
+#include <functional>
+
+#include "core/class_wide_state.h"
+#include "device/headless_device.h"
+#include "core/enemy_controller.h"
+#include "core/game_controller.h"
+#include "core/level_controller.h"
+#include "core/ui_controller.h"
+#include "scene/game_scene.h"
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+
+// An ad network whose placements are always ready and that counts its showings.
+class CountingAds final : public AdsService {
+public:
+    bool IsReady(std::string_view) const override { return true; }
+    void Show(std::string_view placement) override { shown.emplace_back(placement); }
+    std::vector<std::string> shown;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() { ResetClassWideState(); }
+    ~GameTest() override { ResetClassWideState(); }
+
+    void SetUp() override { Launch(); }
+    void Launch() {
+        engine.Launch([](Scene& s) { BuildGameScene(s); });
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
+    }
+    // Runs frames until `done` holds; false if it did not within `max_frames`.
+    bool RunUntil(const std::function<bool()>& done, int max_frames = 60 * 60) {
+        for (int i = 0; i < max_frames; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    GameController& game() { return *GameController::Instance; }
+    EnemyController& enemy() { return *EnemyController::Instance; }
+    UiController& ui() { return *UiController::Instance; }
+    Scene& scene() { return engine.scene(); }
+
+    MemoryPrefsBackend prefsBackend;
+    FixedClock clock;
+    CountingHaptics haptics;
+    CountingAds ads;
+    Log log;
+    Engine engine{DeviceServices{prefsBackend, clock, haptics, Culture::Invariant(), &ads}, log};
+};
+
+}  // namespace bh::test
