@@ -1,8 +1,8 @@
-// The cost of frames of the engine, headless: an empty scene, and the showcase scene.
+// The cost of frames of the engine, headless: an empty scene, and the fight.
 #include <benchmark/benchmark.h>
 
 #include "platform/engine.h"
-#include "scene/showcase_scene.h"
+#include "scene/game_scene.h"
 
 namespace bh {
 namespace {
@@ -27,12 +27,12 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+void BM_GameFrame(benchmark::State& state) {
     Rig rig;
-    rig.engine.Launch(BuildShowcaseScene);
+    rig.engine.Launch([](Scene& scene) { BuildGameScene(scene); });
     for (auto _ : state) rig.engine.RunFrame(1.0 / 60);
 }
-BENCHMARK(BM_ShowcaseFrame);
+BENCHMARK(BM_GameFrame);
 
 }  // namespace
 }  // namespace bh

@@ -1,4 +1,4 @@
-// The cost of a frame in the window: the showcase scene played and drawn with the painter,
+// The cost of a frame in the window: the game scene played and drawn with the painter,
 // against a frame with nothing in it (clear and present) on the same window. Needs a display;
 // run it under Xvfb where there is none.
 #include <benchmark/benchmark.h>
@@ -10,7 +10,7 @@
 #include "device/sdl_window.h"
 #include "platform/engine.h"
 #include "platform/render.h"
-#include "scene/showcase_scene.h"
+#include "scene/game_scene.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ struct Rig {
         window = bh::SdlWindow::Open({.vsync = false}, error);
         if (!window) return;
         engine = std::make_unique<bh::Engine>(bh::DeviceServices{prefs, clock, haptics}, log);
-        engine->Launch(bh::BuildShowcaseScene);
+        engine->Launch([](bh::Scene& scene) { bh::BuildGameScene(scene); });
         painter = std::make_unique<bh::SdlPainter>(window->renderer(), log);
     }
     ~Rig() {
@@ -58,7 +58,7 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
-void BM_ShowcaseFrame(benchmark::State& state) {
+void BM_GameFrame(benchmark::State& state) {
     Rig& rig = TheRig();
     if (!rig.window) return state.SkipWithError("no display");
     for (auto _ : state) {
@@ -69,39 +69,6 @@ void BM_ShowcaseFrame(benchmark::State& state) {
         rig.window->Present();
     }
 }
-BENCHMARK(BM_ShowcaseFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 }  // namespace
-
-namespace {
-void BM_TmpOneRect(benchmark::State& state) {
-    Rig& rig = TheRig();
-    for (auto _ : state) {
-        rig.painter->BeginFrame();
-        bh::FillRect(*rig.painter, bh::Affine{}, {10, 10, 50, 50}, bh::Color::Red());
-        rig.painter->EndFrame();
-        rig.window->Present();
-    }
-}
-BENCHMARK(BM_TmpOneRect)->Unit(benchmark::kMicrosecond)->MinTime(2);
-void BM_TmpOneText(benchmark::State& state) {
-    Rig& rig = TheRig();
-    for (auto _ : state) {
-        rig.painter->BeginFrame();
-        rig.painter->DrawText("Hello", {0, 0, 720, 100}, bh::Affine{}, {});
-        rig.painter->EndFrame();
-        rig.window->Present();
-    }
-}
-BENCHMARK(BM_TmpOneText)->Unit(benchmark::kMicrosecond)->MinTime(2);
-void BM_TmpHalfScreen(benchmark::State& state) {
-    Rig& rig = TheRig();
-    for (auto _ : state) {
-        rig.painter->BeginFrame();
-        bh::FillRect(*rig.painter, bh::Affine{}, {0, 0, 720, 640}, bh::Color::Red().WithAlpha(getenv("OPAQUE") ? 1.0f : 0.5f));
-        rig.painter->EndFrame();
-        rig.window->Present();
-    }
-}
-BENCHMARK(BM_TmpHalfScreen)->Unit(benchmark::kMicrosecond)->MinTime(2);
-}

@@ -31,6 +31,8 @@ struct ParseCase {
     std::vector<std::vector<TextRun>> lines;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, Runs) {
@@ -118,6 +120,8 @@ struct PlainCase {
     std::string input;
     std::string plain;
 };
+
+void PrintTo(const PlainCase& c, std::ostream* out) { *out << '"' << c.input << '"'; }
 
 class RichTextPlain : public ::testing::TestWithParam<PlainCase> {};
 
