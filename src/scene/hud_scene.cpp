@@ -29,6 +29,9 @@ void BuildTopBar(Node& canvas, UiController& ui) {
 }
 
 void BuildStatus(Node& canvas, UiController& ui) {
+    // A shade under the texts keeps them readable against the brightest skies.
+    AddImage(canvas, "StatusBack", {0, 110, 720, 130}, palette::kPanel.WithAlpha(0.55f), 0)
+        .raycastTarget = false;
     ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
                                   palette::kText, TextAlign::Left);
     ui.enemyLevel = &AddLabel(canvas, "enemyLevel", {100, 150, 520, 36}, "lvl. 1", 26,

@@ -2,7 +2,6 @@
 // restart of the process keeps.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -10,11 +9,11 @@
 #include "core/float_math.h"
 #include "shop/upgrade_container.h"
 #include "support/run_process.h"
+#include "support/temp_dir.h"
 
 namespace bh::test {
 namespace {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 std::vector<json> Sim(const std::string& script, std::vector<std::string> args = {}) {
@@ -68,9 +67,8 @@ TEST(FightScenario, TappingHoldsTheMultiplierAndNeverSlowsTheFight) {
 }
 
 TEST(FightScenario, ProgressSurvivesARestartOfTheProcess) {
-    fs::path dir = fs::temp_directory_path() / ("brukhold-restart-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    std::vector<std::string> data{"--data", dir.string()};
+    TempDir dir;
+    std::vector<std::string> data{"--data", dir.path().string()};
     auto before = Sim(
         "wait 60\nkey down 2\nframes 3\nkey up 2\n"
         "call UpgradeContainer[0].Upgrade\ncall UpgradeContainer[0].Upgrade\nstate\nquit\n",
@@ -87,7 +85,6 @@ TEST(FightScenario, ProgressSurvivesARestartOfTheProcess) {
     }
     EXPECT_EQ(after[0]["enemy"]["level"], before[0]["enemy"]["level"]);
     EXPECT_EQ(after[0]["kicks"][0]["lvl"], 3);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_process.h"
+#include "support/temp_dir.h"
 
 namespace bh::test {
 namespace {
@@ -28,15 +29,6 @@ std::vector<json> Lines(const std::string& out) {
     return lines;
 }
 
-struct TempDir {
-    TempDir() : path(fs::temp_directory_path() / ("brukhold-sim-" + std::to_string(getpid()) +
-                                                  "-" + std::to_string(counter++))) {
-        fs::remove_all(path);
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path path;
-    static inline int counter = 0;
-};
 
 TEST(Sim, WaitRunsFramesOfRealTime) {
     auto r = Sim("wait 1\nstate\n");
@@ -119,7 +111,7 @@ TEST(Sim, SameSeedSameRun) {
 
 TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     TempDir dir;
-    std::vector<std::string> data{"--data", dir.path.string()};
+    std::vector<std::string> data{"--data", dir.path().string()};
     const std::string tenDiamonds = "key down 2\nframes 1\nkey up 2\n";
     auto first = Lines(Sim(tenDiamonds + "prefs\nsaved\nquit\n", data).out);
     ASSERT_EQ(first.size(), 2u);
@@ -142,8 +134,7 @@ TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
 
 TEST(Sim, LogLinesAreHandedOutOnce) {
     TempDir dir;
-    fs::create_directories(dir.path);
-    fs::path log_file = dir.path / "debug.log";
+        fs::path log_file = dir.path() / "debug.log";
     auto r = Sim("log\nquit\n", {"--log", log_file.string()});
     auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 1u);

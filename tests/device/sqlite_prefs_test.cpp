@@ -23,28 +23,14 @@
 #include "device/data_dir.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
+#include "support/temp_dir.h"
 
 namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempDir;
 
-// A fresh folder per test, removed with everything in it afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "brukhold-prefs-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "device/sdl_handles.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
 
 extern char** environ;
 
@@ -27,22 +29,8 @@ namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempDir;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "brukhold-window-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // Starts the game with `args`, its standard error going to `err`, without the variables
 // named in `drop`; -1 when it cannot be started.
@@ -125,6 +113,9 @@ TEST(Window, TerminationIsAQuit) {
     kill(pid, SIGTERM);
     int status = Wait(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    // The quit ran: the owners saved their state on the way out.
+    auto saved = test::RunProcess({BRUKHOLD_BINARY, "sim", "--data", data.string()}, "saved\n");
+    EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
 }
 
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {
