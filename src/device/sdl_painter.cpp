@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
+#include "device/sdl_picture_cache.h"
 #include "device/sdl_text_cache.h"
 #include "platform/rich_text.h"
 
@@ -61,7 +63,7 @@ bool CoversFrame(const Vec2* points, int count) {
 
 struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const std::filesystem::path& fonts)
-        : renderer(r), text(r, log, fonts) {}
+        : renderer(r), text(r, log, fonts), pictures(r) {}
 
     // Shapes and text wait here and reach the renderer together, in drawing order. Shapes
     // sample the white patch of a text page, so both share one texture and one batch: on
@@ -86,6 +88,7 @@ struct SdlPainter::State {
 
     SDL_Renderer* renderer;
     SdlTextCache text;
+    SdlPictureCache pictures;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* batchTexture = nullptr;
@@ -127,6 +130,7 @@ void SdlPainter::EndFrame() {
     state_->Flush();
     SDL_RenderSetClipRect(state_->renderer, nullptr);
     state_->text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
+    state_->pictures.EndFrame();
 }
 
 void SdlPainter::Ground() {
@@ -304,5 +308,59 @@ void SdlPainter::ApplyClip() {
     s.clipEmpty = pixels.w <= 0 || pixels.h <= 0;
     if (!s.clipEmpty) SDL_RenderSetClipRect(s.renderer, &pixels);
 }
+
+void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
+                             const std::function<void(Painter&)>& paint) {
+    State& s = *state_;
+    Ground();
+    if (s.clipEmpty) return;
+    SDL_Rect place = PixelRect(letterbox_, area);
+    if (place.w <= 0 || place.h <= 0) return;
+    SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
+    if (!picture.texture) return paint(*this);
+    if (picture.stale) PaintInto(picture.texture, {place.x, place.y}, paint);
+
+    // The kept picture, pixel for pixel, as one quad of the batch.
+    s.Use(picture.texture);
+    const float x0 = float(place.x), y0 = float(place.y);
+    const float x1 = x0 + float(place.w), y1 = y0 + float(place.h);
+    const SDL_Vertex corners[4] = {{{x0, y0}, {255, 255, 255, 255}, {0, 0}},
+                                   {{x1, y0}, {255, 255, 255, 255}, {1, 0}},
+                                   {{x1, y1}, {255, 255, 255, 255}, {1, 1}},
+                                   {{x0, y1}, {255, 255, 255, 255}, {0, 1}}};
+    int base = int(s.vertices.size());
+    s.vertices.insert(s.vertices.end(), std::begin(corners), std::end(corners));
+    for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+}
+
+void SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
+                           const std::function<void(Painter&)>& paint) {
+    State& s = *state_;
+    s.Flush();
+    SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
+    SDL_SetRenderTarget(s.renderer, texture);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(s.renderer);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+
+    // The same fit, moved so that the picture's corner is the texture's origin; the clips
+    // of the screen wait until the picture is painted.
+    Letterbox screen_fit = letterbox_;
+    letterbox_.offset = letterbox_.offset - Vec2{float(corner.x), float(corner.y)};
+    std::vector<Rect> screen_clips = std::move(s.clips);
+    s.clips.clear();
+    s.clipEmpty = false;
+    paint(*this);
+    s.Flush();
+
+    SDL_SetRenderTarget(s.renderer, screen);
+    letterbox_ = screen_fit;
+    s.clips = std::move(screen_clips);
+    ApplyClip();
+}
+
+size_t SdlPainter::pictureCount() const { return state_->pictures.size(); }
 
 }  // namespace bh

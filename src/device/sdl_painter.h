@@ -9,7 +9,9 @@
 #include "device/letterbox.h"
 #include "platform/painter.h"
 
+struct SDL_Point;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace bh {
 
@@ -44,12 +46,19 @@ public:
                   const TextStyle& style) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
+    void DrawPicture(uint64_t id, uint64_t version, const Rect& area,
+                     const std::function<void(Painter&)>& paint) override;
+    // How many pictures are kept now.
+    size_t pictureCount() const;
 
 private:
     struct State;
     // Clears the frame, if that is still to be done, before anything is drawn on it.
     void Ground();
     void ApplyClip();
+    // Paints `paint` into `texture`, whose top-left corner is `corner` in the window.
+    void PaintInto(SDL_Texture* texture, SDL_Point corner,
+                   const std::function<void(Painter&)>& paint);
 
     Letterbox letterbox_;
     std::unique_ptr<State> state_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace bh {
@@ -92,6 +93,24 @@ void FillRingSector(Painter& p, const Affine& m, Vec2 c, float inner, float oute
                      {c.x + std::cos(a1) * inner, c.y + std::sin(a1) * inner}};
         FillPolygonLocal(p, m, q, 4, color);
     }
+}
+
+PictureId::PictureId() {
+    static uint64_t next = 0;
+    value_ = ++next;
+}
+
+uint64_t PictureVersion(std::initializer_list<float> values) {
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a over the values' bits
+    for (float v : values) {
+        uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (bits >> (8 * i)) & 0xFF;
+            hash *= 1099511628211ull;
+        }
+    }
+    return hash;
 }
 
 }  // namespace bh

@@ -2,6 +2,9 @@
 // reference frame. The window implements it with SDL; the headless run draws nothing.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/math.h"
@@ -30,7 +33,31 @@ public:
     // Clipping to an axis-aligned rectangle of the reference frame; nested clips intersect.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+    // Draws what `paint` draws inside `area` of the reference frame. A painter that can keep
+    // pictures keeps this one under `id` and shows it again without painting for as long
+    // as `version` stays the same; the plain form paints every time.
+    virtual void DrawPicture(uint64_t id, uint64_t version, const Rect& area,
+                             const std::function<void(Painter&)>& paint) {
+        (void)id, (void)version, (void)area;
+        paint(*this);
+    }
 };
+
+// The name of one kept picture: every object, copies included, gets its own, never reused,
+// so that a picture cannot be shown for an object that merely took a gone one's place.
+class PictureId {
+public:
+    PictureId();
+    PictureId(const PictureId&) : PictureId() {}
+    PictureId& operator=(const PictureId&) { return *this; }
+    uint64_t value() const { return value_; }
+
+private:
+    uint64_t value_;
+};
+
+// A version that changes whenever any of `values` does (compared bit for bit).
+uint64_t PictureVersion(std::initializer_list<float> values);
 
 // Shapes built on FillPolygon, in the local space of `m`.
 void FillRect(Painter& p, const Affine& m, const Rect& r, Color color);

@@ -111,17 +111,7 @@ void VerticalLayout::LateUpdate() {
 }
 
 Rect WorldBounds(const Node& node, const Affine& world) {
-    Rect r = node.LocalRect();
-    Vec2 corners[4] = {world.Apply({r.x, r.y}), world.Apply({r.x + r.w, r.y}),
-                       world.Apply({r.x, r.y + r.h}), world.Apply({r.x + r.w, r.y + r.h})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return ApplyBounds(world, node.LocalRect());
 }
 
 }  // namespace bh

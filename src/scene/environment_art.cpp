@@ -16,19 +16,38 @@ float FogStrength(float density, float share) {
     return std::clamp(density * 8, 0.0f, 0.5f) * share;
 }
 
-class SceneryLayer : public ComponentOf<SceneryLayer, Drawable> {
+// An environment's scenery: far, middle and near layers, the far ones under more of the fog.
+class Scenery : public ComponentOf<Scenery, Drawable> {
 public:
-    ShapeRecorder shapes;
-    float fogShare = 0;  // how much of the fog lies over this layer
+    struct Layer {
+        ShapeRecorder shapes;
+        float fogShare = 0;  // how much of the fog lies over this layer
+    };
+    Layer layers[3];
 
+    // Scenery does not move: it is painted once and kept, until the fog or its place changes.
     void Draw(Painter& painter, const Affine& world) const override {
-        shapes.Replay(painter, world, Color::White());
-        if (fogShare <= 0) return;
         const RenderSettings& fog = engine().renderSettings();
-        float alpha = FogStrength(fog.fogDensity, fogShare);
-        if (alpha <= 0.001f) return;
-        FillRect(painter, world, kFightZone, fog.fogColor.WithAlpha(fog.fogColor.a * alpha));
+        Color washes[3];
+        Rect area = kFightZone;
+        for (int i = 0; i < 3; ++i) {
+            float strength = FogStrength(fog.fogDensity, layers[i].fogShare);
+            washes[i] = fog.fogColor.WithAlpha(fog.fogColor.a * strength);
+            area = area.Union(layers[i].shapes.bounds());
+        }
+        uint64_t version = PictureVersion({fog.fogColor.r, fog.fogColor.g, fog.fogColor.b,
+                                           fog.fogColor.a, fog.fogDensity, world.a, world.b,
+                                           world.c, world.d, world.tx, world.ty});
+        painter.DrawPicture(picture_.value(), version, ApplyBounds(world, area), [&](Painter& p) {
+            for (int i = 0; i < 3; ++i) {
+                layers[i].shapes.Replay(p, world, Color::White());
+                if (washes[i].a > 0.001f) FillRect(p, world, kFightZone, washes[i]);
+            }
+        });
     }
+
+private:
+    PictureId picture_;
 };
 
 }  // namespace
@@ -43,17 +62,10 @@ EnvironmentRig BuildEnvironment(Node& parent, int index) {
     rig.root = &root;
     rig.envColor = look.sky;
     rig.fogDensity = look.fogDensity;
-    struct Layer {
-        const char* name;
-        ShapeRecorder* shapes;
-        float fogShare;
-    };
-    for (Layer layer : {Layer{"Far", &layers.far, 1.0f}, Layer{"Middle", &layers.mid, 0.45f},
-                        Layer{"Near", &layers.near, 0.0f}}) {
-        auto& drawn = root.AddChild(layer.name).AddComponent<SceneryLayer>();
-        drawn.shapes = std::move(*layer.shapes);
-        drawn.fogShare = layer.fogShare;
-    }
+    auto& scenery = root.AddComponent<Scenery>();
+    scenery.layers[0] = {std::move(layers.far), 1.0f};
+    scenery.layers[1] = {std::move(layers.mid), 0.45f};
+    scenery.layers[2] = {std::move(layers.near), 0.0f};
     return rig;
 }
 

@@ -262,6 +262,42 @@ TEST_F(SdlPainterTest, MissingFontIsOneLogLineAndNoText) {
     EXPECT_NE(lines[0].find("font"), std::string::npos);
 }
 
+TEST_F(SdlPainterTest, PicturesArePaintedOnceAndShownUntilTheirVersionChanges) {
+    Open(720, 1280);
+    int painted = 0;
+    Color colour = kRed;
+    auto frame = [&](uint64_t version, bool clipped = false) {
+        Frame([&](Painter& p) {
+            if (clipped) p.PushClip({0, 0, 720, 200});
+            p.DrawPicture(7, version, {100, 100, 200, 200}, [&](Painter& inner) {
+                ++painted;
+                FillRect(inner, Affine{}, {100, 100, 200, 200}, colour);
+                FillRect(inner, Affine{}, {150, 150, 50, 50}, Color::White().WithAlpha(0.5f));
+            });
+            if (clipped) p.PopClip();
+        });
+    };
+    frame(1);
+    colour = Color::Hex(0x00FF00);  // a repaint would show it
+    frame(1);
+    EXPECT_EQ(painted, 1);
+    EXPECT_TRUE(Near(At(120, 120), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(160, 160), {255, 128, 128, 255}, 3));  // the half-white over red
+    EXPECT_TRUE(Near(At(90, 90), kFramePixel));
+    EXPECT_TRUE(Near(At(310, 310), kFramePixel));
+
+    frame(2);
+    EXPECT_EQ(painted, 2);
+    EXPECT_TRUE(Near(At(120, 120), {0, 255, 0, 255}));
+    frame(2, true);  // the screen's clips hold for the kept picture too
+    EXPECT_TRUE(Near(At(120, 120), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(120, 250), kFramePixel));
+
+    EXPECT_EQ(painter_->pictureCount(), 1u);
+    Frame([](Painter&) {});  // not shown in a frame: let go
+    EXPECT_EQ(painter_->pictureCount(), 0u);
+}
+
 TEST(SdlTextCache, KeepsWhatIsDrawnAndLetsGoOfWhatIsNot) {
     SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     SdlRendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));

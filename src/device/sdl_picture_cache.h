@@ -1,0 +1,40 @@
+// Pictures the painter keeps as textures, each drawn once and shown again until its version
+// changes. A picture not shown in a frame is let go at the frame's end.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "device/sdl_handles.h"
+
+namespace bh {
+
+class SdlPictureCache {
+public:
+    explicit SdlPictureCache(SDL_Renderer* renderer);
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        bool stale = true;  // to be painted before it is shown
+    };
+    // The texture for picture `id` at `version`, `width` x `height` pixels; a null texture
+    // where the renderer cannot draw into textures.
+    Picture Prepare(uint64_t id, uint64_t version, int width, int height);
+    void EndFrame();
+
+    size_t size() const { return pictures_.size(); }
+
+private:
+    struct Kept {
+        SdlTextureHandle texture;
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        bool shown = false;
+    };
+    SDL_Renderer* renderer_;
+    bool supported_;
+    SDL_BlendMode blend_;
+    std::unordered_map<uint64_t, Kept> pictures_;
+};
+
+}  // namespace bh
