@@ -80,7 +80,7 @@ Window& BuildShopPopup(Node& canvas, UiController& ui) {
     title_bar.raycastTarget = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kPanelWidth, 90}, "Shop", 36, palette::kText);
     Button& close = AddButton(panel, "Close", {kPanelWidth - 50, -22, 72, 72}, palette::kHitRed,
-                              "X", 30);
+                              "✕", 30);
     close.node().GetComponent<Image>()->cornerRadius = 36;
     close.Bind<Window>(window, &Window::CloseWindow);
 

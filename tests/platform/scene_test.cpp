@@ -169,7 +169,9 @@ TEST_F(SceneTest, ReloadDestroysEverythingAndBuildsAnew) {
     int builds = 0;
     Launch([&](Scene& s) {
         ++builds;
-        s.root().AddChild("A").AddComponent<Recorder>(&j, "a" + std::to_string(builds));
+        std::string name = "a";  // appended, not "a" + ...: that trips a false -Wrestrict
+        name += std::to_string(builds);
+        s.root().AddChild("A").AddComponent<Recorder>(&j, name);
     });
     engine.RequestSceneReload();
     Frames(1);
