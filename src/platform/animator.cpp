@@ -99,6 +99,7 @@ void Animator::BindEvent(std::string function, std::function<void()> operation) 
 void Animator::LateUpdate() { Advance(engine().time().deltaTime); }
 
 void Animator::FireEvents(float from, float to, bool include_from) {
+    if (!fireEvents) return;
     unsigned generation = generation_;
     for (const auto& event : current_->events) {
         float t = event.normalizedTime;

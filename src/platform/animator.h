@@ -64,6 +64,9 @@ public:
     float GetFloat(std::string_view name) const;
 
     float speed = 1;  // playback speed
+    // Whether the clips' events are sent: an animator that only mirrors another one's
+    // motion turns them off, so each event happens once and none goes unheard.
+    bool fireEvents = true;
     // Frozen: the animator no longer advances on its own.
     void StartPlayback() { frozen_ = true; }
     void StopPlayback() { frozen_ = false; }

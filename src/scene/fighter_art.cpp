@@ -115,6 +115,7 @@ FighterRig BuildFighter(Node& parent, Vec2 feet) {
 
     Node& shadow = root.AddChild("Shadow");
     rig.second = &shadow.AddComponent<Animator>(controller);
+    rig.second->fireEvents = false;  // the figure's animator sends the strikes
     shadow.AddComponent<FighterShadow>().animator = rig.second;
 
     Node& body = root.AddChild("Body");

@@ -71,9 +71,7 @@ TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
     EXPECT_TRUE(animator->IsInState("Kick_0"));
 }
 
-TEST_F(AnimatorTest, AnEventWithoutReceiverIsLogged) {
-    Log quiet;
-    quiet.KeepRecent(10);
+TEST_F(AnimatorTest, AnEventWithoutReceiverIsLoggedUnlessEventsAreOff) {
     auto c = FighterController();
     c->clips[1].events.push_back({0.2f, "Unbound"});
     auto& a = scene().root().AddChild("Other").AddComponent<Animator>(c);
@@ -84,6 +82,16 @@ TEST_F(AnimatorTest, AnEventWithoutReceiverIsLogged) {
     auto lines = log.TakeRecent();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("Unbound"), std::string::npos);
+
+    // A mirror of the fighter: same motion, no events at all.
+    animator->fireEvents = false;
+    a.fireEvents = false;
+    animator->Play("Kick_0", 0, 0);
+    a.Play("Kick_0", 0, 0);
+    Frames(70, 0.01);
+    EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_TRUE(log.TakeRecent().empty());
 }
 
 }  // namespace
