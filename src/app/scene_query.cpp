@@ -6,13 +6,28 @@
 namespace bh {
 
 namespace {
+
+// Whether the node is the last name's object, under ancestors with the earlier names.
+bool Names(const Node& node, std::string_view name) {
+    size_t slash = name.rfind('/');
+    std::string_view own = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (node.name() != own) return false;
+    if (slash == std::string_view::npos) return true;
+    std::string_view rest = name.substr(0, slash);
+    // The scene's root is no part of a path.
+    for (const Node* up = node.parent(); up && up->parent(); up = up->parent())
+        if (Names(*up, rest)) return true;
+    return false;
+}
+
 void Collect(Node& node, std::string_view name, std::vector<Node*>& out) {
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.Child(i);
-        if (child.PathEndsWith(name)) out.push_back(&child);
+        if (Names(child, name)) out.push_back(&child);
         Collect(child, name, out);
     }
 }
+
 }  // namespace
 
 std::vector<Node*> FindAll(const Scene& scene, std::string_view name) {

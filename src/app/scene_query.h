@@ -1,5 +1,9 @@
 // Finding scene objects by the names a script or a test uses: a path of object names
-// separated by '/', matched against the end of an object's full path.
+// separated by '/', matched against the end of an object's full path. An element may sit
+// inside a part of its owner (a shop entry's price text on its button, its lock text in
+// the lock overlay), so the names before the last one are matched to ancestors in order,
+// skipping any in between: "UpgradeContainer_1/LockLabel" finds
+// ".../UpgradeContainer_1/Lock/LockLabel".
 #pragma once
 
 #include <string>
@@ -11,7 +15,7 @@ namespace bh {
 class Node;
 class Scene;
 
-// Every node whose path ends with `name`, in tree order.
+// Every node that `name` names, in tree order.
 std::vector<Node*> FindAll(const Scene& scene, std::string_view name);
 // The kind of element a node holds, for listings: button, label, image, ...
 std::string KindOf(const Node& node);

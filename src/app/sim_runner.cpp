@@ -1,5 +1,6 @@
 #include "app/sim_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -200,7 +201,9 @@ void SimRun::Frames(const Args& a) {
 void SimRun::Wait(const Args& a) {
     ExpectArgs(a, 2, "wait S");
     double seconds = ParseSeconds(a[1], "wait");
-    RunFrames(int64_t(std::ceil(seconds * options_.fps)));
+    // A product that lands a hair above a whole count (1.1 s at 50 fps) is that count.
+    double frames = seconds * options_.fps;
+    RunFrames(int64_t(std::ceil(frames - 1e-9 * std::max(1.0, frames))));
 }
 
 Node& SimRun::FindVisible(const std::string& name) {

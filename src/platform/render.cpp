@@ -10,8 +10,8 @@ void RenderScene(const Scene& scene, Painter& painter) {
     // The first camera's colour fills the frame behind everything.
     if (const Camera* camera = scene.root().GetComponentInChildren<Camera>())
         FillRect(painter, Affine{}, {0, 0, 720, 1280}, camera->backgroundColor);
-    VisitVisible(
-        scene.root(), Affine{},
+    VisitScene(
+        scene.root(),
         [&](const Node& node, const Affine& world) {
             if (node.GetComponent<RectMask>()) painter.PushClip(WorldBounds(node, world));
             for (size_t i = 0; i < node.ComponentCount(); ++i) {

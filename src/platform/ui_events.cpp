@@ -29,8 +29,8 @@ Node* HitTest(const Scene& scene, Vec2 point) {
     const Node* hit = nullptr;
     std::vector<bool> masks;  // for each mask entered: whether it holds the point
     int masks_missed = 0;
-    VisitVisible(
-        scene.root(), Affine{},
+    VisitScene(
+        scene.root(),
         [&](const Node& node, const Affine& world) {
             if (node.GetComponent<RectMask>()) {
                 masks.push_back(InsideRect(node, world, point));

@@ -33,6 +33,21 @@ void VisitVisible(const Node& node, const Affine& parent_world, Visit&& visit, L
     leave(node);
 }
 
+// Walks the whole scene in drawing order: the world first, then the screen canvases (the
+// root's children that carry a Canvas), which lie over the world wherever they stand among
+// the root's children, so that objects added at the top level later stay behind the UI.
+template <class Visit, class Leave>
+void VisitScene(const Node& root, Visit&& visit, Leave&& leave) {
+    if (HidesSubtree(root)) return;
+    Affine world = root.LocalMatrix();
+    visit(root, world);
+    for (bool overlays : {false, true})
+        for (size_t i = 0; i < root.ChildCount(); ++i)
+            if ((root.Child(i).GetComponent<Canvas>() != nullptr) == overlays)
+                VisitVisible(root.Child(i), world, visit, leave);
+    leave(root);
+}
+
 // The reference-frame box around a node's rectangle (axis-aligned).
 Rect WorldBounds(const Node& node, const Affine& world);
 

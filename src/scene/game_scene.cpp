@@ -99,6 +99,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     enemy._UiController = &ui;
     enemy.CoinEffect = world.coinEffect;
     levels.AllLevel = world.levels;
+    // The scene starts in the first surroundings' sky and fog, as a later switch back sets them.
+    engine.renderSettings().fogColor = world.levels.front()->EnvColor;
+    engine.renderSettings().fogDensity = world.levels.front()->DensityFog;
 
     auto& guns = world.fighter.root->AddComponent<GunsController>();
     guns._GameController = &game;

@@ -49,7 +49,9 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     Button& buy = AddButton(*entry, "buy_button", {392, 25, 154, 100}, palette::kSuccess, "", 22);
     buy.Bind<UpgradeContainer>(c, &UpgradeContainer::Upgrade);
     c.buy_button = buy.node().GetComponent<Image>();
-    c.buy_label = buy.node().Child(0).GetComponent<Label>();
+    Node& buy_text = buy.node().Child(0);
+    buy_text.SetName("buy_label");
+    c.buy_label = buy_text.GetComponent<Label>();
     c.buy_button_active_color = palette::kSuccess;
     c.buy_button_nonActive_color = palette::kDisabled;
 

@@ -30,7 +30,7 @@ WorldParts BuildWorld(Node& scene_root) {
     WorldParts parts;
     Node& world = scene_root.AddChild("World");
     parts.root = &world;
-    world.AddChild("Main Camera").AddComponent<Camera>();
+    Camera& camera = world.AddChild("Main Camera").AddComponent<Camera>();
 
     Node& levels = world.AddChild("Levels");
     for (int i = 0; i < kEnvironmentCount; ++i) {
@@ -39,6 +39,7 @@ WorldParts BuildWorld(Node& scene_root) {
         level.EnvColor = env.envColor;
         level.DensityFog = env.fogDensity;
         env.root->SetActive(i == 0);
+        if (i == 0) camera.backgroundColor = env.envColor;
         parts.levels.push_back(&level);
     }
 

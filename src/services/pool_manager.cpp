@@ -82,16 +82,35 @@ void PoolManager::Initialize(std::vector<PoolPart> newPools, Scene& scene) {
     }
 }
 
-Node* PoolManager::GetObject(const std::string& name) {
+namespace {
+
+// A free copy of the pool of that name, not shown yet, or null.
+PoolObject* FreeCopy(const std::vector<PoolPart>& pools, const std::string& name) {
     auto part = std::find_if(pools.begin(), pools.end(),
                              [&](const PoolPart& p) { return p.name == name; });
     if (part == pools.end() || !part->ferula || !part->ferula->parent()) return nullptr;
-    PoolObject* copy = part->ferula->GetObject();
+    return part->ferula->GetObject();
+}
+
+Node* Show(PoolObject& copy) {
+    copy.engine().log().Write("pool object: " + copy.node().Path());
+    copy.node().SetActive(true);
+    return &copy.node();
+}
+
+}  // namespace
+
+Node* PoolManager::GetObject(const std::string& name) {
+    PoolObject* copy = FreeCopy(pools, name);
+    return copy ? Show(*copy) : nullptr;
+}
+
+Node* PoolManager::GetObject(const std::string& name, Vec2 position, float degrees) {
+    PoolObject* copy = FreeCopy(pools, name);
     if (!copy) return nullptr;
-    Engine& engine = copy->engine();
-    engine.log().Write("pool object: " + copy->node().Path());
-    copy->node().SetActive(true);
-    return &copy->node();
+    copy->node().SetWorldPosition(position);
+    copy->node().localEulerAngles = {0, 0, degrees};
+    return Show(*copy);
 }
 
 void PoolSetup::Start() { Invoke("Initialize", kFillDelay, [this] { Initialize(); }); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/math.h"
 
 namespace bh {
 
@@ -71,6 +72,9 @@ public:
     static void Initialize(std::vector<PoolPart> newPools, Scene& scene);
     // A shown copy from the pool of that name, or null.
     static Node* GetObject(const std::string& name);
+    // The same, placed at `position` and turned by `degrees` (both in the world, as free
+    // copies sit under the untransformed pool root) before it shows.
+    static Node* GetObject(const std::string& name, Vec2 position, float degrees);
 };
 
 // Fills the scene's pools two seconds after it starts.

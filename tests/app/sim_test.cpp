@@ -41,6 +41,10 @@ TEST(Sim, WaitRunsFramesOfRealTime) {
     auto fast = Lines(Sim("frames 30\nstate\nwait 0.25\nstate\n", {"--fps", "120"}).out);
     EXPECT_EQ(fast[0]["time"]["real"], 0.25);
     EXPECT_EQ(fast[1]["time"]["real"], 0.5);
+
+    // 1.1 × 50 is a hair above 55 in doubles: still 55 frames.
+    auto odd = Lines(Sim("wait 1.1\nstate\n", {"--fps", "50"}).out);
+    EXPECT_NEAR(odd[0]["time"]["real"].get<double>(), 1.1, 1e-9);
 }
 
 TEST(Sim, BadLinesEndTheRunNamingTheLine) {
@@ -102,6 +106,13 @@ TEST(Sim, LabelsTreeAndClicksReachTheScene) {
         }
     }
     EXPECT_EQ(seen, 2);
+
+    // A shop entry's texts by the entry and their field names, wherever they sit inside it.
+    auto entry = Lines(Sim("label UpgradeContainer_0/buy_label\nlabel UpgradeContainer_1/LockLabel\n")
+                           .out);
+    ASSERT_EQ(entry.size(), 2u);
+    EXPECT_EQ(entry[0]["text"], "Upgrade \n $ 266");  // 265.55 in short form
+    EXPECT_EQ(entry[1]["text"], "NEED FOOR OPEN: \n  LVL.4 Front Kick");
 }
 
 TEST(Sim, SameSeedSameRun) {

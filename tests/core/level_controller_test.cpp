@@ -11,6 +11,10 @@ TEST_F(LevelControllerTest, EveryFifthStepMovesOnAndPaysFiveDiamonds) {
     LevelController& levels = *LevelController::Instance;
     ASSERT_EQ(levels.AllLevel.size(), 4u);
     EXPECT_EQ(levels.LevelLvl, 1);  // the step taken at creation
+    // Before any switch the first environment's sky and fog already hold.
+    EXPECT_EQ(levels.MainCam->backgroundColor, levels.AllLevel[0]->EnvColor);
+    EXPECT_EQ(engine.renderSettings().fogColor, levels.AllLevel[0]->EnvColor);
+    EXPECT_EQ(engine.renderSettings().fogDensity, levels.AllLevel[0]->DensityFog);
     std::vector<int> order;
     for (int kill = 1; kill <= 19; ++kill) {
         levels.ChangeLevel();

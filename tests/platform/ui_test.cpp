@@ -1,5 +1,9 @@
 #include "platform/ui.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/ui_events.h"
 #include "platform/visibility.h"
 #include "support/engine_fixture.h"
@@ -70,6 +74,20 @@ TEST_F(UiTest, TheTopmostElementTakesThePress) {
 
     tap->GetComponent<Image>()->raycastTarget = false;
     EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
+}
+
+TEST_F(UiTest, ScreenCanvasesLieOverObjectsAddedAfterThem) {
+    // Added at the top level after the canvas, as a pool of effects is.
+    Node& late = Box(scene().root(), "LateEffect", {360, 640}, {720, 1280});
+    late.AddComponent<Image>();
+    EXPECT_EQ(HitTest(scene(), {360, 640})->name(), "Shop");
+    std::vector<std::string> order;
+    VisitScene(
+        scene().root(), [&](const Node& n, const Affine&) { order.push_back(n.name()); },
+        [](const Node&) {});
+    auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name); };
+    EXPECT_LT(at("LateEffect"), at("Canvas"));
+    EXPECT_NE(at("Shop"), order.end());
 }
 
 TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {

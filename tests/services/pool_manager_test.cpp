@@ -41,6 +41,16 @@ TEST_F(PoolManagerTest, AnEmptyPoolGrowsByOneAndCopiesComeBackAfterTwoSeconds) {
     EXPECT_EQ(pool.objects.size(), made + 1);  // nothing new needed
 }
 
+TEST_F(PoolManagerTest, ACopyCanBePlacedAndTurnedBeforeItShows) {
+    EXPECT_EQ(PoolManager::GetObject(kPool, {100, 200}, 30), nullptr);  // not filled yet
+    Frames(125);
+    Node* copy = PoolManager::GetObject(kPool, {100, 200}, 30);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(copy->WorldPosition(), (Vec2{100, 200}));
+    EXPECT_EQ(copy->localEulerAngles.z, 30);
+}
+
 TEST_F(PoolManagerTest, AfterAReloadRequestsYieldNothingUntilTheNewFill) {
     Frames(125);
     engine.RequestSceneReload();
