@@ -90,10 +90,23 @@ TEST_F(EnemyControllerTest, AKillingStrikeWhileAppearingMakesTheEnemyWholeThenDi
     EXPECT_TRUE(enemy().isDie);
 }
 
-TEST_F(EnemyControllerTest, TheLevelIsSavedOnPauseAndLoadedAtStart) {
+TEST_F(EnemyControllerTest, TheLevelIsSavedOnPauseAndQuitAndLoadedAtStart) {
     EnemyController::LvlEnemy = 7;
     engine.Pause(true);
     EXPECT_EQ(std::get<int32_t>(prefsBackend.ReadSaved().at("LvlEnemy")), 7);
+    EnemyController::LvlEnemy = 8;
+    Restart();
+    EXPECT_EQ(EnemyController::LvlEnemy, 8);
+    EXPECT_EQ(ui().enemyLevel->text, "lvl. 8");
+}
+
+TEST_F(EnemyControllerTest, TheFirstTwoRewardsFollowTheEnemyLevelNotTheArgument) {
+    EnemyController::LvlEnemy = 1;
+    EXPECT_EQ(UiController::GetAwardForMurder(5), 266);
+    EnemyController::LvlEnemy = 2;
+    EXPECT_EQ(UiController::GetAwardForMurder(1), 300);
+    EnemyController::LvlEnemy = 3;
+    EXPECT_EQ(UiController::GetAwardForMurder(1), 100);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST_F(GameControllerTest, DeveloperKeysAddMoneyAndDiamondsWhileHeld) {
     EXPECT_EQ(GameController::curMoney, 5 + 2e9);
 }
 
-TEST_F(GameControllerTest, PauseAndQuitSaveTheAmounts) {
+TEST_F(GameControllerTest, AmountsAreSavedOnPauseAndQuitAndLoadedAtTheNextStart) {
     GameController::curMoney = 1234.5;
     GameController::curDiamond = 17;
     engine.Pause(true);
@@ -113,6 +113,14 @@ TEST_F(GameControllerTest, PauseAndQuitSaveTheAmounts) {
     EXPECT_EQ(std::get<std::string>(saved.at("curMoney")), "1234.5");
     EXPECT_EQ(std::get<std::string>(saved.at("curDamagePerSec")), "1");
     EXPECT_EQ(std::get<int32_t>(saved.at("CurCountDiamond")), 17);
+
+    GameController::curMoney = 99;
+    GameController::curDamagePerSec = 2.5;
+    Restart();
+    EXPECT_EQ(GameController::curMoney, 99);
+    EXPECT_EQ(GameController::curDamagePerSec, 2.5);
+    EXPECT_EQ(GameController::curDiamond, 17);
+    EXPECT_EQ(ui().curCountDiamond_label->text, "17");  // shown as soon as it is loaded
 }
 
 }  // namespace

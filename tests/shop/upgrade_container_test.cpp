@@ -111,10 +111,7 @@ TEST_F(UpgradeContainerTest, BoughtKicksComeBackAfterARestart) {
     GameController::curMoney = 1e9;
     for (int i = 0; i < 3; ++i) Entry(0).Upgrade();
     Entry(1).Upgrade();
-    engine.Quit();
-    ResetClassWideState();
-    engine.RequestSceneReload();
-    Frames(2);  // the reload ends the first frame; the new scene starts in the second
+    Restart();
     ASSERT_EQ(ui().allGunContainers.size(), size_t(kKickCount));
     EXPECT_EQ(Entry(0).lvl, 4);
     EXPECT_EQ(Entry(1).lvl, 2);

@@ -31,6 +31,14 @@ protected:
     void Launch() {
         engine.Launch([](Scene& s) { BuildGameScene(s); });
     }
+    // A restart of the game on the same device: quit (the owners save), class-wide state
+    // back to its creation values, a new scene, started.
+    void Restart() {
+        engine.Quit();
+        ResetClassWideState();
+        engine.RequestSceneReload();
+        Frames(2);  // the reload ends the first frame; the new scene starts in the second
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
     }
