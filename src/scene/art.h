@@ -62,6 +62,7 @@ const Sprite& DiamondSprite();
 const Sprite& KickIcon(int id);
 const char* KickName(int id);
 const Sprite& ShopIconSprite();
+const Sprite& GearSprite();
 const Sprite& PadlockSprite();
 
 }  // namespace bh

@@ -61,7 +61,7 @@ void BindFighterEvents(const FighterRig& fighter, GameController& game, GunsCont
 
 Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
     std::string name = "CallWindowButton_" + std::string(NameOf(type));
-    Button& button = AddButton(menu, name, {24 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
+    Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
     button.node().GetComponent<Image>()->cornerRadius = 48;
     Image& glyph = AddImage(button.node(), "icon", {16, 14, 64, 64}, Color::White());
     glyph.sprite = &icon;
@@ -120,7 +120,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     Node& hud = BuildHud(canvas, ui, options.showDeveloperLine);
     hud.FindDescendant("TapArea")->GetComponent<Button>()->Bind<GameController>(
         game, &GameController::Attack);
-    AddMenuButton(*hud.FindDescendant("Menu"), TypeWindow::Shop, 0, ShopIconSprite());
+    Node& menu = *hud.FindDescendant("Menu");
+    AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
+    AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
 
     ui.allUpgrade = KickList();
     ui.gunContainerTemplate = engine.resources().Load(kKickEntryPath);
@@ -130,6 +132,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
     windows.Shop = &BuildShopPopup(canvas, ui);
+    windows.Settings = &BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"),
+                                           options.showDeveloperLine);
 }
 
 }  // namespace bh

@@ -6,7 +6,7 @@ namespace bh {
 class Scene;
 
 struct GameSceneOptions {
-    bool showDeveloperLine = false;  // the frame-rate line
+    bool showDeveloperLine = false;  // the frame-rate line, until the settings say otherwise
 };
 
 void BuildGameScene(Scene& scene, const GameSceneOptions& options = {});

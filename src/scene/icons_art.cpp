@@ -1,4 +1,4 @@
-// The game's icons: coin, diamond, shop and padlock, each drawn into its box in a design
+// The game's icons: coin, diamond, shop, gear and padlock, each drawn into its box in a design
 // square of 100 units and tinted by the image's colour.
 #include <array>
 
@@ -80,6 +80,27 @@ void PaintShop(Painter& p, const Affine& world, const Rect& box, Color tint) {
     FillRect(p, m, {6, 8, 88, 3}, line);
 }
 
+void PaintGear(Painter& p, const Affine& world, const Rect& box, Color tint) {
+    Affine m = BoxFrame(world, box);
+    auto c = [tint](uint32_t hex, float a = 1) { return Tint(Color::Hex(hex, a), tint); };
+    const Color line = c(0x2B2E3F), body = c(0xC9D1E6);
+    const Vec2 centre{50, 50};
+    // Eight teeth, each a quad standing out of the wheel: outlined, then filled.
+    for (int pass = 0; pass < 2; ++pass) {
+        float grow = pass == 0 ? kOutline : 0;
+        for (int i = 0; i < 8; ++i) {
+            Vec2 out = DirFromUp(float(i) * 45), side = DirFromUp(float(i) * 45 + 90);
+            float half = 8 + grow;
+            Vec2 a = centre + out * 28, b = centre + out * (44 + grow);
+            FillQuad(p, m, a - side * half, b - side * half, b + side * half, a + side * half,
+                     pass == 0 ? line : body);
+        }
+    }
+    OutlinedEllipse(p, m, centre, {32, 32}, body, line);
+    FillRingSector(p, m, centre, 22, 26, 300, 360, c(0xFFFFFF, 0.7f));
+    OutlinedEllipse(p, m, centre, {12, 12}, c(0x2C3A66), line);
+}
+
 void PaintPadlock(Painter& p, const Affine& world, const Rect& box, Color tint) {
     // Drawn on the 100-unit square, of which the padlock uses the middle 80 across.
     Affine m = BoxFrame(world, box, {80, 100}) * Affine::Translate({-10, 0});
@@ -113,6 +134,11 @@ const Sprite& DiamondSprite() {
 
 const Sprite& ShopIconSprite() {
     static const Sprite sprite{"shop", {100, 100}, PaintShop};
+    return sprite;
+}
+
+const Sprite& GearSprite() {
+    static const Sprite sprite{"gear", {100, 100}, PaintGear};
     return sprite;
 }
 

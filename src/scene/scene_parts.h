@@ -30,6 +30,10 @@ Node& BuildHud(Node& canvas, UiController& ui, bool show_developer_line);
 // The shop popup with the kick list; fills the list references of the UiController.
 Window& BuildShopPopup(Node& canvas, UiController& ui);
 
+// The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
+// chooses).
+Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate);
+
 // The kick entry template, outside the scene.
 std::unique_ptr<Node> BuildKickEntryTemplate();
 // The flying coin icon template.

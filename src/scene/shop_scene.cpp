@@ -2,6 +2,7 @@
 #include "features/window.h"
 #include "platform/ui.h"
 #include "scene/palette.h"
+#include "scene/popup_scene.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_builder.h"
 #include "shop/upgrade_container.h"
@@ -9,7 +10,7 @@
 namespace bh {
 
 namespace {
-constexpr float kPanelWidth = 600;
+constexpr float kPanelWidth = kPopupWidth;
 constexpr float kPanelHeight = 1000;
 constexpr float kEntryWidth = 560;  // the panel's width less its margins
 constexpr float kEntryHeight = 150;
@@ -70,21 +71,8 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
 }
 
 Window& BuildShopPopup(Node& canvas, UiController& ui) {
-    Node& panel = AddBox(canvas, "Shop", {0, 0, kPanelWidth, kPanelHeight});
-    panel.SetRect({0, 40}, {kPanelWidth, kPanelHeight});  // centred, a little low
-    Image& face = panel.AddComponent<Image>();
-    face.color = palette::kPanel;
-    face.cornerRadius = 20;
-    face.shadow = true;
-    Window& window = panel.AddComponent<Window>();
-
-    Image& title_bar = AddImage(panel, "TitleBar", {0, 0, kPanelWidth, 90}, palette::kPanelEdge, 20);
-    title_bar.raycastTarget = false;
-    AddLabel(title_bar.node(), "Title", {0, 0, kPanelWidth, 90}, "Shop", 36, palette::kText);
-    Button& close = AddButton(panel, "Close", {kPanelWidth - 50, -22, 72, 72}, palette::kHitRed,
-                              "✕", 30);
-    close.node().GetComponent<Image>()->cornerRadius = 36;
-    close.Bind<Window>(window, &Window::CloseWindow);
+    Window& window = BuildPopupFrame(canvas, "Shop", "Shop", kPanelHeight);
+    Node& panel = window.node();
 
     AddLabel(panel, "KicksTitle", {30, 100, 540, 40}, "Kicks", 26, palette::kMutedText,
              TextAlign::Left);

@@ -35,18 +35,10 @@ TEST_F(WindowsTest, AnUnknownKindDimsWithoutAPanel) {
 }
 
 TEST_F(WindowsTest, TheShopButtonOpensAndTheCloseButtonClosesIt) {
-    auto click = [this](const char* path) {
-        Node* node = scene().Find(path);
-        ASSERT_NE(node, nullptr) << path;
-        Vec2 at = node->WorldMatrix().Apply(node->LocalRect().Center());
-        engine.input().AddPointer(PointerEvent::Kind::Press, at);
-        engine.input().AddPointer(PointerEvent::Kind::Release, at);
-        Frames(1);
-    };
-    click("CallWindowButton_Shop");
+    Click("CallWindowButton_Shop");
     Frames(20);
     EXPECT_EQ(shop().localScale, Vec3::One());
-    click("Shop/Close");
+    Click("Shop/Close");
     Frames(20);
     EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
 }

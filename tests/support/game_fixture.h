@@ -50,6 +50,16 @@ protected:
         }
         return done();
     }
+    // A press and release at the middle of the object `path` names, then the frame that
+    // delivers them.
+    void Click(const char* path) {
+        Node* node = scene().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        Vec2 at = node->WorldMatrix().Apply(node->LocalRect().Center());
+        engine.input().AddPointer(PointerEvent::Kind::Press, at);
+        engine.input().AddPointer(PointerEvent::Kind::Release, at);
+        Frames(1);
+    }
     GameController& game() { return *GameController::Instance; }
     EnemyController& enemy() { return *EnemyController::Instance; }
     UiController& ui() { return *UiController::Instance; }

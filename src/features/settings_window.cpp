@@ -1,0 +1,32 @@
+#include "features/settings_window.h"
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+void SettingsWindow::Start() {
+    Apply(engine().prefs().GetInt(kShowFrameRateKey, showFrameRateByDefault ? 1 : 0) != 0);
+}
+
+void SettingsWindow::ToggleFrameRate() {
+    bool show = !(frameRateLine && frameRateLine->activeSelf());
+    PlayerPrefs& prefs = engine().prefs();
+    prefs.SetInt(kShowFrameRateKey, show ? 1 : 0);
+    prefs.Save();
+    Apply(show);
+}
+
+void SettingsWindow::Apply(bool show) {
+    if (frameRateLine) frameRateLine->SetActive(show);
+    if (frameRateState) frameRateState->text = show ? "On" : "Off";
+    if (frameRateButton) frameRateButton->color = show ? onColor : offColor;
+}
+
+void SettingsWindow::RemapReferences(const ReferenceMap& map) {
+    map.Remap(frameRateLine);
+    map.Remap(frameRateButton);
+    map.Remap(frameRateState);
+}
+
+}  // namespace bh
