@@ -117,7 +117,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     // The canvas: the display, then the dim, then the popups over it.
     Node& canvas = AddBox(scene.root(), "Canvas", {0, 0, 720, 1280});
     canvas.AddComponent<Canvas>();
-    Node& hud = BuildHud(canvas, ui, options.showDeveloperLine);
+    Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->GetComponent<Button>()->Bind<GameController>(
         game, &GameController::Attack);
     Node& menu = *hud.FindDescendant("Menu");

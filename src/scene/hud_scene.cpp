@@ -53,7 +53,7 @@ void BuildStatus(Node& canvas, UiController& ui) {
 
 }  // namespace
 
-Node& BuildHud(Node& canvas, UiController& ui, bool show_developer_line) {
+Node& BuildHud(Node& canvas, UiController& ui) {
     Node& hud = AddBox(canvas, "Hud", {0, 0, 720, 1280});
     ui.mainCanvas = &hud;
 
@@ -68,7 +68,7 @@ Node& BuildHud(Node& canvas, UiController& ui, bool show_developer_line) {
 
     Label& debug = AddLabel(hud, "debug_text", {20, 880, 680, 40}, "", 20, palette::kMutedText,
                             TextAlign::Left, false);
-    debug.node().SetActive(show_developer_line);
+    debug.node().SetActive(false);  // the settings show it
 
     Image& menu = AddImage(hud, "Menu", {0, 1090, 720, 190}, palette::kPanel, 0);
     menu.raycastTarget = false;

@@ -25,7 +25,7 @@ struct WorldParts {
 WorldParts BuildWorld(Node& scene_root);
 
 // The fight screen's display; fills the UiController's references.
-Node& BuildHud(Node& canvas, UiController& ui, bool show_developer_line);
+Node& BuildHud(Node& canvas, UiController& ui);
 
 // The shop popup with the kick list; fills the list references of the UiController.
 Window& BuildShopPopup(Node& canvas, UiController& ui);
