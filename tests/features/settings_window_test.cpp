@@ -31,6 +31,23 @@ TEST_F(SettingsWindowTest, TheFrameRateLineFollowsTheToggleAcrossARestart) {
     EXPECT_FALSE(frameRateLine().activeSelf());
 }
 
+class DeveloperSettingsTest : public SettingsWindowTest {
+protected:
+    void SetUp() override {
+        options.showDeveloperLine = true;
+        SettingsWindowTest::SetUp();
+    }
+};
+
+TEST_F(DeveloperSettingsTest, TheDeveloperOptionShowsTheLineUntilThePlayerChooses) {
+    Frames(1);
+    EXPECT_TRUE(frameRateLine().activeSelf());
+    EXPECT_EQ(settings().frameRateState->text, "On");
+    settings().ToggleFrameRate();
+    Restart();  // the choice outweighs the option
+    EXPECT_FALSE(frameRateLine().activeSelf());
+}
+
 TEST_F(SettingsWindowTest, TheSettingsButtonOpensThePopupAndItsCloseButtonClosesIt) {
     WindowsController& windows = *WindowsController::Instance;
     EXPECT_EQ(windows.Settings->node().localScale, (Vec3{0, 0, 0}));

@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override { Launch(); }
     void Launch() {
-        engine.Launch([](Scene& s) { BuildGameScene(s); });
+        engine.Launch([this](Scene& s) { BuildGameScene(s, options); });
     }
     // A restart of the game on the same device: quit (the owners save), class-wide state
     // back to its creation values, a new scene, started.
@@ -65,6 +65,7 @@ protected:
     UiController& ui() { return *UiController::Instance; }
     Scene& scene() { return engine.scene(); }
 
+    GameSceneOptions options;  // set before SetUp to launch with them
     MemoryPrefsBackend prefsBackend;
     FixedClock clock;
     CountingHaptics haptics;
