@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ascii.h"
+
 namespace bh {
 
 namespace {
@@ -39,18 +41,6 @@ constexpr std::array kCultures{
     CultureEntry{"ko", "KR", '.', "yyyy-MM-dd", "tt h:mm:ss", "오전", "오후"},
 };
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
 Culture FromEntry(const CultureEntry& e, std::string_view name) {
     Culture c;
     c.name = std::string(name);
@@ -65,14 +55,8 @@ Culture FromEntry(const CultureEntry& e, std::string_view name) {
 }  // namespace
 
 Culture Culture::Invariant() {
-    Culture c;
-    c.name = "C";
-    c.decimalSeparator = '.';
-    c.shortDatePattern = "MM/dd/yyyy";
-    c.longTimePattern = "HH:mm:ss";
-    c.amDesignator = "AM";
-    c.pmDesignator = "PM";
-    return c;
+    constexpr CultureEntry kInvariant{"", "", '.', "MM/dd/yyyy", "HH:mm:ss", "AM", "PM"};
+    return FromEntry(kInvariant, "C");
 }
 
 // A locale name reads language[_territory][.codeset][@modifier]; a '-' between language and
@@ -85,8 +69,8 @@ Culture Culture::FromLocaleName(std::string_view name) {
 
     const CultureEntry* sameLanguage = nullptr;
     for (const CultureEntry& e : kCultures) {
-        if (!EqualsIgnoreCase(e.language, language)) continue;
-        if (EqualsIgnoreCase(e.territory, territory)) return FromEntry(e, name);
+        if (!EqualsIgnoreAsciiCase(e.language, language)) continue;
+        if (EqualsIgnoreAsciiCase(e.territory, territory)) return FromEntry(e, name);
         if (!sameLanguage) sameLanguage = &e;
     }
     if (sameLanguage) return FromEntry(*sameLanguage, name);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/ascii.h"
+
 namespace bh {
 
 namespace {
@@ -72,23 +74,16 @@ void AppendNumber(std::string& out, int value, int width) {
     out.append(digits, end);
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (Lower(text[i]) != Lower(prefix[i])) return false;
-    }
-    return true;
+    return text.size() >= prefix.size() &&
+           EqualsIgnoreAsciiCase(text.substr(0, prefix.size()), prefix);
 }
 
 // Reads min_digits to max_digits decimal digits at `pos`.
 std::optional<int> ReadNumber(std::string_view text, size_t& pos, int min_digits, int max_digits) {
     int value = 0;
     int n = 0;
-    while (n < max_digits && pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+    while (n < max_digits && pos < text.size() && IsAsciiDigit(text[pos])) {
         value = value * 10 + (text[pos] - '0');
         ++pos;
         ++n;

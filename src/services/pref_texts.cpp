@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/ascii.h"
 #include "platform/local_date_time.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
@@ -13,22 +14,6 @@ namespace bh {
 namespace {
 
 constexpr int kMoneyDigits = 15;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
 
 std::string DatePattern(const Culture& culture) {
     return culture.shortDatePattern + " " + culture.longTimePattern;
@@ -53,11 +38,11 @@ std::string WriteMoneyText(double value, const Culture& culture) {
 }
 
 std::optional<double> ParseMoneyText(std::string_view text, const Culture& culture) {
-    if (EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<double>::quiet_NaN();
+    if (EqualsIgnoreAsciiCase(text, "NaN")) return std::numeric_limits<double>::quiet_NaN();
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (EqualsIgnoreCase(text.substr(i), "Infinity")) {
+    if (EqualsIgnoreAsciiCase(text.substr(i), "Infinity")) {
         return negative ? -std::numeric_limits<double>::infinity()
                         : std::numeric_limits<double>::infinity();
     }
@@ -69,14 +54,14 @@ std::optional<double> ParseMoneyText(std::string_view text, const Culture& cultu
     int significantWhole = 0;
     int leadingFractionZeros = 0;
     bool seenNonZero = false;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+    for (; i < text.size() && IsAsciiDigit(text[i]); ++i, ++digits) {
         plain.push_back(text[i]);
         seenNonZero = seenNonZero || text[i] != '0';
         if (seenNonZero) ++significantWhole;
     }
     if (i < text.size() && text[i] == culture.decimalSeparator) {
         plain.push_back('.');
-        for (++i; i < text.size() && IsDigit(text[i]); ++i, ++digits) {
+        for (++i; i < text.size() && IsAsciiDigit(text[i]); ++i, ++digits) {
             plain.push_back(text[i]);
             if (!seenNonZero && text[i] == '0') ++leadingFractionZeros;
             seenNonZero = seenNonZero || text[i] != '0';
@@ -93,7 +78,7 @@ std::optional<double> ParseMoneyText(std::string_view text, const Culture& cultu
             plain.push_back(text[i++]);
         }
         size_t first = i;
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
+        for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
             plain.push_back(text[i]);
             if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
         }
