@@ -7,6 +7,7 @@
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
+#include "platform/float_text.h"
 #include "shop/container.h"
 
 namespace bh {
@@ -77,8 +78,8 @@ void UiController::SetNormalPosInContainer() {
     // The list's top at the top of its view.
     Vec2 size = contentPanelUpgrade->size;
     contentPanelUpgrade->localPosition = {0, contentPanelUpgrade->pivot.y * size.y, 0};
-    engine().log().Write("contentPanelUpgrade size: (" + std::to_string(size.x) + ", " +
-                         std::to_string(size.y) + ")");
+    engine().log().Write("contentPanelUpgrade size: (" + FloatText(size.x) + ", " +
+                         FloatText(size.y) + ")");
 }
 
 void UiController::Awake() { Instance = this; }
