@@ -318,7 +318,10 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     if (place.w <= 0 || place.h <= 0) return;
     SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
     if (!picture.texture) return paint(*this);
-    if (picture.stale) PaintInto(picture.texture, {place.x, place.y}, paint);
+    if (picture.stale && !PaintInto(picture.texture, {place.x, place.y}, paint)) {
+        s.pictures.Forget(id);  // the renderer would not draw into it: paint as usual
+        return paint(*this);
+    }
 
     // The kept picture, pixel for pixel, as one quad of the batch.
     s.Use(picture.texture);
@@ -333,12 +336,12 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
 }
 
-void SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
+bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
                            const std::function<void(Painter&)>& paint) {
     State& s = *state_;
     s.Flush();
     SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
-    SDL_SetRenderTarget(s.renderer, texture);
+    if (SDL_SetRenderTarget(s.renderer, texture) != 0) return false;
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
@@ -359,6 +362,7 @@ void SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
     letterbox_ = screen_fit;
     s.clips = std::move(screen_clips);
     ApplyClip();
+    return true;
 }
 
 size_t SdlPainter::pictureCount() const { return state_->pictures.size(); }

@@ -56,8 +56,9 @@ private:
     // Clears the frame, if that is still to be done, before anything is drawn on it.
     void Ground();
     void ApplyClip();
-    // Paints `paint` into `texture`, whose top-left corner is `corner` in the window.
-    void PaintInto(SDL_Texture* texture, SDL_Point corner,
+    // Paints `paint` into `texture`, whose top-left corner is `corner` in the window; false
+    // when the renderer cannot draw into it.
+    bool PaintInto(SDL_Texture* texture, SDL_Point corner,
                    const std::function<void(Painter&)>& paint);
 
     Letterbox letterbox_;

@@ -20,6 +20,8 @@ public:
     // The texture for picture `id` at `version`, `width` x `height` pixels; a null texture
     // where the renderer cannot draw into textures.
     Picture Prepare(uint64_t id, uint64_t version, int width, int height);
+    // Lets go of a picture at once.
+    void Forget(uint64_t id) { pictures_.erase(id); }
     void EndFrame();
 
     size_t size() const { return pictures_.size(); }
