@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <vector>
 
 #include "device/sdl_picture_cache.h"
@@ -78,6 +77,15 @@ struct SdlPainter::State {
                            indices.data(), int(indices.size()));
         vertices.clear();
         indices.clear();
+    }
+    // A textured quad of `texture`, corners in window pixels, clockwise from top-left.
+    void Quad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color,
+              const SDL_FPoint (&uv)[4]) {
+        Use(texture);
+        int base = int(vertices.size());
+        for (int k = 0; k < 4; ++k)
+            vertices.push_back({{corners[k].x, corners[k].y}, color, uv[k]});
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
     // Starts a shape: the batch's texture, and the point of it to sample.
     SDL_FPoint Solid() {
@@ -278,10 +286,7 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
         }
         const float u0 = t.uv.x, v0 = t.uv.y, u1 = t.uv.x + t.uv.w, v1 = t.uv.y + t.uv.h;
         const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        s.Use(t.texture);
-        int base = int(s.vertices.size());
-        for (int k = 0; k < 4; ++k) s.vertices.push_back({{corners[k].x, corners[k].y}, c, uv[k]});
-        for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+        s.Quad(t.texture, corners, c, uv);
     }
 }
 
@@ -324,16 +329,11 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     }
 
     // The kept picture, pixel for pixel, as one quad of the batch.
-    s.Use(picture.texture);
     const float x0 = float(place.x), y0 = float(place.y);
     const float x1 = x0 + float(place.w), y1 = y0 + float(place.h);
-    const SDL_Vertex corners[4] = {{{x0, y0}, {255, 255, 255, 255}, {0, 0}},
-                                   {{x1, y0}, {255, 255, 255, 255}, {1, 0}},
-                                   {{x1, y1}, {255, 255, 255, 255}, {1, 1}},
-                                   {{x0, y1}, {255, 255, 255, 255}, {0, 1}}};
-    int base = int(s.vertices.size());
-    s.vertices.insert(s.vertices.end(), std::begin(corners), std::end(corners));
-    for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    s.Quad(picture.texture, corners, {255, 255, 255, 255}, uv);
 }
 
 bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,

@@ -2,13 +2,11 @@
 // restart of the process keeps.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "core/float_math.h"
 #include "shop/upgrade_container.h"
-#include "support/run_process.h"
+#include "support/sim_process.h"
 #include "support/temp_dir.h"
 
 namespace bh::test {
@@ -16,15 +14,10 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<json> Sim(const std::string& script, std::vector<std::string> args = {}) {
-    std::vector<std::string> argv{BRUKHOLD_BINARY, "sim", "--clock", "2026-03-01 12:00:00"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    ProcessResult r = RunProcess(argv, script);
+std::vector<json> Sim(const std::string& script, const std::vector<std::string>& args = {}) {
+    ProcessResult r = RunSim(script, args);
     EXPECT_EQ(r.status, 0) << r.err;
-    std::vector<json> lines;
-    std::istringstream in(r.out);
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-    return lines;
+    return JsonLines(r.out);
 }
 
 // The coins after the kills of levels `from` .. `to` - 1, credited one by one as the game

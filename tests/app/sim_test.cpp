@@ -3,11 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "support/run_process.h"
+#include "support/sim_process.h"
 #include "support/temp_dir.h"
 
 namespace bh::test {
@@ -16,34 +15,21 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-ProcessResult Sim(const std::string& script, std::vector<std::string> args = {}) {
-    std::vector<std::string> argv{BRUKHOLD_BINARY, "sim", "--clock", "2026-03-01 12:00:00"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return RunProcess(argv, script);
-}
-
-std::vector<json> Lines(const std::string& out) {
-    std::vector<json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
-    return lines;
-}
-
 
 TEST(Sim, WaitRunsFramesOfRealTime) {
-    auto r = Sim("wait 1\nstate\n");
+    auto r = RunSim("wait 1\nstate\n");
     ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = Lines(r.out);
+    auto lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["time"]["real"], 1.0);
     EXPECT_EQ(lines[0]["time"]["scale"], 1.0);
 
-    auto fast = Lines(Sim("frames 30\nstate\nwait 0.25\nstate\n", {"--fps", "120"}).out);
+    auto fast = JsonLines(RunSim("frames 30\nstate\nwait 0.25\nstate\n", {"--fps", "120"}).out);
     EXPECT_EQ(fast[0]["time"]["real"], 0.25);
     EXPECT_EQ(fast[1]["time"]["real"], 0.5);
 
     // 1.1 × 50 is a hair above 55 in doubles: still 55 frames.
-    auto odd = Lines(Sim("wait 1.1\nstate\n", {"--fps", "50"}).out);
+    auto odd = JsonLines(RunSim("wait 1.1\nstate\n", {"--fps", "50"}).out);
     EXPECT_NEAR(odd[0]["time"]["real"].get<double>(), 1.1, 1e-9);
 }
 
@@ -65,11 +51,11 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"focus maybe\n", "line 1: usage: focus on | focus off"},
     };
     for (const Case& c : cases) {
-        auto r = Sim(c.script);
+        auto r = RunSim(c.script);
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_EQ(r.err, c.error + "\n") << c.script;
     }
-    EXPECT_EQ(Lines(Sim(cases[0].script).out).size(), 1u);  // what ran before still printed
+    EXPECT_EQ(JsonLines(RunSim(cases[0].script).out).size(), 1u);  // what ran before still printed
 }
 
 TEST(Sim, BadOptionsAreOneLineErrors) {
@@ -86,7 +72,7 @@ TEST(Sim, BadOptionsAreOneLineErrors) {
 }
 
 TEST(Sim, LabelsTreeAndClicksReachTheScene) {
-    auto lines = Lines(Sim("label curCountDiamond_label\nkey down 2\nframes 1\nkey up 2\n"
+    auto lines = JsonLines(RunSim("label curCountDiamond_label\nkey down 2\nframes 1\nkey up 2\n"
                            "label curCountDiamond_label\nlabel debug_text\n"
                            "click CallWindowButton_Shop\nwait 1\ntree\n")
                            .out);
@@ -108,8 +94,8 @@ TEST(Sim, LabelsTreeAndClicksReachTheScene) {
     EXPECT_EQ(seen, 2);
 
     // A shop entry's texts by the entry and their field names, wherever they sit inside it.
-    auto entry = Lines(Sim("label UpgradeContainer_0/buy_label\nlabel UpgradeContainer_1/LockLabel\n")
-                           .out);
+    auto entry = JsonLines(
+        RunSim("label UpgradeContainer_0/buy_label\nlabel UpgradeContainer_1/LockLabel\n").out);
     ASSERT_EQ(entry.size(), 2u);
     EXPECT_EQ(entry[0]["text"], "Upgrade \n $ 266");  // 265.55 in short form
     EXPECT_EQ(entry[1]["text"], "NEED FOOR OPEN: \n  LVL.4 Front Kick");
@@ -117,37 +103,37 @@ TEST(Sim, LabelsTreeAndClicksReachTheScene) {
 
 TEST(Sim, SameSeedSameRun) {
     std::string script = "wait 3\nstate\ntree\n";
-    EXPECT_EQ(Sim(script, {"--seed", "9"}).out, Sim(script, {"--seed", "9"}).out);
+    EXPECT_EQ(RunSim(script, {"--seed", "9"}).out, RunSim(script, {"--seed", "9"}).out);
 }
 
 TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     TempDir dir;
     std::vector<std::string> data{"--data", dir.path().string()};
     const std::string tenDiamonds = "key down 2\nframes 1\nkey up 2\n";
-    auto first = Lines(Sim(tenDiamonds + "prefs\nsaved\nquit\n", data).out);
+    auto first = JsonLines(RunSim(tenDiamonds + "prefs\nsaved\nquit\n", data).out);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0]["prefs"]["CurCountDiamond"], nullptr);  // written on quit, not on gain
     EXPECT_EQ(first[1]["saved"], json::object());
 
-    auto second = Lines(Sim("label curCountDiamond_label\nsaved\n" + tenDiamonds + "kill\n",
+    auto second = JsonLines(RunSim("label curCountDiamond_label\nsaved\n" + tenDiamonds + "kill\n",
                             data).out);
     EXPECT_EQ(second[0]["text"], "10");
     EXPECT_EQ(second[1]["saved"]["CurCountDiamond"], 10);
 
-    auto third = Lines(Sim("label curCountDiamond_label\npause\nsaved\n", data).out);
+    auto third = JsonLines(RunSim("label curCountDiamond_label\npause\nsaved\n", data).out);
     EXPECT_EQ(third[0]["text"], "10");  // the killed run's gain is lost
     EXPECT_EQ(third[1]["saved"]["CurCountDiamond"], 10);
 
     // Without a data folder nothing outlives the run.
-    Sim(tenDiamonds + "quit\n");
-    EXPECT_EQ(Lines(Sim("label curCountDiamond_label\n").out)[0]["text"], "0");
+    RunSim(tenDiamonds + "quit\n");
+    EXPECT_EQ(JsonLines(RunSim("label curCountDiamond_label\n").out)[0]["text"], "0");
 }
 
 TEST(Sim, LogLinesAreHandedOutOnce) {
     TempDir dir;
         fs::path log_file = dir.path() / "debug.log";
-    auto r = Sim("log\nquit\n", {"--log", log_file.string()});
-    auto lines = Lines(r.out);
+    auto r = RunSim("log\nquit\n", {"--log", log_file.string()});
+    auto lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0]["log"].is_array());
     EXPECT_TRUE(fs::exists(log_file));

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "device/sdl_handles.h"
-#include "support/run_process.h"
+#include "support/sim_process.h"
 #include "support/temp_dir.h"
 
 extern char** environ;
@@ -114,7 +114,7 @@ TEST(Window, TerminationIsAQuit) {
     int status = Wait(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     // The quit ran: the owners saved their state on the way out.
-    auto saved = test::RunProcess({BRUKHOLD_BINARY, "sim", "--data", data.string()}, "saved\n");
+    auto saved = test::RunSim("saved\n", {"--data", data.string()});
     EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
 }
 
