@@ -59,9 +59,10 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     // The lock covers the buy button while the kick before is not far enough.
     Image& lock = AddImage(*entry, "Lock", {0, 0, kEntryWidth, kEntryHeight},
                            Color{0.05f, 0.07f, 0.15f, 0.78f}, 16);
-    // An opaque plate over the button, so the lock text does not mix with the price.
-    AddImage(lock.node(), "plate", {296, 10, 256, 130}, Color::Hex(0x1A2140), 14).raycastTarget =
-        false;
+    // Opaque plates over the button and under the lock text, so that the text does not mix
+    // with the price; the kick's name above stays clear.
+    for (Rect plate : {Rect{388, 10, 164, 130}, Rect{296, 54, 256, 86}})
+        AddImage(lock.node(), "plate", plate, Color::Hex(0x1A2140), 14).raycastTarget = false;
     Image& padlock = AddImage(lock.node(), "padlock", {392 + 57, 16, 40, 40}, Color::White());
     padlock.sprite = &PadlockSprite();
     padlock.raycastTarget = false;
