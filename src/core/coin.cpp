@@ -6,7 +6,7 @@ namespace bh {
 
 Node* Coin::ico_coin_pivot = nullptr;
 
-void Coin::Start() {
+void Coin::OnStart() {
     ico_coin_pivot = engine().scene().Find(kPivotName);
     float grow = 0.4f + engine().random().Range(-RandomDelayMove, RandomDelayMove);
     engine().tweens().Scale(node(), Vec3::One(), {grow, Ease::OutQuad, [this] { FlyToCounter(); }});

@@ -14,7 +14,7 @@ public:
 
     float RandomDelayMove = 0.1f;
 
-    void Start() override;
+    void OnStart() override;
 
 private:
     void FlyToCounter();

@@ -88,7 +88,7 @@ void EnemyController::DieEnemy() {
     engine().haptics().LightImpact();
 }
 
-void EnemyController::FixedUpdate() {
+void EnemyController::OnFixedStep() {
     float dt = engine().time().fixedDeltaTime;
     if (isDie) {
         if (timerDissolve < 1) SetDissolve(timerDissolve + dt * 0.5f);
@@ -123,21 +123,25 @@ void EnemyController::SavePrefs() {
     engine().prefs().Save();
 }
 
-void EnemyController::Awake() { Instance = this; }
+void EnemyController::OnCreate() {
+    Instance = this;
+}
 
-void EnemyController::Start() {
+void EnemyController::OnStart() {
     LoadPrefs();
     InitEnemy();
     CoinEffect->SetActive(false);
 }
 
-void EnemyController::OnApplicationPause(bool paused) {
+void EnemyController::OnPause(bool paused) {
     if (paused) SavePrefs();
 }
 
-void EnemyController::OnApplicationQuit() { SavePrefs(); }
+void EnemyController::OnQuit() {
+    SavePrefs();
+}
 
-void EnemyController::OnDestroy() {
+void EnemyController::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 

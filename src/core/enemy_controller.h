@@ -48,12 +48,12 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void Awake() override;
-    void Start() override;
-    void FixedUpdate() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFixedStep() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroyed() override;
 
     void RemapReferences(const ReferenceMap& map) override {
         for (auto*& enemy : AllEnemy) map.Remap(enemy);

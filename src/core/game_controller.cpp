@@ -107,15 +107,17 @@ void GameController::SavePrefs() {
     prefs.Save();
 }
 
-void GameController::Awake() { Instance = this; }
+void GameController::OnCreate() {
+    Instance = this;
+}
 
-void GameController::Start() {
+void GameController::OnStart() {
     LoadPrefs();
     UiController::Instance->RefreshInfo();
     StartRoutine(MultiplierDecay());
 }
 
-void GameController::Update() {
+void GameController::OnFrame() {
     _currentMult = std::clamp(_currentMult, kMinMult, kMaxMult);
     Animator* enemy = _EnemyController->CurrentAnimator();
     enemy->speed = _currentMult + 1;
@@ -144,13 +146,15 @@ Routine GameController::MultiplierDecay() {
     }
 }
 
-void GameController::OnApplicationPause(bool paused) {
+void GameController::OnPause(bool paused) {
     if (paused) SavePrefs();
 }
 
-void GameController::OnApplicationQuit() { SavePrefs(); }
+void GameController::OnQuit() {
+    SavePrefs();
+}
 
-void GameController::OnDestroy() {
+void GameController::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 

@@ -65,12 +65,12 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroyed() override;
 
     void RemapReferences(const ReferenceMap& map) override {
         map.Remap(_EnemyController);

@@ -24,17 +24,17 @@ void LevelController::ChangeLevel() {
     engine().haptics().MediumImpact();
 }
 
-void LevelController::Awake() {
+void LevelController::OnCreate() {
     Instance = this;
     MainCam = engine().scene().root().GetComponentInChildren<Camera>();
     ChangeLevel();
 }
 
-void LevelController::Update() {
+void LevelController::OnFrame() {
     if (engine().input().GetKeyDown(Key::Alpha3)) ChangeLevel();
 }
 
-void LevelController::OnDestroy() {
+void LevelController::OnDestroyed() {
     if (Instance == this) Instance = nullptr;
 }
 

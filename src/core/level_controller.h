@@ -21,9 +21,9 @@ public:
 
     void ChangeLevel();
 
-    void Awake() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
     void RemapReferences(const ReferenceMap& map) override {
         for (auto*& level : AllLevel) map.Remap(level);
     }

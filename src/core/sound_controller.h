@@ -27,8 +27,8 @@ public:
 
     void PlaySound(SoundType /*_type*/) {}
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
+    void OnCreate() override { Instance = this; }
+    void OnDestroyed() override {
         if (Instance == this) Instance = nullptr;
     }
 };

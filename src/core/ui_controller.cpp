@@ -82,20 +82,22 @@ void UiController::SetNormalPosInContainer() {
                          FloatText(size.y) + ")");
 }
 
-void UiController::Awake() { Instance = this; }
+void UiController::OnCreate() {
+    Instance = this;
+}
 
-void UiController::Start() {
+void UiController::OnStart() {
     if (Node* debug = engine().scene().Find("debug_text")) debugText = debug->GetComponent<Label>();
     for (size_t i = 0; i < allUpgrade.size(); ++i) CreateGunContainer(allUpgrade[i], int(i));
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshInfo(); });
 }
 
-void UiController::Update() {
+void UiController::OnFrame() {
     float real = engine().time().unscaledDeltaTime;
     if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
 }
 
-void UiController::OnDestroy() {
+void UiController::OnDestroyed() {
     refresh_.Reset();
     if (Instance == this) Instance = nullptr;
     debugText = nullptr;  // it goes with the scene

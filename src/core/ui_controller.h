@@ -46,10 +46,10 @@ public:
     void SetNormalPosInContainer();
     static float GetAwardForMurder(float _lvl);
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
-    void OnDestroy() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
 
     void RemapReferences(const ReferenceMap& map) override;
 

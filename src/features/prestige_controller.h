@@ -14,8 +14,8 @@ public:
 
     int32_t PrestigeLvl = 0;
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
+    void OnCreate() override { Instance = this; }
+    void OnDestroyed() override {
         if (Instance == this) Instance = nullptr;
     }
 };

@@ -5,7 +5,7 @@
 
 namespace bh {
 
-void SettingsWindow::Start() {
+void SettingsWindow::OnStart() {
     Apply(engine().prefs().GetInt(kShowFrameRateKey, showFrameRateByDefault ? 1 : 0) != 0);
 }
 

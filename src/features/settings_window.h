@@ -23,7 +23,7 @@ public:
     // Shows or hides the frame-rate line and keeps the choice.
     void ToggleFrameRate();
 
-    void Start() override;
+    void OnStart() override;
     void RemapReferences(const ReferenceMap& map) override;
 
 private:

@@ -12,7 +12,7 @@ public:
     void CloseWindow();
     void ForceCloseWindow();
 
-    void Awake() override { ForceCloseWindow(); }
+    void OnCreate() override { ForceCloseWindow(); }
 
 private:
     float CloseWindowTime = 0.25f;

@@ -30,10 +30,10 @@ public:
     void CloseWindow(TypeWindow _TypeWindow);
     void HideBackground();
 
-    void Awake() override { Instance = this; }
+    void OnCreate() override { Instance = this; }
     // The dim takes the touches meant for the game behind it while it shows.
-    void Update() override { BlackScreen->raycastTarget = BlackScreen->color.a > 0; }
-    void OnDestroy() override {
+    void OnFrame() override { BlackScreen->raycastTarget = BlackScreen->color.a > 0; }
+    void OnDestroyed() override {
         if (Instance == this) Instance = nullptr;
     }
     void RemapReferences(const ReferenceMap& map) override;

@@ -46,7 +46,9 @@ Animator::Animator(const Animator& other)
                                                           : nullptr),
       floats_(other.floats_) {}
 
-void Animator::Awake() { justEntered_ = true; }
+void Animator::OnCreate() {
+    justEntered_ = true;
+}
 
 void Animator::Enter(const AnimationClip* clip, float normalized) {
     current_ = clip;
@@ -96,7 +98,9 @@ void Animator::BindEvent(std::string function, std::function<void()> operation) 
     bindings_.emplace_back(std::move(function), std::move(operation));
 }
 
-void Animator::LateUpdate() { Advance(engine().time().deltaTime); }
+void Animator::OnAfterFrame() {
+    Advance(engine().time().deltaTime);
+}
 
 void Animator::FireEvents(float from, float to, bool include_from) {
     if (!fireEvents) return;

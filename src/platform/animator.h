@@ -78,8 +78,8 @@ public:
     // Animation events call the operation bound to their function name.
     void BindEvent(std::string function, std::function<void()> operation);
 
-    void Awake() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnAfterFrame() override;
     // Advances by `seconds` of game time; the engine calls it each frame.
     void Advance(float seconds);
 

@@ -18,9 +18,9 @@ class Routine;
 // Which per-frame calls a component takes part in; the engine only walks the components
 // that override them, so a component with nothing to do each frame costs nothing.
 enum CallbackMask : unsigned {
-    kCallsUpdate = 1u << 0,
-    kCallsFixedUpdate = 1u << 1,
-    kCallsLateUpdate = 1u << 2,
+    kCallsFrame = 1u << 0,
+    kCallsFixedStep = 1u << 1,
+    kCallsAfterFrame = 1u << 2,
 };
 
 class Component {
@@ -40,18 +40,18 @@ public:
     bool IsDestroyed() const { return destroyed_; }
 
     // Lifecycle, in the order the engine calls them.
-    virtual void Awake() {}  // creation
-    virtual void OnEnable() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    virtual void OnCreate() {}  // creation
+    virtual void OnActivated() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnFixedStep() {}
     // After every per-frame call of the frame; animators advance here.
-    virtual void LateUpdate() {}
-    virtual void OnDisable() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationFocus(bool /*focused*/) {}
-    virtual void OnApplicationQuit() {}
-    virtual void OnDestroy() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDeactivated() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnQuit() {}
+    virtual void OnDestroyed() {}
 
     // Template copies: a copy of this component, and the re-pointing of its references
     // to objects inside the copied subtree.
@@ -91,14 +91,14 @@ public:
     }
     unsigned Callbacks() const override {
         unsigned mask = 0;
-        if constexpr (!std::is_same_v<decltype(&Derived::Update), decltype(&Component::Update)>)
-            mask |= kCallsUpdate;
-        if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate),
-                                      decltype(&Component::FixedUpdate)>)
-            mask |= kCallsFixedUpdate;
-        if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate),
-                                      decltype(&Component::LateUpdate)>)
-            mask |= kCallsLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&Derived::OnFrame), decltype(&Component::OnFrame)>)
+            mask |= kCallsFrame;
+        if constexpr (!std::is_same_v<decltype(&Derived::OnFixedStep),
+                                      decltype(&Component::OnFixedStep)>)
+            mask |= kCallsFixedStep;
+        if constexpr (!std::is_same_v<decltype(&Derived::OnAfterFrame),
+                                      decltype(&Component::OnAfterFrame)>)
+            mask |= kCallsAfterFrame;
         return mask;
     }
 };

@@ -35,12 +35,12 @@ void Engine::RunFrame(double real_delta) {
     while (fixedAccumulator_ >= Time::kFixedDeltaTime) {
         fixedAccumulator_ -= Time::kFixedDeltaTime;
         ++time_.fixedStepCount;
-        scene_->RunFixedUpdate();
+        scene_->RunFixedSteps();
     }
 
     ui_.Dispatch(*scene_, input_);
-    scene_->RunUpdate();
-    scene_->RunLateUpdate();
+    scene_->RunFrameCalls();
+    scene_->RunAfterFrameCalls();
     scheduler_.Step(time_.deltaTime);
     tweens_.Step(time_.deltaTime);
 

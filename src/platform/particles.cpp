@@ -24,12 +24,12 @@ Color Mix(Color a, Color b, float t) {
 }
 }  // namespace
 
-void ParticleBurst::OnEnable() {
+void ParticleBurst::OnActivated() {
     age_ = 0;
     seed_ = engine().random().NextUInt();
 }
 
-void ParticleBurst::Update() {
+void ParticleBurst::OnFrame() {
     if (!playing()) return;
     age_ += engine().time().deltaTime;
     if (!playing() && hideWhenDone) node().SetActive(false);

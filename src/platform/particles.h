@@ -25,8 +25,8 @@ public:
     float age() const { return age_; }
     bool playing() const { return age_ < lifetime; }
 
-    void OnEnable() override;
-    void Update() override;
+    void OnActivated() override;
+    void OnFrame() override;
     void Draw(Painter& painter, const Affine& world) const override;
 
 private:

@@ -127,8 +127,8 @@ void Scene::CreateSubtree(Node& node) {
 void Scene::Create(Component& component) {
     component.awoken_ = true;
     all_.push_back(&component);
-    component.Awake();
-    if (component.enabled_) component.OnEnable();
+    component.OnCreate();
+    if (component.enabled_) component.OnActivated();
     pendingStart_.push_back(&component);
 }
 
@@ -146,7 +146,7 @@ void Scene::ForActiveSubtreeOrFormer(Node& node, bool active) {
             if (active && !c.awoken_) {
                 Create(c);
             } else if (c.awoken_ && c.enabled_) {
-                active ? c.OnEnable() : c.OnDisable();
+                active ? c.OnActivated() : c.OnDeactivated();
             }
         }
         for (size_t i = 0; i < n.ChildCount(); ++i)
@@ -166,33 +166,33 @@ void Scene::RunPendingStarts() {
             continue;
         }
         c->started_ = true;
-        c->Start();
+        c->OnStart();
         unsigned calls = c->Callbacks();
-        if (calls & kCallsUpdate) updaters_.push_back(c);
-        if (calls & kCallsFixedUpdate) fixedUpdaters_.push_back(c);
-        if (calls & kCallsLateUpdate) lateUpdaters_.push_back(c);
+        if (calls & kCallsFrame) updaters_.push_back(c);
+        if (calls & kCallsFixedStep) fixedUpdaters_.push_back(c);
+        if (calls & kCallsAfterFrame) lateUpdaters_.push_back(c);
     }
     pendingStart_.swap(waiting);
 }
 
-void Scene::RunFixedUpdate() {
+void Scene::RunFixedSteps() {
     for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
         Component* c = fixedUpdaters_[i];
-        if (c->IsActiveAndEnabled()) c->FixedUpdate();
+        if (c->IsActiveAndEnabled()) c->OnFixedStep();
     }
 }
 
-void Scene::RunUpdate() {
+void Scene::RunFrameCalls() {
     for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
         Component* c = updaters_[i];
-        if (c->IsActiveAndEnabled()) c->Update();
+        if (c->IsActiveAndEnabled()) c->OnFrame();
     }
 }
 
-void Scene::RunLateUpdate() {
+void Scene::RunAfterFrameCalls() {
     for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
         Component* c = lateUpdaters_[i];
-        if (c->IsActiveAndEnabled()) c->LateUpdate();
+        if (c->IsActiveAndEnabled()) c->OnAfterFrame();
     }
 }
 
@@ -204,13 +204,13 @@ void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
 }
 
 void Scene::BroadcastPause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive([paused](Component& c) { c.OnPause(paused); });
 }
 void Scene::BroadcastFocus(bool focused) {
-    ForEachLive([focused](Component& c) { c.OnApplicationFocus(focused); });
+    ForEachLive([focused](Component& c) { c.OnFocus(focused); });
 }
 void Scene::BroadcastQuit() {
-    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLive([](Component& c) { c.OnQuit(); });
 }
 
 void Scene::ReleaseComponent(Component& component) {
@@ -232,8 +232,8 @@ void Scene::FlushDestroyed() {
                     Component& c = n.ComponentAt(i);
                     if (c.destroyed_) continue;
                     if (c.awoken_) {
-                        if (c.IsActiveAndEnabled()) c.OnDisable();
-                        c.OnDestroy();
+                        if (c.IsActiveAndEnabled()) c.OnDeactivated();
+                        c.OnDestroyed();
                     }
                     ReleaseComponent(c);
                 }

@@ -43,9 +43,9 @@ public:
 
     // Frame steps, called by the engine.
     void RunPendingStarts();
-    void RunFixedUpdate();
-    void RunUpdate();
-    void RunLateUpdate();
+    void RunFixedSteps();
+    void RunFrameCalls();
+    void RunAfterFrameCalls();
     void FlushDestroyed();
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);

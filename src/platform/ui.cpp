@@ -106,7 +106,7 @@ void VerticalLayout::Rebuild() {
     laidOutCount_ = list.ChildCount();
 }
 
-void VerticalLayout::LateUpdate() {
+void VerticalLayout::OnAfterFrame() {
     if (node().ChildCount() != laidOutCount_) Rebuild();
 }
 

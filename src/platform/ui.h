@@ -96,7 +96,7 @@ public:
     float padding = 10;
     void Rebuild();
     // Lays the list out again when its children changed.
-    void LateUpdate() override;
+    void OnAfterFrame() override;
 
 private:
     size_t laidOutCount_ = size_t(-1);

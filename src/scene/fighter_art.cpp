@@ -56,7 +56,7 @@ public:
     Node* hat = nullptr;
     Node* weapon = nullptr;
 
-    void LateUpdate() override { Follow(); }
+    void OnAfterFrame() override { Follow(); }
     void Follow() {
         if (!animator) return;
         const std::string* state = &animator->CurrentStateName();

@@ -15,8 +15,8 @@ public:
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
 
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
+    void OnCreate() override { Instance = this; }
+    void OnDestroyed() override {
         if (Instance == this) Instance = nullptr;
     }
 };

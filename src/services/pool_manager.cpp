@@ -15,7 +15,7 @@ void PoolManager::ResetStatics() {
     objectsParent = nullptr;
 }
 
-void PoolObject::OnEnable() {
+void PoolObject::OnActivated() {
     if (DestroyIs) return;
     // Each showing counts its own two seconds.
     CancelInvoke("ReturnToPool");
@@ -27,7 +27,7 @@ void PoolObject::ReturnToPool() {
     node().SetActive(false);
 }
 
-void PoolObject::OnDestroy() {
+void PoolObject::OnDestroyed() {
     if (pool_) pool_->Forget(this);
 }
 
@@ -65,7 +65,7 @@ void ObjectPooling::Detach() {
     objectsParent_ = nullptr;
 }
 
-void PoolRoot::OnDestroy() {
+void PoolRoot::OnDestroyed() {
     for (PoolPart& part : PoolManager::pools)
         if (part.ferula && part.ferula->parent() == &node()) part.ferula->Detach();
     if (PoolManager::objectsParent == &node()) PoolManager::objectsParent = nullptr;
@@ -113,7 +113,9 @@ Node* PoolManager::GetObject(const std::string& name, Vec2 position, float degre
     return Show(*copy);
 }
 
-void PoolSetup::Start() { Invoke("Initialize", kFillDelay, [this] { Initialize(); }); }
+void PoolSetup::OnStart() {
+    Invoke("Initialize", kFillDelay, [this] { Initialize(); });
+}
 
 void PoolSetup::Initialize() { PoolManager::Initialize(pools, engine().scene()); }
 

@@ -22,8 +22,8 @@ public:
     bool DestroyIs = false;  // true: stays shown until something else hides it
 
     void ReturnToPool();
-    void OnEnable() override;
-    void OnDestroy() override;
+    void OnActivated() override;
+    void OnDestroyed() override;
 
 private:
     friend class ObjectPooling;
@@ -50,7 +50,7 @@ private:
 // The pool root: when the scene goes, the class-wide pools let go of its copies.
 class PoolRoot : public ComponentOf<PoolRoot> {
 public:
-    void OnDestroy() override;
+    void OnDestroyed() override;
 };
 
 struct PoolPart {
@@ -83,7 +83,7 @@ public:
     static constexpr float kFillDelay = 2.0f;
     std::vector<PoolPart> pools;
 
-    void Start() override;
+    void OnStart() override;
     void Initialize();
 };
 

@@ -30,7 +30,7 @@ public:
     virtual void RefreshUI() {}
     void Init(const std::string& _name, const Sprite* _icon, int _id);
 
-    void OnDestroy() override { refresh_.Reset(); }
+    void OnDestroyed() override { refresh_.Reset(); }
     void RemapReferences(const ReferenceMap& map) override;
 
 protected:

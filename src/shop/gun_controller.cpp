@@ -4,7 +4,7 @@
 
 namespace bh {
 
-void GunController::Start() {
+void GunController::OnStart() {
     _UiController = UiController::Instance;
     for (size_t i = 0; i < allUpgrade.size(); ++i)
         _UiController->CreateGunContainer(allUpgrade[i], int(i));

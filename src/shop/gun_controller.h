@@ -14,7 +14,7 @@ class UiController;
 class GunController : public ComponentOf<GunController> {
 public:
     std::vector<UpgradeData> allUpgrade;
-    void Start() override;
+    void OnStart() override;
 
 private:
     UiController* _UiController = nullptr;

@@ -91,7 +91,7 @@ void UpgradeContainer::SavePrefs() {
     prefs.Save();
 }
 
-void UpgradeContainer::Start() {
+void UpgradeContainer::OnStart() {
     LoadPrefs();
     SubscribeRefresh();
     RefreshUI();

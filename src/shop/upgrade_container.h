@@ -35,7 +35,7 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void Start() override;
+    void OnStart() override;
     void RemapReferences(const ReferenceMap& map) override;
 
 private:

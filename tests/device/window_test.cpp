@@ -34,8 +34,8 @@ using test::TempDir;
 
 // Starts the game with `args`, its standard error going to `err`, without the variables
 // named in `drop`; -1 when it cannot be started.
-pid_t Start(const std::vector<std::string>& args, const fs::path& err,
-            const std::vector<std::string>& drop = {}) {
+pid_t StartGame(const std::vector<std::string>& args, const fs::path& err,
+                const std::vector<std::string>& drop = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -80,9 +80,9 @@ TEST(Window, ScreenshotShowsTheScene) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;
     fs::path shot = dir.path() / "shot.png", err = dir.path() / "stderr.txt";
-    pid_t pid = Start({"--screenshot", shot.string(), "--after", "1", "--data",
-                       (dir.path() / "data").string()},
-                      err);
+    pid_t pid = StartGame(
+        {"--screenshot", shot.string(), "--after", "1", "--data", (dir.path() / "data").string()},
+        err);
     ASSERT_GT(pid, 0);
     int status = Wait(pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
@@ -104,7 +104,7 @@ TEST(Window, TerminationIsAQuit) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;
     fs::path data = dir.path() / "data";
-    pid_t pid = Start({"--data", data.string()}, dir.path() / "stderr.txt");
+    pid_t pid = StartGame({"--data", data.string()}, dir.path() / "stderr.txt");
     ASSERT_GT(pid, 0);
     // The store is opened once the window is up and the signals are the game's.
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -121,8 +121,8 @@ TEST(Window, TerminationIsAQuit) {
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {
     TempDir dir;
     fs::path err = dir.path() / "stderr.txt";
-    pid_t pid = Start({"--data", (dir.path() / "data").string()}, err,
-                      {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err,
+                          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
     ASSERT_GT(pid, 0);
     int status = Wait(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;

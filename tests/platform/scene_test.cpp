@@ -67,17 +67,17 @@ TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
         hidden.SetActive(false);
         hidden.AddComponent<Recorder>(&j, "h");
     });
-    EXPECT_EQ(j, (Journal{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start",
-                          "b:Start"}));
+    EXPECT_EQ(j, (Journal{"a:OnCreate", "a:OnActivated", "b:OnCreate", "b:OnActivated", "a:OnStart",
+                          "b:OnStart"}));
     Frames(1);
-    EXPECT_EQ(Only(j, "Update"), (Journal{"a:Update", "b:Update"}));
+    EXPECT_EQ(Only(j, "OnFrame"), (Journal{"a:OnFrame", "b:OnFrame"}));
 
     // A node that becomes active is created then, and starts before its first update.
     j.clear();
     scene().Find("Hidden")->SetActive(true);
-    EXPECT_EQ(j, (Journal{"h:Awake", "h:OnEnable"}));
+    EXPECT_EQ(j, (Journal{"h:OnCreate", "h:OnActivated"}));
     Frames(1);
-    EXPECT_LT(IndexOf(j, "h:Start"), IndexOf(j, "h:Update"));
+    EXPECT_LT(IndexOf(j, "h:OnStart"), IndexOf(j, "h:OnFrame"));
 }
 
 TEST_F(SceneTest, TemplateCopyCreatesInsideTheCallAndStartsLater) {
@@ -94,10 +94,10 @@ TEST_F(SceneTest, TemplateCopyCreatesInsideTheCallAndStartsLater) {
 
     Launch([](Scene& s) { s.root().AddChild("List"); });
     Node& copy = scene().Instantiate(original, *scene().Find("List"));
-    EXPECT_EQ(j, (Journal{"copy:Awake", "copy:OnEnable"}));
+    EXPECT_EQ(j, (Journal{"copy:OnCreate", "copy:OnActivated"}));
     Frames(1);
-    EXPECT_EQ(Only(j, "Start").size(), 1u);
-    EXPECT_LT(IndexOf(j, "copy:Start"), IndexOf(j, "copy:Update"));
+    EXPECT_EQ(Only(j, "OnStart").size(), 1u);
+    EXPECT_LT(IndexOf(j, "copy:OnStart"), IndexOf(j, "copy:OnFrame"));
 
     auto* copied = copy.GetComponent<Pointer>();
     ASSERT_NE(copied, &pointer);
@@ -118,9 +118,9 @@ TEST_F(SceneTest, ObjectsMadeDuringAFrameDoNotActInIt) {
         };
     });
     Frames(1);
-    EXPECT_TRUE(Only(j, "Update") == Journal{"spawner:Update"});
+    EXPECT_TRUE(Only(j, "OnFrame") == Journal{"spawner:OnFrame"});
     Frames(1);
-    EXPECT_EQ(Only(j, "Update"), (Journal{"spawner:Update", "spawner:Update", "child:Update"}));
+    EXPECT_EQ(Only(j, "OnFrame"), (Journal{"spawner:OnFrame", "spawner:OnFrame", "child:OnFrame"}));
 }
 
 TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndIsSafeFromUpdates) {
@@ -140,12 +140,12 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndIsSafeFromUpdates) {
     });
     Frames(1);
     // B still updated in the frame it was destroyed, then went.
-    EXPECT_NE(IndexOf(j, "b:Update"), j.size());
-    EXPECT_EQ(Only(j, "OnDestroy"), (Journal{"b:OnDestroy", "bchild:OnDestroy"}));
+    EXPECT_NE(IndexOf(j, "b:OnFrame"), j.size());
+    EXPECT_EQ(Only(j, "OnDestroyed"), (Journal{"b:OnDestroyed", "bchild:OnDestroyed"}));
     EXPECT_EQ(scene().Find("B"), nullptr);
     j.clear();
     Frames(1);
-    EXPECT_EQ(Only(j, "Update"), (Journal{"a:Update"}));
+    EXPECT_EQ(Only(j, "OnFrame"), (Journal{"a:OnFrame"}));
 }
 
 TEST_F(SceneTest, ApplicationNotificationsReachActiveComponents) {
@@ -176,10 +176,10 @@ TEST_F(SceneTest, ReloadDestroysEverythingAndBuildsAnew) {
     engine.RequestSceneReload();
     Frames(1);
     EXPECT_EQ(builds, 2);
-    EXPECT_NE(IndexOf(j, "a1:OnDestroy"), j.size());
-    EXPECT_LT(IndexOf(j, "a1:OnDestroy"), IndexOf(j, "a2:Awake"));
+    EXPECT_NE(IndexOf(j, "a1:OnDestroyed"), j.size());
+    EXPECT_LT(IndexOf(j, "a1:OnDestroyed"), IndexOf(j, "a2:OnCreate"));
     Frames(1);
-    EXPECT_EQ(Only(j, "Start"), (Journal{"a1:Start", "a2:Start"}));
+    EXPECT_EQ(Only(j, "OnStart"), (Journal{"a1:OnStart", "a2:OnStart"}));
 }
 
 TEST_F(SceneTest, ResourcesBuildTheirTemplateOnce) {

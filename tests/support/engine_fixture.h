@@ -44,18 +44,18 @@ class Recorder : public ComponentOf<Recorder> {
 public:
     Recorder(std::vector<std::string>* journal, std::string name)
         : journal_(journal), name_(std::move(name)) {}
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override {
-        Note("Update");
+    void OnCreate() override { Note("OnCreate"); }
+    void OnActivated() override { Note("OnActivated"); }
+    void OnStart() override { Note("OnStart"); }
+    void OnFrame() override {
+        Note("OnFrame");
         if (onUpdate) onUpdate();
     }
-    void FixedUpdate() override { Note("FixedUpdate"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
-    void OnApplicationQuit() override { Note("Quit"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnFixedStep() override { Note("OnFixedStep"); }
+    void OnDeactivated() override { Note("OnDeactivated"); }
+    void OnPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnQuit() override { Note("Quit"); }
+    void OnDestroyed() override { Note("OnDestroyed"); }
 
     std::function<void()> onUpdate;
 
