@@ -63,9 +63,9 @@ void GameController::AddTime() {
     if (_currentMult >= MAX_MULT) _reachedMaxMult = true;
     if (_reachedMaxMult) {
         // Half a second of real time, whatever the time scale.
-        CancelInvoke("DisableReachedMaxMult");
-        Invoke("DisableReachedMaxMult", TIME_TO_CONTINUE_TIMER * engine().time().timeScale,
-               [this] { DisableReachedMaxMult(); });
+        CancelCall("DisableReachedMaxMult");
+        CallAfter("DisableReachedMaxMult", TIME_TO_CONTINUE_TIMER * engine().time().timeScale,
+                  [this] { DisableReachedMaxMult(); });
     }
 }
 

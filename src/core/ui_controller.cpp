@@ -70,7 +70,7 @@ void UiController::CreateGunContainer(const UpgradeData& _data, int _id) {
     Container* container = copy.GetComponent<Container>();
     container->Init(_data, _id);
     if (size_t(_id) + 1 == allUpgrade.size())
-        Invoke("SetNormalPosInContainer", 0.01f, [this] { SetNormalPosInContainer(); });
+        CallAfter("SetNormalPosInContainer", 0.01f, [this] { SetNormalPosInContainer(); });
     allGunContainers.push_back(container);
 }
 

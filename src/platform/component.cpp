@@ -15,21 +15,21 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 void Component::StartRoutine(Routine routine) {
-    engine().scheduler().Start(this, std::move(routine));
+    engine().scheduler().Run(this, std::move(routine));
 }
 
 void Component::StopAllRoutines() { engine().scheduler().StopAll(this); }
 
-void Component::Invoke(std::string name, float seconds, std::function<void()> operation) {
-    engine().scheduler().Invoke(this, std::move(name), seconds, std::move(operation));
+void Component::CallAfter(std::string name, float seconds, std::function<void()> operation) {
+    engine().scheduler().CallAfter(this, std::move(name), seconds, std::move(operation));
 }
 
-void Component::CancelInvoke(std::string_view name) {
-    engine().scheduler().CancelInvoke(this, name);
+void Component::CancelCall(std::string_view name) {
+    engine().scheduler().CancelCall(this, name);
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return engine().scheduler().IsInvoking(this, name);
+bool Component::IsCallPending(std::string_view name) const {
+    return engine().scheduler().IsCallPending(this, name);
 }
 
 }  // namespace bh

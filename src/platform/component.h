@@ -64,10 +64,10 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
-    // Runs `operation` after `seconds` of game time, under `name` for CancelInvoke.
-    void Invoke(std::string name, float seconds, std::function<void()> operation);
-    void CancelInvoke(std::string_view name);
-    bool IsInvoking(std::string_view name) const;
+    // Runs `operation` after `seconds` of game time, under `name` for CancelCall.
+    void CallAfter(std::string name, float seconds, std::function<void()> operation);
+    void CancelCall(std::string_view name);
+    bool IsCallPending(std::string_view name) const;
 
 private:
     friend class Node;

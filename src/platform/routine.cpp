@@ -9,7 +9,7 @@ Scheduler::~Scheduler() {
         if (r.handle) r.handle.destroy();
 }
 
-void Scheduler::Start(Component* owner, Routine routine) {
+void Scheduler::Run(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (handle.done()) {
         handle.destroy();
@@ -27,17 +27,17 @@ void Scheduler::StopAll(const Component* owner) {
     }
 }
 
-void Scheduler::Invoke(Component* owner, std::string name, float seconds,
-                       std::function<void()> fn) {
+void Scheduler::CallAfter(Component* owner, std::string name, float seconds,
+                          std::function<void()> fn) {
     calls_.push_back({owner, std::move(name), seconds, std::move(fn), true});
 }
 
-void Scheduler::CancelInvoke(const Component* owner, std::string_view name) {
+void Scheduler::CancelCall(const Component* owner, std::string_view name) {
     for (auto& call : calls_)
         if (call.owner == owner && call.name == name) call.fn = nullptr;
 }
 
-bool Scheduler::IsInvoking(const Component* owner, std::string_view name) const {
+bool Scheduler::IsCallPending(const Component* owner, std::string_view name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const DelayedCall& call) {
         return call.owner == owner && call.fn && call.name == name;
     });

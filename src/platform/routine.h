@@ -98,11 +98,11 @@ struct WaitUntil {
 class Scheduler {
 public:
     ~Scheduler();
-    void Start(Component* owner, Routine routine);
+    void Run(Component* owner, Routine routine);
     void StopAll(const Component* owner);
-    void Invoke(Component* owner, std::string name, float seconds, std::function<void()> fn);
-    void CancelInvoke(const Component* owner, std::string_view name);
-    bool IsInvoking(const Component* owner, std::string_view name) const;
+    void CallAfter(Component* owner, std::string name, float seconds, std::function<void()> fn);
+    void CancelCall(const Component* owner, std::string_view name);
+    bool IsCallPending(const Component* owner, std::string_view name) const;
     // Drops everything the owner has; it is being destroyed.
     void Forget(const Component* owner);
 

@@ -18,8 +18,8 @@ void PoolManager::ResetStatics() {
 void PoolObject::OnActivated() {
     if (DestroyIs) return;
     // Each showing counts its own two seconds.
-    CancelInvoke("ReturnToPool");
-    Invoke("ReturnToPool", kLifetime, [this] { ReturnToPool(); });
+    CancelCall("ReturnToPool");
+    CallAfter("ReturnToPool", kLifetime, [this] { ReturnToPool(); });
 }
 
 void PoolObject::ReturnToPool() {
@@ -114,7 +114,7 @@ Node* PoolManager::GetObject(const std::string& name, Vec2 position, float degre
 }
 
 void PoolSetup::OnStart() {
-    Invoke("Initialize", kFillDelay, [this] { Initialize(); });
+    CallAfter("Initialize", kFillDelay, [this] { Initialize(); });
 }
 
 void PoolSetup::Initialize() { PoolManager::Initialize(pools, engine().scene()); }

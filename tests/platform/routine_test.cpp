@@ -55,7 +55,7 @@ TEST_F(RoutineTest, RoutinesAndDelayedCallsEndWithTheirComponent) {
         }
     };
     host->StartRoutine(forever(ticks));
-    host->Invoke("Later", 1, [&calls] { ++calls; });
+    host->CallAfter("Later", 1, [&calls] { ++calls; });
     Frames(2);
     EXPECT_EQ(ticks, 2);
     scene().Destroy(host->node());  // goes at the end of the next frame
@@ -66,11 +66,11 @@ TEST_F(RoutineTest, RoutinesAndDelayedCallsEndWithTheirComponent) {
 
 TEST_F(RoutineTest, DelayedCallsFireOnGameTimeAndCancel) {
     int fired = 0, cancelled = 0;
-    host->Invoke("Fire", 0.51f, [&fired] { ++fired; });
-    host->Invoke("Drop", 0.51f, [&cancelled] { ++cancelled; });
-    EXPECT_TRUE(host->IsInvoking("Drop"));
-    host->CancelInvoke("Drop");
-    EXPECT_FALSE(host->IsInvoking("Drop"));
+    host->CallAfter("Fire", 0.51f, [&fired] { ++fired; });
+    host->CallAfter("Drop", 0.51f, [&cancelled] { ++cancelled; });
+    EXPECT_TRUE(host->IsCallPending("Drop"));
+    host->CancelCall("Drop");
+    EXPECT_FALSE(host->IsCallPending("Drop"));
     Frames(26, 0.02);  // counted from the frame after it was scheduled
     EXPECT_EQ(fired, 0);
     Frames(1, 0.02);
