@@ -301,7 +301,7 @@ void SimRun::Tree(const Args& a) {
         for (size_t i = 0; i < node.ChildCount(); ++i) {
             const Node& child = node.Child(i);
             nodes.push_back({{"path", child.Path()},
-                             {"active", child.activeInHierarchy()},
+                             {"active", child.activeInScene()},
                              {"visible", IsVisible(child)},
                              {"kind", KindOf(child)}});
             self(self, child);

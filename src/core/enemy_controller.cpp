@@ -35,7 +35,7 @@ void EnemyController::ShowHpLabels(double first, double second) {
 
 void EnemyController::InitEnemy() {
     CurIdEnemy = engine().random().Range(0, int(AllEnemy.size()));
-    Current().CurEnemyGO->SetActive(true);
+    Current().CurEnemyGO->SetActiveFlag(true);
     maxHp = curHp = GetHpEnemy();
     _UiController->enemyHpProgressBarPrev->fillAmount = 1;
     _UiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
@@ -101,8 +101,8 @@ void EnemyController::OnFixedStep() {
 }
 
 void EnemyController::DeactiveEnemy() {
-    CoinEffect->SetActive(true);
-    Current().CurEnemyGO->SetActive(false);
+    CoinEffect->SetActiveFlag(true);
+    Current().CurEnemyGO->SetActiveFlag(false);
     isRespawn = true;
     float reward = UiController::GetAwardForMurder(static_cast<float>(LvlEnemy));
     UiController::AddMoney(reward, UiController::Instance->center->WorldPosition());
@@ -130,7 +130,7 @@ void EnemyController::OnCreate() {
 void EnemyController::OnStart() {
     LoadPrefs();
     InitEnemy();
-    CoinEffect->SetActive(false);
+    CoinEffect->SetActiveFlag(false);
 }
 
 void EnemyController::OnPause(bool paused) {

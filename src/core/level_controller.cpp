@@ -14,9 +14,9 @@ void LevelController::ChangeLevel() {
     LevelLvl = 0;
     CurLevelLvl += 1;
     if (CurLevelLvl >= int(AllLevel.size())) CurLevelLvl = 0;
-    for (Level* level : AllLevel) level->node().SetActive(false);
+    for (Level* level : AllLevel) level->node().SetActiveFlag(false);
     Level& current = *AllLevel[size_t(CurLevelLvl)];
-    current.node().SetActive(true);
+    current.node().SetActiveFlag(true);
     RenderSettings& render = engine().renderSettings();
     render.fogColor = current.EnvColor;
     render.fogDensity = current.DensityFog;

@@ -10,7 +10,7 @@ void SettingsWindow::OnStart() {
 }
 
 void SettingsWindow::ToggleFrameRate() {
-    bool show = !(frameRateLine && frameRateLine->activeSelf());
+    bool show = !(frameRateLine && frameRateLine->activeFlag());
     PlayerPrefs& prefs = engine().prefs();
     prefs.SetInt(kShowFrameRateKey, show ? 1 : 0);
     prefs.Save();
@@ -18,7 +18,7 @@ void SettingsWindow::ToggleFrameRate() {
 }
 
 void SettingsWindow::Apply(bool show) {
-    if (frameRateLine) frameRateLine->SetActive(show);
+    if (frameRateLine) frameRateLine->SetActiveFlag(show);
     if (frameRateState) frameRateState->text = show ? "On" : "Off";
     if (frameRateButton) frameRateButton->color = show ? onColor : offColor;
 }

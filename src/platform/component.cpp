@@ -10,8 +10,8 @@ Component::~Component() = default;
 
 Engine& Component::engine() const { return node_->scene()->engine(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && node_ && node_->activeInHierarchy();
+bool Component::IsLive() const {
+    return enabled_ && !destroyed_ && node_ && node_->activeInScene();
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -36,7 +36,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
     // Enabled, on a node that is active in the scene, and not being destroyed.
-    bool IsActiveAndEnabled() const;
+    bool IsLive() const;
     bool IsDestroyed() const { return destroyed_; }
 
     // Lifecycle, in the order the engine calls them.

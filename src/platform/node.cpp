@@ -27,13 +27,13 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
     child->parent_ = this;
     children_.push_back(std::move(child));
-    bool was_active = ref.activeInHierarchy_;
-    ref.RefreshActive(activeInHierarchy_);
+    bool was_active = ref.activeInScene_;
+    ref.RefreshActive(activeInScene_);
     if (scene_ != ref.scene_) {
         ref.SetSceneRecursive(scene_);
         if (scene_) scene_->OnNodeEntered(ref);
-    } else if (scene_ && was_active != ref.activeInHierarchy_) {
-        scene_->OnActiveChanged(ref, ref.activeInHierarchy_);
+    } else if (scene_ && was_active != ref.activeInScene_) {
+        scene_->OnActiveChanged(ref, ref.activeInScene_);
     }
     return ref;
 }
@@ -56,18 +56,18 @@ Node* Node::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-void Node::SetActive(bool active) {
-    if (activeSelf_ == active) return;
-    activeSelf_ = active;
-    bool was = activeInHierarchy_;
-    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
-    if (scene_ && was != activeInHierarchy_) scene_->OnActiveChanged(*this, activeInHierarchy_);
+void Node::SetActiveFlag(bool active) {
+    if (activeFlag_ == active) return;
+    activeFlag_ = active;
+    bool was = activeInScene_;
+    RefreshActive(parent_ ? parent_->activeInScene_ : true);
+    if (scene_ && was != activeInScene_) scene_->OnActiveChanged(*this, activeInScene_);
 }
 
 void Node::RefreshActive(bool parent_active) {
-    bool now = parent_active && activeSelf_;
-    if (now == activeInHierarchy_) return;
-    activeInHierarchy_ = now;
+    bool now = parent_active && activeFlag_;
+    if (now == activeInScene_) return;
+    activeInScene_ = now;
     for (auto& child : children_) child->RefreshActive(now);
 }
 

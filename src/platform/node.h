@@ -41,9 +41,9 @@ public:
     Node* FindDescendant(std::string_view name) const;
 
     // A node is active in the scene only when it and all its ancestors are active.
-    bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const { return activeInHierarchy_; }
-    void SetActive(bool active);
+    bool activeFlag() const { return activeFlag_; }
+    bool activeInScene() const { return activeInScene_; }
+    void SetActiveFlag(bool active);
 
     // Transform. Positions are in the 720 x 1280 reference frame, y down; rotation is in
     // Euler degrees with z used for the 2D turn.
@@ -106,8 +106,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
+    bool activeFlag_ = true;
+    bool activeInScene_ = true;
     bool markedForDestroy_ = false;
 };
 

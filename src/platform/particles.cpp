@@ -32,7 +32,7 @@ void ParticleBurst::OnActivated() {
 void ParticleBurst::OnFrame() {
     if (!playing()) return;
     age_ += engine().time().deltaTime;
-    if (!playing() && hideWhenDone) node().SetActive(false);
+    if (!playing() && hideWhenDone) node().SetActiveFlag(false);
 }
 
 void ParticleBurst::Draw(Painter& painter, const Affine& world) const {

@@ -13,7 +13,7 @@ std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map,
                                   std::vector<Component*>& copies) {
     auto copy = std::make_unique<Node>(original.name());
     map.Add(&original, copy.get());
-    copy->SetActive(original.activeSelf());
+    copy->SetActiveFlag(original.activeFlag());
     copy->localPosition = original.localPosition;
     copy->localEulerAngles = original.localEulerAngles;
     copy->localScale = original.localScale;
@@ -48,7 +48,7 @@ template <class Fn>
 void ForActiveSubtree(Node& node, Fn&& fn) {
     fn(node);
     for (size_t i = 0; i < node.ChildCount(); ++i)
-        if (node.Child(i).activeSelf()) ForActiveSubtree(node.Child(i), fn);
+        if (node.Child(i).activeFlag()) ForActiveSubtree(node.Child(i), fn);
 }
 
 template <class Fn>
@@ -110,11 +110,11 @@ void Scene::Unload() {
 }
 
 void Scene::OnComponentAdded(Component& component) {
-    if (live_ && component.node().activeInHierarchy()) Create(component);
+    if (live_ && component.node().activeInScene()) Create(component);
 }
 
 void Scene::OnNodeEntered(Node& node) {
-    if (live_ && node.activeInHierarchy()) CreateSubtree(node);
+    if (live_ && node.activeInScene()) CreateSubtree(node);
 }
 
 void Scene::CreateSubtree(Node& node) {
@@ -150,7 +150,7 @@ void Scene::ForActiveSubtreeOrFormer(Node& node, bool active) {
             }
         }
         for (size_t i = 0; i < n.ChildCount(); ++i)
-            if (n.Child(i).activeSelf()) self(self, n.Child(i));
+            if (n.Child(i).activeFlag()) self(self, n.Child(i));
     };
     visit(visit, node);
 }
@@ -161,7 +161,7 @@ void Scene::RunPendingStarts() {
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_ || c->started_) continue;
-        if (!c->IsActiveAndEnabled()) {
+        if (!c->IsLive()) {
             waiting.push_back(c);
             continue;
         }
@@ -178,28 +178,28 @@ void Scene::RunPendingStarts() {
 void Scene::RunFixedSteps() {
     for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
         Component* c = fixedUpdaters_[i];
-        if (c->IsActiveAndEnabled()) c->OnFixedStep();
+        if (c->IsLive()) c->OnFixedStep();
     }
 }
 
 void Scene::RunFrameCalls() {
     for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
         Component* c = updaters_[i];
-        if (c->IsActiveAndEnabled()) c->OnFrame();
+        if (c->IsLive()) c->OnFrame();
     }
 }
 
 void Scene::RunAfterFrameCalls() {
     for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
         Component* c = lateUpdaters_[i];
-        if (c->IsActiveAndEnabled()) c->OnAfterFrame();
+        if (c->IsLive()) c->OnAfterFrame();
     }
 }
 
 void Scene::ForEachLive(const std::function<void(Component&)>& fn) {
     for (size_t i = 0, n = all_.size(); i < n; ++i) {
         Component* c = all_[i];
-        if (c->IsActiveAndEnabled()) fn(*c);
+        if (c->IsLive()) fn(*c);
     }
 }
 
@@ -232,7 +232,7 @@ void Scene::FlushDestroyed() {
                     Component& c = n.ComponentAt(i);
                     if (c.destroyed_) continue;
                     if (c.awoken_) {
-                        if (c.IsActiveAndEnabled()) c.OnDeactivated();
+                        if (c.IsLive()) c.OnDeactivated();
                         c.OnDestroyed();
                     }
                     ReleaseComponent(c);

@@ -95,7 +95,7 @@ void VerticalLayout::Rebuild() {
     size_t shown = 0;
     for (size_t i = 0; i < list.ChildCount(); ++i) {
         Node& child = list.Child(i);
-        if (!child.activeSelf() || child.markedForDestroy()) continue;
+        if (!child.activeFlag() || child.markedForDestroy()) continue;
         child.anchor = {0.5f, 0};
         child.localPosition.x = 0;
         child.localPosition.y = y + child.pivot.y * child.size.y;

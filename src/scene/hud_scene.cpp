@@ -68,7 +68,7 @@ Node& BuildHud(Node& canvas, UiController& ui) {
 
     Label& debug = AddLabel(hud, "debug_text", {20, 880, 680, 40}, "", 20, palette::kMutedText,
                             TextAlign::Left, false);
-    debug.node().SetActive(false);  // the settings show it
+    debug.node().SetActiveFlag(false);  // the settings show it
 
     Image& menu = AddImage(hud, "Menu", {0, 1090, 720, 190}, palette::kPanel, 0);
     menu.raycastTarget = false;

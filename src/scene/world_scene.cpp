@@ -38,7 +38,7 @@ WorldParts BuildWorld(Node& scene_root) {
         Level& level = env.root->AddComponent<Level>();
         level.EnvColor = env.envColor;
         level.DensityFog = env.fogDensity;
-        env.root->SetActive(i == 0);
+        env.root->SetActiveFlag(i == 0);
         if (i == 0) camera.backgroundColor = env.envColor;
         parts.levels.push_back(&level);
     }
@@ -52,7 +52,7 @@ WorldParts BuildWorld(Node& scene_root) {
         data._Animator = rig.animator;
         data._CurSkinnedMeshRenderer = rig.renderer;
         data.CurEnemyGO = rig.root;
-        rig.root->SetActive(false);
+        rig.root->SetActiveFlag(false);
         parts.enemies.push_back(&data);
     }
 

@@ -24,7 +24,7 @@ void PoolObject::OnActivated() {
 
 void PoolObject::ReturnToPool() {
     if (pool_ && pool_->parent()) node().SetParent(*pool_->parent());
-    node().SetActive(false);
+    node().SetActiveFlag(false);
 }
 
 void PoolObject::OnDestroyed() {
@@ -45,14 +45,14 @@ void ObjectPooling::AddObject(const PoolObject* sample, Node& parent) {
     pooled->pool_ = this;
     objects.push_back(pooled);
     if (Animator* animator = copy.GetComponent<Animator>()) animator->StartPlayback();
-    copy.SetActive(false);
+    copy.SetActiveFlag(false);
 }
 
 PoolObject* ObjectPooling::GetObject() {
     Engine& engine = objectsParent_->scene()->engine();
     engine.log().Write("pool copies: " + std::to_string(objects.size()));
     for (PoolObject* copy : objects)
-        if (!copy->node().activeInHierarchy()) return copy;
+        if (!copy->node().activeInScene()) return copy;
     if (objects.empty()) return nullptr;
     AddObject(objects.front(), *objectsParent_);
     return objects.back();
@@ -94,7 +94,7 @@ PoolObject* FreeCopy(const std::vector<PoolPart>& pools, const std::string& name
 
 Node* Show(PoolObject& copy) {
     copy.engine().log().Write("pool object: " + copy.node().Path());
-    copy.node().SetActive(true);
+    copy.node().SetActiveFlag(true);
     return &copy.node();
 }
 

@@ -48,7 +48,7 @@ void UpgradeContainer::RefreshUI() {
     ShowAffordable(!(GetCost() > GameController::curMoney));
 
     bool locked = IsLocked();
-    LockLabel->node().parent()->SetActive(locked);
+    LockLabel->node().parent()->SetActiveFlag(locked);
     if (locked) {
         const Container& previous = *UiController::Instance->allGunContainers[size_t(id - 1)];
         LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +

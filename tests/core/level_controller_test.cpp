@@ -28,7 +28,7 @@ TEST_F(LevelControllerTest, EveryFifthStepMovesOnAndPaysFiveDiamonds) {
     EXPECT_EQ(haptics.medium, 4);
     // Only the current environment shows, and it sets the sky and the fog.
     for (size_t i = 0; i < levels.AllLevel.size(); ++i)
-        EXPECT_EQ(levels.AllLevel[i]->node().activeSelf(), i == 0);
+        EXPECT_EQ(levels.AllLevel[i]->node().activeFlag(), i == 0);
     EXPECT_EQ(levels.MainCam->backgroundColor, levels.AllLevel[0]->EnvColor);
     EXPECT_EQ(engine.renderSettings().fogDensity, levels.AllLevel[0]->DensityFog);
 }

@@ -61,7 +61,7 @@ TEST_F(UiControllerTest, AStrikeShowsAHitEffectWhereTheLimbIs) {
     guns.AttackLeftHand();
     Node* shown = nullptr;
     for (PoolObject* copy : PoolManager::pools.front().ferula->objects)
-        if (copy->node().activeSelf()) shown = &copy->node();
+        if (copy->node().activeFlag()) shown = &copy->node();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->WorldPosition(), guns.pivot_effect_leftHand->WorldPosition());
 }

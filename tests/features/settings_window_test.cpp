@@ -16,19 +16,19 @@ protected:
 
 TEST_F(SettingsWindowTest, TheFrameRateLineFollowsTheToggleAcrossARestart) {
     Frames(1);
-    EXPECT_FALSE(frameRateLine().activeSelf());
+    EXPECT_FALSE(frameRateLine().activeFlag());
     EXPECT_EQ(settings().frameRateState->text, "Off");
 
     settings().ToggleFrameRate();
-    EXPECT_TRUE(frameRateLine().activeSelf());
+    EXPECT_TRUE(frameRateLine().activeFlag());
     EXPECT_EQ(settings().frameRateState->text, "On");
     EXPECT_EQ(std::get<int32_t>(prefsBackend.ReadSaved().at(SettingsWindow::kShowFrameRateKey)),
               1);  // kept at once, not only on quit
 
     Restart();
-    EXPECT_TRUE(frameRateLine().activeSelf());
+    EXPECT_TRUE(frameRateLine().activeFlag());
     settings().ToggleFrameRate();
-    EXPECT_FALSE(frameRateLine().activeSelf());
+    EXPECT_FALSE(frameRateLine().activeFlag());
 }
 
 class DeveloperSettingsTest : public SettingsWindowTest {
@@ -41,11 +41,11 @@ protected:
 
 TEST_F(DeveloperSettingsTest, TheDeveloperOptionShowsTheLineUntilThePlayerChooses) {
     Frames(1);
-    EXPECT_TRUE(frameRateLine().activeSelf());
+    EXPECT_TRUE(frameRateLine().activeFlag());
     EXPECT_EQ(settings().frameRateState->text, "On");
     settings().ToggleFrameRate();
     Restart();  // the choice outweighs the option
-    EXPECT_FALSE(frameRateLine().activeSelf());
+    EXPECT_FALSE(frameRateLine().activeFlag());
 }
 
 TEST_F(SettingsWindowTest, TheSettingsButtonOpensThePopupAndItsCloseButtonClosesIt) {

@@ -33,7 +33,7 @@ public:
 
 class SceneTest : public EngineTest {};
 
-TEST_F(SceneTest, PathsFindAndActiveInHierarchy) {
+TEST_F(SceneTest, PathsFindAndActiveInScene) {
     Launch([](Scene& s) {
         Node& ui = s.root().AddChild("Ui");
         Node& shop = ui.AddChild("Shop");
@@ -48,14 +48,14 @@ TEST_F(SceneTest, PathsFindAndActiveInHierarchy) {
     EXPECT_EQ(scene().Find("Missing"), nullptr);
 
     Node& shop = *scene().Find("Shop");
-    shop.SetActive(false);
-    EXPECT_FALSE(close->activeInHierarchy());
-    EXPECT_TRUE(close->activeSelf());
-    close->SetActive(false);
-    shop.SetActive(true);
-    EXPECT_FALSE(close->activeInHierarchy());
-    close->SetActive(true);
-    EXPECT_TRUE(close->activeInHierarchy());
+    shop.SetActiveFlag(false);
+    EXPECT_FALSE(close->activeInScene());
+    EXPECT_TRUE(close->activeFlag());
+    close->SetActiveFlag(false);
+    shop.SetActiveFlag(true);
+    EXPECT_FALSE(close->activeInScene());
+    close->SetActiveFlag(true);
+    EXPECT_TRUE(close->activeInScene());
 }
 
 TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
@@ -64,7 +64,7 @@ TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
         s.root().AddChild("A").AddComponent<Recorder>(&j, "a");
         s.root().AddChild("B").AddComponent<Recorder>(&j, "b");
         Node& hidden = s.root().AddChild("Hidden");
-        hidden.SetActive(false);
+        hidden.SetActiveFlag(false);
         hidden.AddComponent<Recorder>(&j, "h");
     });
     EXPECT_EQ(j, (Journal{"a:OnCreate", "a:OnActivated", "b:OnCreate", "b:OnActivated", "a:OnStart",
@@ -74,7 +74,7 @@ TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
 
     // A node that becomes active is created then, and starts before its first update.
     j.clear();
-    scene().Find("Hidden")->SetActive(true);
+    scene().Find("Hidden")->SetActiveFlag(true);
     EXPECT_EQ(j, (Journal{"h:OnCreate", "h:OnActivated"}));
     Frames(1);
     EXPECT_LT(IndexOf(j, "h:OnStart"), IndexOf(j, "h:OnFrame"));
@@ -154,7 +154,7 @@ TEST_F(SceneTest, ApplicationNotificationsReachActiveComponents) {
         s.root().AddChild("On").AddComponent<Recorder>(&j, "on");
         Node& off = s.root().AddChild("Off");
         off.AddComponent<Recorder>(&j, "off");
-        off.SetActive(false);
+        off.SetActiveFlag(false);
     });
     engine.Pause(true);
     engine.Pause(false);

@@ -30,12 +30,12 @@ TEST_F(PoolManagerTest, AnEmptyPoolGrowsByOneAndCopiesComeBackAfterTwoSeconds) {
     EXPECT_EQ(pool.objects.size(), made + 1);  // the last request grew the pool
     for (Node* copy : taken) {
         ASSERT_NE(copy, nullptr);
-        EXPECT_TRUE(copy->activeSelf());
+        EXPECT_TRUE(copy->activeFlag());
         EXPECT_EQ(copy->name(), kPool);
     }
     taken[0]->SetParent(elsewhere);
     Frames(125);
-    for (Node* copy : taken) EXPECT_FALSE(copy->activeSelf());
+    for (Node* copy : taken) EXPECT_FALSE(copy->activeFlag());
     EXPECT_EQ(taken[0]->parent(), PoolManager::objectsParent);  // back under the pool root
     for (size_t i = 0; i < taken.size(); ++i) PoolManager::GetObject(kPool);
     EXPECT_EQ(pool.objects.size(), made + 1);  // nothing new needed
@@ -46,7 +46,7 @@ TEST_F(PoolManagerTest, ACopyCanBePlacedAndTurnedBeforeItShows) {
     Frames(125);
     Node* copy = PoolManager::GetObject(kPool, {100, 200}, 30);
     ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_TRUE(copy->activeFlag());
     EXPECT_EQ(copy->WorldPosition(), (Vec2{100, 200}));
     EXPECT_EQ(copy->localEulerAngles.z, 30);
 }

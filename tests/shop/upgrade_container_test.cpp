@@ -44,12 +44,12 @@ TEST_F(UpgradeContainerTest, AFreshShopShowsTheFirstKickOpenAndTheRestLocked) {
     EXPECT_EQ(first.next_dmg_label->text, "+ Dmg. 3");  // 2.5016 in short form
     EXPECT_EQ(first.buy_label->text, "Upgrade \n $ 266");
     EXPECT_EQ(first.isBuyed, 1);
-    EXPECT_FALSE(first.LockLabel->node().parent()->activeSelf());
+    EXPECT_FALSE(first.LockLabel->node().parent()->activeFlag());
     EXPECT_EQ(game().allOpenedKickId, std::vector<int>{0});
 
     UpgradeContainer& second = Entry(1);
     EXPECT_EQ(second.buy_label->text, "Buy \n $1.25K");
-    EXPECT_TRUE(second.LockLabel->node().parent()->activeSelf());
+    EXPECT_TRUE(second.LockLabel->node().parent()->activeFlag());
     EXPECT_EQ(second.LockLabel->text,
               "NEED FOOR OPEN: \n  LVL.4 " + first.name_label->text);
     EXPECT_EQ(Entry(2).LockLabel->text, "NEED FOOR OPEN: \n  LVL.9 " + second.name_label->text);
@@ -63,7 +63,7 @@ TEST_F(UpgradeContainerTest, TheNextEntryUnlocksAtTheRequiredLevel) {
     EXPECT_TRUE(Entry(1).IsLocked());
     first.Upgrade();  // level 4
     EXPECT_FALSE(Entry(1).IsLocked());
-    EXPECT_FALSE(Entry(1).LockLabel->node().parent()->activeSelf());  // redrawn by the event
+    EXPECT_FALSE(Entry(1).LockLabel->node().parent()->activeFlag());  // redrawn by the event
     EXPECT_TRUE(Entry(2).IsLocked());
 }
 
