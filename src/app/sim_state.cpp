@@ -43,7 +43,7 @@ Json WindowsJson(const WindowsController& windows) {
     for (size_t i = 0; i < kTypeWindowNames.size(); ++i) {
         const Window* panel = windows.PanelOf(static_cast<TypeWindow>(i));
         out[std::string(kTypeWindowNames[i])] =
-            panel ? JsonNumber(panel->node().localScale.x) : Json(nullptr);
+            panel ? JsonNumber(panel->node().scale.x) : Json(nullptr);
     }
     return out;
 }

@@ -49,7 +49,7 @@ void UiController::MakeCoinIcon(Vec2 start) {
     const Node* icon_template = engine().resources().Load(kCoinIconPath);
     if (!icon_template) return;
     Node& icon = engine().scene().Instantiate(*icon_template, *center);
-    icon.localScale = {0, 0, 0};
+    icon.scale = {0, 0, 0};
     Random& random = engine().random();
     float dx = random.Range(-110.0f, 110.0f);
     float dy = random.Range(-110.0f, 110.0f);
@@ -65,7 +65,7 @@ float UiController::GetAwardForMurder(float _lvl) {
 
 void UiController::CreateGunContainer(const UpgradeData& _data, int _id) {
     Node& copy = engine().scene().Instantiate(*gunContainerTemplate, *mainPanelForContainers);
-    copy.localScale = Vec3::One();
+    copy.scale = Vec3::One();
     copy.SetName(gunContainerTemplate->name() + "_" + std::to_string(_id));
     Container* container = copy.GetComponent<Container>();
     container->Init(_data, _id);
@@ -77,7 +77,7 @@ void UiController::CreateGunContainer(const UpgradeData& _data, int _id) {
 void UiController::SetNormalPosInContainer() {
     // The list's top at the top of its view.
     Vec2 size = contentPanelUpgrade->size;
-    contentPanelUpgrade->localPosition = {0, contentPanelUpgrade->pivot.y * size.y, 0};
+    contentPanelUpgrade->position = {0, contentPanelUpgrade->pivot.y * size.y, 0};
     engine().log().Write("contentPanelUpgrade size: (" + FloatText(size.x) + ", " +
                          FloatText(size.y) + ")");
 }

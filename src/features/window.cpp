@@ -14,6 +14,8 @@ void Window::CloseWindow() {
     WindowsController::Instance->HideBackground();
 }
 
-void Window::ForceCloseWindow() { node().localScale = WindowScaleClose; }
+void Window::ForceCloseWindow() {
+    node().scale = WindowScaleClose;
+}
 
 }  // namespace bh

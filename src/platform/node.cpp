@@ -76,9 +76,9 @@ void Node::SetSceneRecursive(Scene* scene) {
     for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
-Node& Node::SetRect(Vec2 position, Vec2 rect_size, Vec2 anchor_point, Vec2 pivot_point) {
+Node& Node::SetRect(Vec2 at, Vec2 rect_size, Vec2 anchor_point, Vec2 pivot_point) {
     hasRect = true;
-    localPosition = {position.x, position.y, localPosition.z};
+    position = {at.x, at.y, position.z};
     size = rect_size;
     anchor = anchor_point;
     pivot = pivot_point;
@@ -93,9 +93,9 @@ Vec2 Node::AnchorOffset() const {
 
 Affine Node::LocalMatrix() const {
     Vec2 offset = AnchorOffset();
-    Affine m = Affine::Translate({offset.x + localPosition.x, offset.y + localPosition.y});
-    if (localEulerAngles.z != 0) m = m * Affine::Rotate(localEulerAngles.z);
-    if (localScale.x != 1 || localScale.y != 1) m = m * Affine::Scale(localScale.x, localScale.y);
+    Affine m = Affine::Translate({offset.x + position.x, offset.y + position.y});
+    if (eulerDegrees.z != 0) m = m * Affine::Rotate(eulerDegrees.z);
+    if (scale.x != 1 || scale.y != 1) m = m * Affine::Scale(scale.x, scale.y);
     return m;
 }
 
@@ -111,8 +111,8 @@ void Node::SetWorldPosition(Vec2 world) {
     Affine inverse;
     if (!parent_world.Invert(inverse)) return;  // under a zero scale every place is the same
     Vec2 local = inverse.Apply(world) - AnchorOffset();
-    localPosition.x = local.x;
-    localPosition.y = local.y;
+    position.x = local.x;
+    position.y = local.y;
 }
 
 Rect Node::LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }

@@ -47,9 +47,9 @@ public:
 
     // Transform. Positions are in the 720 x 1280 reference frame, y down; rotation is in
     // Euler degrees with z used for the 2D turn.
-    Vec3 localPosition;
-    Vec3 localEulerAngles;
-    Vec3 localScale = Vec3::One();
+    Vec3 position;
+    Vec3 eulerDegrees;
+    Vec3 scale = Vec3::One();
 
     // The rectangle of a UI node: its size, the pivot inside it (0..1) and the point of the
     // parent's rectangle its position is measured from.
@@ -57,7 +57,7 @@ public:
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.5f, 0.5f};
-    Node& SetRect(Vec2 position, Vec2 rect_size, Vec2 anchor_point = {0.5f, 0.5f},
+    Node& SetRect(Vec2 at, Vec2 rect_size, Vec2 anchor_point = {0.5f, 0.5f},
                   Vec2 pivot_point = {0.5f, 0.5f});
 
     // Local space to the parent's space, and to the reference frame.

@@ -14,9 +14,9 @@ std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map,
     auto copy = std::make_unique<Node>(original.name());
     map.Add(&original, copy.get());
     copy->SetActiveFlag(original.activeFlag());
-    copy->localPosition = original.localPosition;
-    copy->localEulerAngles = original.localEulerAngles;
-    copy->localScale = original.localScale;
+    copy->position = original.position;
+    copy->eulerDegrees = original.eulerDegrees;
+    copy->scale = original.scale;
     copy->hasRect = original.hasRect;
     copy->size = original.size;
     copy->pivot = original.pivot;

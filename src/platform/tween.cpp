@@ -47,12 +47,11 @@ TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration,
 }
 
 TweenId Tweens::Scale(Node& node, Vec3 to, TweenSettings s) {
-    return Add(node, Property::Scale, node.localScale, to, s.duration, s.ease,
-               std::move(s.onComplete));
+    return Add(node, Property::Scale, node.scale, to, s.duration, s.ease, std::move(s.onComplete));
 }
 
 TweenId Tweens::Move(Node& node, Vec3 to, TweenSettings s) {
-    return Add(node, Property::Position, node.localPosition, to, s.duration, s.ease,
+    return Add(node, Property::Position, node.position, to, s.duration, s.ease,
                std::move(s.onComplete));
 }
 
@@ -63,7 +62,7 @@ TweenId Tweens::MoveWorld(Node& node, Vec2 to, TweenSettings s) {
 }
 
 TweenId Tweens::Rotate(Node& node, Vec3 to, TweenSettings s) {
-    return Add(node, Property::Rotation, node.localEulerAngles, to, s.duration, s.ease,
+    return Add(node, Property::Rotation, node.eulerDegrees, to, s.duration, s.ease,
                std::move(s.onComplete));
 }
 
@@ -74,7 +73,7 @@ TweenId Tweens::Colour(Node& owner, ColorTarget& target, Color to, TweenSettings
 
 TweenId Tweens::PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
                            std::function<void()> on_complete) {
-    TweenId id = Add(node, Property::Punch, node.localScale, punch, duration, Ease::Linear,
+    TweenId id = Add(node, Property::Punch, node.scale, punch, duration, Ease::Linear,
                      std::move(on_complete));
     tweens_.back().vibrato = vibrato;
     tweens_.back().elasticity = std::clamp(elasticity, 0.0f, 1.0f);
@@ -99,18 +98,23 @@ bool Tweens::IsRunning(TweenId id) const {
 void Tweens::Apply(const Tween& t, float progress) {
     if (t.property == Property::Punch) {
         float k = PunchShape(progress, t.vibrato, t.elasticity);
-        t.node->localScale = {t.from[0] + t.to[0] * k, t.from[1] + t.to[1] * k,
-                              t.from[2] + t.to[2] * k};
+        t.node->scale = {t.from[0] + t.to[0] * k, t.from[1] + t.to[1] * k, t.from[2] + t.to[2] * k};
         return;
     }
     float e = Evaluate(t.ease, progress);
     float v[4];
     for (int i = 0; i < 4; ++i) v[i] = Lerp(t.from[i], t.to[i], e);
     switch (t.property) {
-        case Property::Scale: t.node->localScale = {v[0], v[1], v[2]}; break;
-        case Property::Position: t.node->localPosition = {v[0], v[1], v[2]}; break;
+        case Property::Scale:
+            t.node->scale = {v[0], v[1], v[2]};
+            break;
+        case Property::Position:
+            t.node->position = {v[0], v[1], v[2]};
+            break;
         case Property::WorldPosition: t.node->SetWorldPosition({v[0], v[1]}); break;
-        case Property::Rotation: t.node->localEulerAngles = {v[0], v[1], v[2]}; break;
+        case Property::Rotation:
+            t.node->eulerDegrees = {v[0], v[1], v[2]};
+            break;
         case Property::Colour: t.colour->SetColor({v[0], v[1], v[2], v[3]}); break;
         case Property::Punch: break;
     }

@@ -57,7 +57,7 @@ float ScrollRect::Range() const {
 
 float ScrollRect::verticalNormalizedPosition() const {
     float range = Range();
-    float top = content->localPosition.y - content->pivot.y * content->size.y;
+    float top = content->position.y - content->pivot.y * content->size.y;
     return range <= 0 ? 1 : 1 - std::clamp(-top / range, 0.0f, 1.0f);
 }
 
@@ -65,7 +65,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
     if (!content) return;
     float range = Range();
     float top = -(1 - std::clamp(value, 0.0f, 1.0f)) * range;
-    content->localPosition.y = top + content->pivot.y * content->size.y;
+    content->position.y = top + content->pivot.y * content->size.y;
     if (scrollbar) {
         scrollbar->value = verticalNormalizedPosition();
         scrollbar->handleSize =
@@ -97,8 +97,8 @@ void VerticalLayout::Rebuild() {
         Node& child = list.Child(i);
         if (!child.activeFlag() || child.markedForDestroy()) continue;
         child.anchor = {0.5f, 0};
-        child.localPosition.x = 0;
-        child.localPosition.y = y + child.pivot.y * child.size.y;
+        child.position.x = 0;
+        child.position.y = y + child.pivot.y * child.size.y;
         y += child.size.y + spacing;
         ++shown;
     }

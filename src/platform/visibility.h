@@ -10,7 +10,7 @@ namespace bh {
 // True when the node's own settings hide it and everything under it.
 inline bool HidesSubtree(const Node& node) {
     if (!node.activeFlag() || node.markedForDestroy()) return true;
-    if (node.localScale.x == 0 || node.localScale.y == 0) return true;
+    if (node.scale.x == 0 || node.scale.y == 0) return true;
     const Canvas* canvas = node.GetComponent<Canvas>();
     return canvas && !canvas->enabled();
 }

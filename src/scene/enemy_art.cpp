@@ -161,7 +161,7 @@ EnemyRig BuildEnemy(Node& parent, int kind, Vec2 feet) {
     const EnemyKind& k = EnemyKindAt(kind);
     EnemyRig rig;
     Node& root = parent.AddChild(k.name);
-    root.localPosition = {feet.x, feet.y, 0};
+    root.position = {feet.x, feet.y, 0};
     rig.root = &root;
     rig.animator = &root.AddComponent<Animator>(EnemyAnimatorController());
     auto& figure = root.AddComponent<EnemyFigure>();

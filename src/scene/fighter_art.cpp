@@ -80,8 +80,8 @@ public:
 private:
     static void Put(Node* node, Vec2 p) {
         if (!node) return;
-        node->localPosition.x = p.x;
-        node->localPosition.y = p.y;
+        node->position.x = p.x;
+        node->position.y = p.y;
     }
     void Place(const Skeleton& s) {
         for (int limb = 0; limb < 4; ++limb) Put(limbs[limb], s.At(StrikePoint(s, limb)));
@@ -89,14 +89,14 @@ private:
         float r = FighterBody().headRadius;
         Put(hat, s.At(s.head + art::DirFromUp(s.headAngle) * r));
         if (hat) {
-            hat->localEulerAngles.z = s.headAngle * flip;
-            hat->localScale.x = flip;
+            hat->eulerDegrees.z = s.headAngle * flip;
+            hat->scale.x = flip;
         }
         Put(weapon, s.At(s.hand[0]));
         if (weapon) {
             // Pointing along the forearm, as a held blade would.
-            weapon->localEulerAngles.z = (90 - s.foreArmAngle[0]) * flip;
-            weapon->localScale.x = flip;
+            weapon->eulerDegrees.z = (90 - s.foreArmAngle[0]) * flip;
+            weapon->scale.x = flip;
         }
     }
     const std::string* lastState_ = nullptr;
@@ -110,7 +110,7 @@ FighterRig BuildFighter(Node& parent, Vec2 feet) {
     auto controller = FighterAnimatorController();
     FighterRig rig;
     Node& root = parent.AddChild("Fighter");
-    root.localPosition = {feet.x, feet.y, 0};
+    root.position = {feet.x, feet.y, 0};
     rig.root = &root;
 
     Node& shadow = root.AddChild("Shadow");

@@ -57,7 +57,7 @@ WorldParts BuildWorld(Node& scene_root) {
     }
 
     Node& coins = world.AddChild("CoinEffect");
-    coins.localPosition = {kEnemyFeet.x, kEnemyFeet.y - 200, 0};
+    coins.position = {kEnemyFeet.x, kEnemyFeet.y - 200, 0};
     SetUpCoinBurst(coins.AddComponent<ParticleBurst>());
     parts.coinEffect = &coins;
     return parts;

@@ -109,7 +109,7 @@ Node* PoolManager::GetObject(const std::string& name, Vec2 position, float degre
     PoolObject* copy = FreeCopy(pools, name);
     if (!copy) return nullptr;
     copy->node().SetWorldPosition(position);
-    copy->node().localEulerAngles = {0, 0, degrees};
+    copy->node().eulerDegrees = {0, 0, degrees};
     return Show(*copy);
 }
 

@@ -10,7 +10,7 @@ void Container::Init(const UpgradeData& _data, int _id) {
     for (Image* icon : {place_for_icon, place_for_shadow_icon}) {
         icon->sprite = _data.icon;
         icon->SetNativeSize();
-        icon->node().localScale = {0.5f, 0.5f, 0.5f};
+        icon->node().scale = {0.5f, 0.5f, 0.5f};
     }
     id = _id;
     MyStart();

@@ -50,13 +50,13 @@ TEST_F(DeveloperSettingsTest, TheDeveloperOptionShowsTheLineUntilThePlayerChoose
 
 TEST_F(SettingsWindowTest, TheSettingsButtonOpensThePopupAndItsCloseButtonClosesIt) {
     WindowsController& windows = *WindowsController::Instance;
-    EXPECT_EQ(windows.Settings->node().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(windows.Settings->node().scale, (Vec3{0, 0, 0}));
     Click("CallWindowButton_Settings");
     Frames(20);
-    EXPECT_EQ(windows.Settings->node().localScale, Vec3::One());
+    EXPECT_EQ(windows.Settings->node().scale, Vec3::One());
     Click("Settings/Close");
     Frames(20);
-    EXPECT_EQ(windows.Settings->node().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(windows.Settings->node().scale, (Vec3{0, 0, 0}));
 }
 
 }  // namespace

@@ -12,17 +12,17 @@ protected:
 };
 
 TEST_F(WindowsTest, PopupsStartClosedAndOpenAndCloseByScaleWithTheDim) {
-    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
     windows().OpenWindow(TypeWindow::Shop);
     Frames(12);  // 0.15 s grow, counted from the next frame
-    EXPECT_EQ(shop().localScale, Vec3::One());
+    EXPECT_EQ(shop().scale, Vec3::One());
     EXPECT_LT(windows().BlackScreen->color.a, 0.7f);  // the dim takes a whole second
     Frames(60);
     EXPECT_EQ(windows().BlackScreen->color, windows().ColorBlack);
 
     windows().Shop->CloseWindow();
     Frames(18);
-    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
     Frames(10);
     EXPECT_EQ(windows().BlackScreen->color, Color::Clear());
 }
@@ -31,16 +31,16 @@ TEST_F(WindowsTest, AnUnknownKindDimsWithoutAPanel) {
     windows().OpenWindow(static_cast<TypeWindow>(9));
     Frames(62);
     EXPECT_EQ(windows().BlackScreen->color, windows().ColorBlack);
-    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
 }
 
 TEST_F(WindowsTest, TheShopButtonOpensAndTheCloseButtonClosesIt) {
     Click("CallWindowButton_Shop");
     Frames(20);
-    EXPECT_EQ(shop().localScale, Vec3::One());
+    EXPECT_EQ(shop().scale, Vec3::One());
     Click("Shop/Close");
     Frames(20);
-    EXPECT_EQ(shop().localScale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
 }
 
 }  // namespace

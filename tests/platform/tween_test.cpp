@@ -43,15 +43,15 @@ protected:
 };
 
 TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
-    panel->localScale = {0, 0, 0};
+    panel->scale = {0, 0, 0};
     int done = 0;
     engine.tweens().Scale(*panel, Vec3::One(), {0.15f, Ease::OutSine, [&done] { ++done; }});
     Frames(1);  // made in this frame: it moves from the next
-    EXPECT_EQ(panel->localScale.x, 0);
+    EXPECT_EQ(panel->scale.x, 0);
     Frames(5, 0.015);  // 0.075 s in: half way in time
-    EXPECT_NEAR(panel->localScale.x, std::sin(3.14159265f / 4), 1e-4f);
+    EXPECT_NEAR(panel->scale.x, std::sin(3.14159265f / 4), 1e-4f);
     Frames(10, 0.015);
-    EXPECT_EQ(panel->localScale, Vec3::One());
+    EXPECT_EQ(panel->scale, Vec3::One());
     EXPECT_EQ(done, 1);
     EXPECT_EQ(engine.tweens().count(), 0u);
 }
@@ -64,10 +64,10 @@ TEST_F(TweenTest, ColourAndPunchTweens) {
     bool swung = false;
     for (int i = 0; i < 40; ++i) {
         Frames(1, 0.003);
-        swung |= std::fabs(panel->localScale.x - 1) > 0.01f;
+        swung |= std::fabs(panel->scale.x - 1) > 0.01f;
     }
     EXPECT_TRUE(swung);
-    EXPECT_EQ(panel->localScale, Vec3::One());  // a punch ends where it began
+    EXPECT_EQ(panel->scale, Vec3::One());  // a punch ends where it began
     Frames(30, 0.003);
     EXPECT_EQ(tint.color, Color::Red());
     EXPECT_EQ(engine.tweens().count(), 0u);

@@ -67,7 +67,7 @@ TEST_F(UiTest, TheTopmostElementTakesThePress) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(taps, 0);
 
-    popup->localScale = {0, 0, 0};  // a closed popup takes nothing and shows nothing
+    popup->scale = {0, 0, 0};  // a closed popup takes nothing and shows nothing
     EXPECT_FALSE(IsVisible(*popup->FindDescendant("Close")));
     Click({360, 640});
     EXPECT_EQ(taps, 1);
@@ -91,7 +91,7 @@ TEST_F(UiTest, ScreenCanvasesLieOverObjectsAddedAfterThem) {
 }
 
 TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {
-    popup->localScale = {0, 0, 0};
+    popup->scale = {0, 0, 0};
     scroll->SetVerticalNormalizedPosition(0);
     engine.input().AddPointer(PointerEvent::Kind::Press, {360, 640});
     engine.input().AddPointer(PointerEvent::Kind::Release, {360, 1100});  // the list entry
@@ -100,7 +100,7 @@ TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {
 }
 
 TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
-    popup->localScale = {0, 0, 0};
+    popup->scale = {0, 0, 0};
     scroll->SetVerticalNormalizedPosition(1);  // the top: the entry is below the view
     Vec2 view_centre{360, 1100};
     EXPECT_EQ(HitTest(scene(), view_centre)->name(), "TapArea");

@@ -48,7 +48,7 @@ TEST_F(PoolManagerTest, ACopyCanBePlacedAndTurnedBeforeItShows) {
     ASSERT_NE(copy, nullptr);
     EXPECT_TRUE(copy->activeFlag());
     EXPECT_EQ(copy->WorldPosition(), (Vec2{100, 200}));
-    EXPECT_EQ(copy->localEulerAngles.z, 30);
+    EXPECT_EQ(copy->eulerDegrees.z, 30);
 }
 
 TEST_F(PoolManagerTest, AfterAReloadRequestsYieldNothingUntilTheNewFill) {
