@@ -37,13 +37,13 @@ std::vector<Node*> FindAll(const Scene& scene, std::string_view name) {
 }
 
 std::string KindOf(const Node& node) {
-    if (node.GetComponent<Button>()) return "button";
-    if (node.GetComponent<Label>()) return "label";
-    if (node.GetComponent<Image>()) return "image";
-    if (node.GetComponent<ScrollRect>()) return "scrollview";
-    if (node.GetComponent<Scrollbar>()) return "scrollbar";
-    if (node.GetComponent<Canvas>()) return "canvas";
-    if (node.GetComponent<Drawable>()) return "drawable";
+    if (node.FindComponent<Button>()) return "button";
+    if (node.FindComponent<Label>()) return "label";
+    if (node.FindComponent<Image>()) return "image";
+    if (node.FindComponent<ScrollRect>()) return "scrollview";
+    if (node.FindComponent<Scrollbar>()) return "scrollbar";
+    if (node.FindComponent<Canvas>()) return "canvas";
+    if (node.FindComponent<Drawable>()) return "drawable";
     return "node";
 }
 

@@ -78,7 +78,7 @@ struct Target {
 template <class T>
 Component* Single(Scene& scene, const Arg& id) {
     if (id) throw CallError{"takes no [ID]"};
-    T* found = scene.root().GetComponentInChildren<T>();
+    T* found = scene.root().FindComponentBelow<T>();
     if (!found) throw CallError{"is not in the scene"};
     return found;
 }

@@ -285,7 +285,7 @@ void SimRun::LabelCommand(const Args& a) {
     ExpectArgs(a, 2, "label NAME");
     Label* found = nullptr;
     for (Node* node : FindAll(session_->engine().scene(), a[1])) {
-        Label* label = node->GetComponent<Label>();
+        Label* label = node->FindComponent<Label>();
         if (!label) continue;
         // A visible match wins over hidden ones of the same name.
         if (!found || (IsVisible(*node) && !IsVisible(found->node()))) found = label;

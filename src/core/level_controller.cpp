@@ -26,7 +26,7 @@ void LevelController::ChangeLevel() {
 
 void LevelController::OnCreate() {
     Instance = this;
-    MainCam = engine().scene().root().GetComponentInChildren<Camera>();
+    MainCam = engine().scene().root().FindComponentBelow<Camera>();
     ChangeLevel();
 }
 

@@ -48,7 +48,7 @@ void UiController::AddMoney(double _cost, Vec2 _startPos) {
 void UiController::MakeCoinIcon(Vec2 start) {
     const Node* icon_template = engine().resources().Load(kCoinIconPath);
     if (!icon_template) return;
-    Node& icon = engine().scene().Instantiate(*icon_template, *center);
+    Node& icon = engine().scene().CopyTemplate(*icon_template, *center);
     icon.scale = {0, 0, 0};
     Random& random = engine().random();
     float dx = random.Range(-110.0f, 110.0f);
@@ -64,10 +64,10 @@ float UiController::GetAwardForMurder(float _lvl) {
 }
 
 void UiController::CreateGunContainer(const UpgradeData& _data, int _id) {
-    Node& copy = engine().scene().Instantiate(*gunContainerTemplate, *mainPanelForContainers);
+    Node& copy = engine().scene().CopyTemplate(*gunContainerTemplate, *mainPanelForContainers);
     copy.scale = Vec3::One();
     copy.SetName(gunContainerTemplate->name() + "_" + std::to_string(_id));
-    Container* container = copy.GetComponent<Container>();
+    Container* container = copy.FindComponent<Container>();
     container->Init(_data, _id);
     if (size_t(_id) + 1 == allUpgrade.size())
         CallAfter("SetNormalPosInContainer", 0.01f, [this] { SetNormalPosInContainer(); });
@@ -87,7 +87,8 @@ void UiController::OnCreate() {
 }
 
 void UiController::OnStart() {
-    if (Node* debug = engine().scene().Find("debug_text")) debugText = debug->GetComponent<Label>();
+    if (Node* debug = engine().scene().Find("debug_text"))
+        debugText = debug->FindComponent<Label>();
     for (size_t i = 0; i < allUpgrade.size(); ++i) CreateGunContainer(allUpgrade[i], int(i));
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshInfo(); });
 }

@@ -117,7 +117,7 @@ void Node::SetWorldPosition(Vec2 world) {
 
 Rect Node::LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
 
-Component& Node::AddComponent(std::unique_ptr<Component> component) {
+Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));

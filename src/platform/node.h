@@ -70,24 +70,24 @@ public:
 
     // Components.
     template <class T, class... Args>
-    T& AddComponent(Args&&... args) {
+    T& Attach(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
-        AddComponent(std::move(owned));
+        Attach(std::move(owned));
         return ref;
     }
-    Component& AddComponent(std::unique_ptr<Component> component);
+    Component& Attach(std::unique_ptr<Component> component);
     template <class T>
-    T* GetComponent() const {
+    T* FindComponent() const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
-    T* GetComponentInChildren() const {
-        if (auto* t = GetComponent<T>()) return t;
+    T* FindComponentBelow() const {
+        if (auto* t = FindComponent<T>()) return t;
         for (auto& child : children_)
-            if (auto* t = child->GetComponentInChildren<T>()) return t;
+            if (auto* t = child->FindComponentBelow<T>()) return t;
         return nullptr;
     }
     size_t ComponentCount() const { return components_.size(); }

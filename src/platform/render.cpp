@@ -8,19 +8,19 @@ namespace bh {
 
 void RenderScene(const Scene& scene, Painter& painter) {
     // The first camera's colour fills the frame behind everything.
-    if (const Camera* camera = scene.root().GetComponentInChildren<Camera>())
+    if (const Camera* camera = scene.root().FindComponentBelow<Camera>())
         FillRect(painter, Affine{}, {0, 0, 720, 1280}, camera->backgroundColor);
     VisitScene(
         scene.root(),
         [&](const Node& node, const Affine& world) {
-            if (node.GetComponent<RectMask>()) painter.PushClip(WorldBounds(node, world));
+            if (node.FindComponent<RectMask>()) painter.PushClip(WorldBounds(node, world));
             for (size_t i = 0; i < node.ComponentCount(); ++i) {
                 auto* drawable = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
                 if (drawable && drawable->enabled()) drawable->Draw(painter, world);
             }
         },
         [&](const Node& node) {
-            if (node.GetComponent<RectMask>()) painter.PopClip();
+            if (node.FindComponent<RectMask>()) painter.PopClip();
         });
 }
 

@@ -1,5 +1,5 @@
 // Templates loaded by resource path ("UI/coin_ico"): each is built once, on first use, and
-// kept outside the scene; the game copies it into the scene with Scene::Instantiate.
+// kept outside the scene; the game copies it into the scene with Scene::CopyTemplate.
 #pragma once
 
 #include <functional>

@@ -26,7 +26,7 @@ std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map,
         auto cloned = component.Clone();
         map.Add(&component, cloned.get());
         copies.push_back(cloned.get());
-        copy->AddComponent(std::move(cloned));
+        copy->Attach(std::move(cloned));
     }
     for (size_t i = 0; i < original.ChildCount(); ++i)
         copy->AddChild(CopySubtree(original.Child(i), map, copies));
@@ -80,7 +80,7 @@ Node* Scene::Find(std::string_view name) const {
     return FindIn(*root_, name, name.find('/') != std::string_view::npos);
 }
 
-Node& Scene::Instantiate(const Node& original, Node& parent) {
+Node& Scene::CopyTemplate(const Node& original, Node& parent) {
     ReferenceMap map;
     std::vector<Component*> copies;
     auto copy = CopySubtree(original, map, copies);

@@ -32,7 +32,7 @@ public:
     // A deep copy of `original` (nodes and components, with references inside the copy
     // re-pointed to the copy) under `parent`. Creation of the copy's components runs
     // inside this call; their start comes later.
-    Node& Instantiate(const Node& original, Node& parent);
+    Node& CopyTemplate(const Node& original, Node& parent);
     // Marks `node` and its subtree; they go at the end of the frame.
     void Destroy(Node& node);
 

@@ -20,7 +20,7 @@ bool InsideRect(const Node& node, const Affine& world, Vec2 point) {
 template <class T>
 T* FindUp(Node* node) {
     for (; node; node = node->parent())
-        if (auto* c = node->GetComponent<T>(); c && c->enabled()) return c;
+        if (auto* c = node->FindComponent<T>(); c && c->enabled()) return c;
     return nullptr;
 }
 }  // namespace
@@ -32,7 +32,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
     VisitScene(
         scene.root(),
         [&](const Node& node, const Affine& world) {
-            if (node.GetComponent<RectMask>()) {
+            if (node.FindComponent<RectMask>()) {
                 masks.push_back(InsideRect(node, world, point));
                 if (!masks.back()) ++masks_missed;
             }
@@ -46,7 +46,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
             }
         },
         [&](const Node& node) {
-            if (!node.GetComponent<RectMask>()) return;
+            if (!node.FindComponent<RectMask>()) return;
             if (!masks.back()) --masks_missed;
             masks.pop_back();
         });

@@ -11,7 +11,7 @@ namespace bh {
 inline bool HidesSubtree(const Node& node) {
     if (!node.activeFlag() || node.markedForDestroy()) return true;
     if (node.scale.x == 0 || node.scale.y == 0) return true;
-    const Canvas* canvas = node.GetComponent<Canvas>();
+    const Canvas* canvas = node.FindComponent<Canvas>();
     return canvas && !canvas->enabled();
 }
 
@@ -43,7 +43,7 @@ void VisitScene(const Node& root, Visit&& visit, Leave&& leave) {
     visit(root, world);
     for (bool overlays : {false, true})
         for (size_t i = 0; i < root.ChildCount(); ++i)
-            if ((root.Child(i).GetComponent<Canvas>() != nullptr) == overlays)
+            if ((root.Child(i).FindComponent<Canvas>() != nullptr) == overlays)
                 VisitVisible(root.Child(i), world, visit, leave);
     leave(root);
 }

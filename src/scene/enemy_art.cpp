@@ -163,8 +163,8 @@ EnemyRig BuildEnemy(Node& parent, int kind, Vec2 feet) {
     Node& root = parent.AddChild(k.name);
     root.position = {feet.x, feet.y, 0};
     rig.root = &root;
-    rig.animator = &root.AddComponent<Animator>(EnemyAnimatorController());
-    auto& figure = root.AddComponent<EnemyFigure>();
+    rig.animator = &root.Attach<Animator>(EnemyAnimatorController());
+    auto& figure = root.Attach<EnemyFigure>();
     figure.kind = kind;
     figure.animator = rig.animator;
     rig.renderer = &figure;

@@ -62,7 +62,7 @@ EnvironmentRig BuildEnvironment(Node& parent, int index) {
     rig.root = &root;
     rig.envColor = look.sky;
     rig.fogDensity = look.fogDensity;
-    auto& scenery = root.AddComponent<Scenery>();
+    auto& scenery = root.Attach<Scenery>();
     scenery.layers[0] = {std::move(layers.far), 1.0f};
     scenery.layers[1] = {std::move(layers.mid), 0.45f};
     scenery.layers[2] = {std::move(layers.near), 0.0f};

@@ -114,13 +114,13 @@ FighterRig BuildFighter(Node& parent, Vec2 feet) {
     rig.root = &root;
 
     Node& shadow = root.AddChild("Shadow");
-    rig.second = &shadow.AddComponent<Animator>(controller);
+    rig.second = &shadow.Attach<Animator>(controller);
     rig.second->fireEvents = false;  // the figure's animator sends the strikes
-    shadow.AddComponent<FighterShadow>().animator = rig.second;
+    shadow.Attach<FighterShadow>().animator = rig.second;
 
     Node& body = root.AddChild("Body");
-    rig.primary = &body.AddComponent<Animator>(controller);
-    body.AddComponent<FighterFigure>().animator = rig.primary;
+    rig.primary = &body.Attach<Animator>(controller);
+    body.Attach<FighterFigure>().animator = rig.primary;
     for (Animator* a : {rig.primary, rig.second}) a->SetFloat("SpeedAttack", 1);
 
     rig.rightFoot = &body.AddChild("rightFoot");
@@ -130,7 +130,7 @@ FighterRig BuildFighter(Node& parent, Vec2 feet) {
     rig.hat = &body.AddChild("hat");
     rig.weapon = &body.AddChild("weapon");
     // Added after the animator, so it runs after it each frame and sees this frame's pose.
-    auto& follower = body.AddComponent<LimbFollower>();
+    auto& follower = body.Attach<LimbFollower>();
     follower.animator = rig.primary;
     follower.limbs[0] = rig.rightFoot;
     follower.limbs[1] = rig.leftFoot;

@@ -28,10 +28,10 @@ constexpr const char* kHitEffectPath = "Effects/SoftFightAction2";
 std::unique_ptr<Node> BuildCoinIcon() {
     auto icon = std::make_unique<Node>("coin_ico");
     icon->SetRect({0, 0}, {56, 56});
-    Image& image = icon->AddComponent<Image>();
+    Image& image = icon->Attach<Image>();
     image.sprite = &CoinSprite();
     image.raycastTarget = false;
-    icon->AddComponent<Coin>().RandomDelayMove = 0.15f;
+    icon->Attach<Coin>().RandomDelayMove = 0.15f;
     return icon;
 }
 
@@ -62,11 +62,11 @@ void BindFighterEvents(const FighterRig& fighter, GameController& game, GunsCont
 Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
     std::string name = "CallWindowButton_" + std::string(NameOf(type));
     Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
-    button.node().GetComponent<Image>()->cornerRadius = 48;
+    button.node().FindComponent<Image>()->cornerRadius = 48;
     Image& glyph = AddImage(button.node(), "icon", {16, 14, 64, 64}, Color::White());
     glyph.sprite = &icon;
     glyph.raycastTarget = false;
-    auto& call = button.node().AddComponent<CallWindowButton>();
+    auto& call = button.node().Attach<CallWindowButton>();
     call.ItTypeCallWindow = type;
     button.Bind<CallWindowButton>(call, &CallWindowButton::CallWindow);
     return button;
@@ -80,16 +80,16 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
 
     // The managers: one of each, published at creation.
     Node& managers = scene.root().AddChild("GameManager");
-    auto& game = managers.AddComponent<GameController>();
-    auto& enemy = managers.AddComponent<EnemyController>();
-    auto& ui = managers.AddComponent<UiController>();
-    auto& levels = managers.AddComponent<LevelController>();
-    managers.AddComponent<SoundController>();
-    managers.AddComponent<AdsController>();
-    managers.AddComponent<PrestigeController>();
-    managers.AddComponent<GunController>();  // the kicks come from the display's own list
-    auto& windows = managers.AddComponent<WindowsController>();
-    auto& pools = managers.AddComponent<PoolSetup>();
+    auto& game = managers.Attach<GameController>();
+    auto& enemy = managers.Attach<EnemyController>();
+    auto& ui = managers.Attach<UiController>();
+    auto& levels = managers.Attach<LevelController>();
+    managers.Attach<SoundController>();
+    managers.Attach<AdsController>();
+    managers.Attach<PrestigeController>();
+    managers.Attach<GunController>();  // the kicks come from the display's own list
+    auto& windows = managers.Attach<WindowsController>();
+    auto& pools = managers.Attach<PoolSetup>();
 
     WorldParts world = BuildWorld(scene.root());
     game._EnemyController = &enemy;
@@ -103,7 +103,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     engine.renderSettings().fogColor = world.levels.front()->EnvColor;
     engine.renderSettings().fogDensity = world.levels.front()->DensityFog;
 
-    auto& guns = world.fighter.root->AddComponent<GunsController>();
+    auto& guns = world.fighter.root->Attach<GunsController>();
     guns._GameController = &game;
     guns.pivot_effect_rightFoot = world.fighter.rightFoot;
     guns.pivot_effect_leftFoot = world.fighter.leftFoot;
@@ -112,13 +112,14 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     BindFighterEvents(world.fighter, game, guns);
 
     const Node* hit_effect = engine.resources().Load(kHitEffectPath);
-    pools.pools.push_back({"SoftFightAction2", hit_effect->GetComponent<PoolObject>(), 6, nullptr});
+    pools.pools.push_back(
+        {"SoftFightAction2", hit_effect->FindComponent<PoolObject>(), 6, nullptr});
 
     // The canvas: the display, then the dim, then the popups over it.
     Node& canvas = AddBox(scene.root(), "Canvas", {0, 0, 720, 1280});
-    canvas.AddComponent<Canvas>();
+    canvas.Attach<Canvas>();
     Node& hud = BuildHud(canvas, ui);
-    hud.FindDescendant("TapArea")->GetComponent<Button>()->Bind<GameController>(
+    hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind<GameController>(
         game, &GameController::Attack);
     Node& menu = *hud.FindDescendant("Menu");
     AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());

@@ -59,7 +59,7 @@ Node& BuildHud(Node& canvas, UiController& ui) {
 
     // The fight zone takes the taps; the counters draw over it.
     Image& tap = AddImage(hud, "TapArea", {0, 250, 720, 680}, Color::Clear());
-    tap.node().AddComponent<Button>();
+    tap.node().Attach<Button>();
 
     BuildTopBar(hud, ui);
     BuildStatus(hud, ui);

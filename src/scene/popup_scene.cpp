@@ -10,18 +10,18 @@ Window& BuildPopupFrame(Node& canvas, const std::string& name, const std::string
                         float height) {
     Node& panel = AddBox(canvas, name, {0, 0, kPopupWidth, height});
     panel.SetRect({0, 40}, {kPopupWidth, height});  // centred, a little low
-    Image& face = panel.AddComponent<Image>();
+    Image& face = panel.Attach<Image>();
     face.color = palette::kPanel;
     face.cornerRadius = 20;
     face.shadow = true;
-    Window& window = panel.AddComponent<Window>();
+    Window& window = panel.Attach<Window>();
 
     Image& title_bar = AddImage(panel, "TitleBar", {0, 0, kPopupWidth, 90}, palette::kPanelEdge, 20);
     title_bar.raycastTarget = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kPopupWidth, 90}, title, 36, palette::kText);
     Button& close = AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kHitRed,
                               "\u2715", 30);
-    close.node().GetComponent<Image>()->cornerRadius = 36;
+    close.node().FindComponent<Image>()->cornerRadius = 36;
     close.Bind<Window>(window, &Window::CloseWindow);
     return window;
 }

@@ -10,7 +10,7 @@ namespace bh {
 Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate) {
     Window& window = BuildPopupFrame(canvas, "Settings", "Settings", 380);
     Node& panel = window.node();
-    auto& settings = panel.AddComponent<SettingsWindow>();
+    auto& settings = panel.Attach<SettingsWindow>();
     settings.frameRateLine = &frame_rate_line;
     settings.showFrameRateByDefault = show_frame_rate;
     settings.onColor = palette::kSuccess;
@@ -21,8 +21,8 @@ Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_
     Button& toggle = AddButton(panel, "SettingsWindow.ToggleFrameRate", {400, 135, 160, 70},
                                palette::kDisabled, "Off");
     toggle.Bind<SettingsWindow>(settings, &SettingsWindow::ToggleFrameRate);
-    settings.frameRateButton = toggle.node().GetComponent<Image>();
-    settings.frameRateState = toggle.node().Child(0).GetComponent<Label>();
+    settings.frameRateButton = toggle.node().FindComponent<Image>();
+    settings.frameRateState = toggle.node().Child(0).FindComponent<Label>();
 
     AddLabel(panel, "About", {40, 250, 520, 90},
              "Brukhold keeps your progress on this device.\nClose the game any time.", 20,

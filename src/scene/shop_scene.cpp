@@ -26,11 +26,11 @@ Label& EntryText(Node& entry, const char* name, Rect box, float size, Color colo
 std::unique_ptr<Node> BuildKickEntryTemplate() {
     auto entry = std::make_unique<Node>("UpgradeContainer");
     entry->SetRect({0, 0}, {kEntryWidth, kEntryHeight}, {0.5f, 0}, {0.5f, 0.5f});
-    Image& back = entry->AddComponent<Image>();
+    Image& back = entry->Attach<Image>();
     back.color = palette::kPanelEdge;
     back.cornerRadius = 16;
     back.raycastTarget = false;
-    auto& c = entry->AddComponent<UpgradeContainer>();
+    auto& c = entry->Attach<UpgradeContainer>();
 
     // Icon with its shadow: the same sprite, dark, a little down and right.
     Node& icon_box = AddBox(*entry, "icon", {14, 15, 120, 120});
@@ -49,10 +49,10 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
 
     Button& buy = AddButton(*entry, "buy_button", {392, 25, 154, 100}, palette::kSuccess, "", 22);
     buy.Bind<UpgradeContainer>(c, &UpgradeContainer::Upgrade);
-    c.buy_button = buy.node().GetComponent<Image>();
+    c.buy_button = buy.node().FindComponent<Image>();
     Node& buy_text = buy.node().Child(0);
     buy_text.SetName("buy_label");
-    c.buy_label = buy_text.GetComponent<Label>();
+    c.buy_label = buy_text.FindComponent<Label>();
     c.buy_button_active_color = palette::kSuccess;
     c.buy_button_nonActive_color = palette::kDisabled;
 
@@ -78,17 +78,17 @@ Window& BuildShopPopup(Node& canvas, UiController& ui) {
     AddLabel(panel, "KicksTitle", {30, 100, 540, 40}, "Kicks", 26, palette::kMutedText,
              TextAlign::Left);
     Node& view = AddBox(panel, "KickList", {20, 150, kPanelWidth - 40, kPanelHeight - 170});
-    view.AddComponent<RectMask>();
-    Image& view_back = view.AddComponent<Image>();
+    view.Attach<RectMask>();
+    Image& view_back = view.Attach<Image>();
     view_back.color = palette::kNight.WithAlpha(0.6f);
     view_back.cornerRadius = 14;
-    auto& scroll = view.AddComponent<ScrollRect>();
+    auto& scroll = view.Attach<ScrollRect>();
     Node& content = view.AddChild("Content");
     content.SetRect({0, 0}, {kPanelWidth - 40, 0}, {0.5f, 0}, {0.5f, 0.5f});
-    content.AddComponent<VerticalLayout>();
+    content.Attach<VerticalLayout>();
     scroll.content = &content;
     Node& bar = AddBox(panel, "KickListScrollbar", {kPanelWidth - 16, 150, 10, kPanelHeight - 170});
-    scroll.scrollbar = &bar.AddComponent<Scrollbar>();
+    scroll.scrollbar = &bar.Attach<Scrollbar>();
 
     ui.mainPanelForContainers = &content;
     ui.contentPanelUpgrade = &content;

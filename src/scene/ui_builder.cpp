@@ -11,7 +11,7 @@ Node& AddBox(Node& parent, std::string name, Rect box) {
 }
 
 Image& AddImage(Node& parent, std::string name, Rect box, Color color, float radius) {
-    Image& image = AddBox(parent, std::move(name), box).AddComponent<Image>();
+    Image& image = AddBox(parent, std::move(name), box).Attach<Image>();
     image.color = color;
     image.cornerRadius = radius;
     return image;
@@ -19,7 +19,7 @@ Image& AddImage(Node& parent, std::string name, Rect box, Color color, float rad
 
 Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size,
                 Color color, TextAlign align, bool bold) {
-    Label& label = AddBox(parent, std::move(name), box).AddComponent<Label>();
+    Label& label = AddBox(parent, std::move(name), box).Attach<Label>();
     label.text = std::move(text);
     label.fontSize = size;
     label.color = color;
@@ -33,14 +33,14 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
     Node& node = parent.AddChild(std::move(name));
     // Centre pivot, so that press animations scale about the middle.
     node.SetRect({box.x + box.w / 2, box.y + box.h / 2}, {box.w, box.h}, {0, 0}, {0.5f, 0.5f});
-    Image& face = node.AddComponent<Image>();
+    Image& face = node.Attach<Image>();
     face.color = color;
     face.cornerRadius = 18;
     face.shadow = true;
     Label& label = AddLabel(node, "label", {0, 0, box.w, box.h}, std::move(text), text_size,
                             palette::kText);
     label.raycastTarget = false;
-    return node.AddComponent<Button>();
+    return node.Attach<Button>();
 }
 
 }  // namespace bh

@@ -30,12 +30,12 @@ WorldParts BuildWorld(Node& scene_root) {
     WorldParts parts;
     Node& world = scene_root.AddChild("World");
     parts.root = &world;
-    Camera& camera = world.AddChild("Main Camera").AddComponent<Camera>();
+    Camera& camera = world.AddChild("Main Camera").Attach<Camera>();
 
     Node& levels = world.AddChild("Levels");
     for (int i = 0; i < kEnvironmentCount; ++i) {
         EnvironmentRig env = BuildEnvironment(levels, i);
-        Level& level = env.root->AddComponent<Level>();
+        Level& level = env.root->Attach<Level>();
         level.EnvColor = env.envColor;
         level.DensityFog = env.fogDensity;
         env.root->SetActiveFlag(i == 0);
@@ -48,7 +48,7 @@ WorldParts BuildWorld(Node& scene_root) {
     Node& enemies = world.AddChild("Enemies");
     for (int kind = 0; kind < kEnemyKindCount; ++kind) {
         EnemyRig rig = BuildEnemy(enemies, kind, kEnemyFeet);
-        EnemyData& data = rig.root->AddComponent<EnemyData>();
+        EnemyData& data = rig.root->Attach<EnemyData>();
         data._Animator = rig.animator;
         data._CurSkinnedMeshRenderer = rig.renderer;
         data.CurEnemyGO = rig.root;
@@ -58,14 +58,14 @@ WorldParts BuildWorld(Node& scene_root) {
 
     Node& coins = world.AddChild("CoinEffect");
     coins.position = {kEnemyFeet.x, kEnemyFeet.y - 200, 0};
-    SetUpCoinBurst(coins.AddComponent<ParticleBurst>());
+    SetUpCoinBurst(coins.Attach<ParticleBurst>());
     parts.coinEffect = &coins;
     return parts;
 }
 
 std::unique_ptr<Node> BuildHitEffectTemplate() {
     auto effect = std::make_unique<Node>("SoftFightAction2");
-    auto& burst = effect->AddComponent<ParticleBurst>();
+    auto& burst = effect->Attach<ParticleBurst>();
     burst.count = 10;
     burst.lifetime = 0.35f;
     burst.speedMin = 300;
@@ -76,7 +76,7 @@ std::unique_ptr<Node> BuildHitEffectTemplate() {
     burst.colorStart = Color::Hex(0xFFF4B0);
     burst.colorEnd = Color::Hex(0xFF7A20, 0);
     burst.shape = ParticleShape::Star;
-    effect->AddComponent<PoolObject>();
+    effect->Attach<PoolObject>();
     return effect;
 }
 

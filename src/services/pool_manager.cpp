@@ -39,12 +39,12 @@ void ObjectPooling::Initialize(int count, const PoolObject* sample, Node& object
 
 void ObjectPooling::AddObject(const PoolObject* sample, Node& parent) {
     if (!sample) return;
-    Node& copy = parent.scene()->Instantiate(sample->node(), parent);
+    Node& copy = parent.scene()->CopyTemplate(sample->node(), parent);
     copy.SetName(sample->node().name());
-    PoolObject* pooled = copy.GetComponent<PoolObject>();
+    PoolObject* pooled = copy.FindComponent<PoolObject>();
     pooled->pool_ = this;
     objects.push_back(pooled);
-    if (Animator* animator = copy.GetComponent<Animator>()) animator->StartPlayback();
+    if (Animator* animator = copy.FindComponent<Animator>()) animator->StartPlayback();
     copy.SetActiveFlag(false);
 }
 
@@ -74,7 +74,7 @@ void PoolRoot::OnDestroyed() {
 void PoolManager::Initialize(std::vector<PoolPart> newPools, Scene& scene) {
     pools = std::move(newPools);
     objectsParent = &scene.root().AddChild(kRootName);
-    objectsParent->AddComponent<PoolRoot>();
+    objectsParent->Attach<PoolRoot>();
     for (PoolPart& part : pools) {
         if (!part.templateObject) continue;
         part.ferula = std::make_shared<ObjectPooling>();

@@ -15,7 +15,7 @@ protected:
     int CoinsInFlight() {
         int coins = 0;
         for (size_t i = 0; i < ui().center->ChildCount(); ++i)
-            coins += ui().center->Child(i).GetComponent<Coin>() != nullptr;
+            coins += ui().center->Child(i).FindComponent<Coin>() != nullptr;
         return coins;
     }
 };
@@ -57,7 +57,7 @@ TEST_F(UiControllerTest, AKillPaysAtOnceWithTwoToFourCoinsAndAManualCoinWithTwo)
 TEST_F(UiControllerTest, AStrikeShowsAHitEffectWhereTheLimbIs) {
     game().SetEnabled(false);  // no kicks of its own
     Frames(125);               // the pool is filled after two seconds
-    auto& guns = *scene().Find("Fighter")->GetComponent<GunsController>();
+    auto& guns = *scene().Find("Fighter")->FindComponent<GunsController>();
     guns.AttackLeftHand();
     Node* shown = nullptr;
     for (PoolObject* copy : PoolManager::pools.front().ferula->objects)

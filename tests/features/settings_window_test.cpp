@@ -9,7 +9,7 @@ namespace {
 class SettingsWindowTest : public GameTest {
 protected:
     SettingsWindow& settings() {
-        return *WindowsController::Instance->Settings->node().GetComponent<SettingsWindow>();
+        return *WindowsController::Instance->Settings->node().FindComponent<SettingsWindow>();
     }
     Node& frameRateLine() { return *scene().Find("debug_text"); }
 };

@@ -19,7 +19,7 @@ class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
         Launch([this](Scene& s) {
-            animator = &s.root().AddChild("Fighter").AddComponent<Animator>(FighterController());
+            animator = &s.root().AddChild("Fighter").Attach<Animator>(FighterController());
             animator->BindEvent("SetDamage", [this] { ++hits; });
             animator->BindEvent("EndOfKick", [this] { ++ends; });
         });
@@ -74,7 +74,7 @@ TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
 TEST_F(AnimatorTest, AnEventWithoutReceiverIsLoggedUnlessEventsAreOff) {
     auto c = FighterController();
     c->clips[1].events.push_back({0.2f, "Unbound"});
-    auto& a = scene().root().AddChild("Other").AddComponent<Animator>(c);
+    auto& a = scene().root().AddChild("Other").Attach<Animator>(c);
     a.SetFloat("SpeedAttack", 1);
     a.Play("Kick_0");
     log.KeepRecent(10);

@@ -10,7 +10,7 @@ class Host : public ComponentOf<Host> {};
 class RoutineTest : public EngineTest {
 protected:
     void SetUp() override {
-        Launch([this](Scene& s) { host = &s.root().AddChild("Host").AddComponent<Host>(); });
+        Launch([this](Scene& s) { host = &s.root().AddChild("Host").Attach<Host>(); });
     }
     Host* host = nullptr;
 };

@@ -61,11 +61,11 @@ TEST_F(SceneTest, PathsFindAndActiveInScene) {
 TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
     Journal& j = journal;
     Launch([&j](Scene& s) {
-        s.root().AddChild("A").AddComponent<Recorder>(&j, "a");
-        s.root().AddChild("B").AddComponent<Recorder>(&j, "b");
+        s.root().AddChild("A").Attach<Recorder>(&j, "a");
+        s.root().AddChild("B").Attach<Recorder>(&j, "b");
         Node& hidden = s.root().AddChild("Hidden");
         hidden.SetActiveFlag(false);
-        hidden.AddComponent<Recorder>(&j, "h");
+        hidden.Attach<Recorder>(&j, "h");
     });
     EXPECT_EQ(j, (Journal{"a:OnCreate", "a:OnActivated", "b:OnCreate", "b:OnActivated", "a:OnStart",
                           "b:OnStart"}));
@@ -84,36 +84,36 @@ TEST_F(SceneTest, TemplateCopyCreatesInsideTheCallAndStartsLater) {
     Journal& j = journal;
     Node original("Entry");
     Node& icon = original.AddChild("Icon");
-    auto& pointer = original.AddComponent<Pointer>();
+    auto& pointer = original.Attach<Pointer>();
     pointer.target = &icon;
-    auto& other = icon.AddComponent<Pointer>();
+    auto& other = icon.Attach<Pointer>();
     pointer.peer = &other;
-    original.AddComponent<Recorder>(&j, "copy");
+    original.Attach<Recorder>(&j, "copy");
     Node outside("Outside");
     other.target = &outside;  // outside the template: kept
 
     Launch([](Scene& s) { s.root().AddChild("List"); });
-    Node& copy = scene().Instantiate(original, *scene().Find("List"));
+    Node& copy = scene().CopyTemplate(original, *scene().Find("List"));
     EXPECT_EQ(j, (Journal{"copy:OnCreate", "copy:OnActivated"}));
     Frames(1);
     EXPECT_EQ(Only(j, "OnStart").size(), 1u);
     EXPECT_LT(IndexOf(j, "copy:OnStart"), IndexOf(j, "copy:OnFrame"));
 
-    auto* copied = copy.GetComponent<Pointer>();
+    auto* copied = copy.FindComponent<Pointer>();
     ASSERT_NE(copied, &pointer);
     EXPECT_EQ(copied->target, copy.FindDescendant("Icon"));
-    EXPECT_EQ(copied->peer, copy.FindDescendant("Icon")->GetComponent<Pointer>());
+    EXPECT_EQ(copied->peer, copy.FindDescendant("Icon")->FindComponent<Pointer>());
     EXPECT_EQ(copied->peer->target, &outside);
-    EXPECT_EQ(original.GetComponent<Pointer>()->target, &icon);  // the template is untouched
+    EXPECT_EQ(original.FindComponent<Pointer>()->target, &icon);  // the template is untouched
 }
 
 TEST_F(SceneTest, ObjectsMadeDuringAFrameDoNotActInIt) {
     Journal& j = journal;
     Launch([&j](Scene& s) {
-        auto& spawner = s.root().AddChild("Spawner").AddComponent<Recorder>(&j, "spawner");
+        auto& spawner = s.root().AddChild("Spawner").Attach<Recorder>(&j, "spawner");
         spawner.onUpdate = [&j, &s, &spawner] {
             if (s.Find("Child")) return;
-            s.root().AddChild("Child").AddComponent<Recorder>(&j, "child");
+            s.root().AddChild("Child").Attach<Recorder>(&j, "child");
             spawner.onUpdate = nullptr;
         };
     });
@@ -127,10 +127,10 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndIsSafeFromUpdates) {
     Journal& j = journal;
     Launch([&j](Scene& s) {
         Node& a = s.root().AddChild("A");
-        auto& killer = a.AddComponent<Recorder>(&j, "a");
+        auto& killer = a.Attach<Recorder>(&j, "a");
         Node& b = s.root().AddChild("B");
-        b.AddComponent<Recorder>(&j, "b");
-        b.AddChild("BChild").AddComponent<Recorder>(&j, "bchild");
+        b.Attach<Recorder>(&j, "b");
+        b.AddChild("BChild").Attach<Recorder>(&j, "bchild");
         killer.onUpdate = [&s, &b] {
             if (!s.Find("B")) return;
             s.Destroy(*b.FindDescendant("BChild"));
@@ -151,9 +151,9 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndIsSafeFromUpdates) {
 TEST_F(SceneTest, ApplicationNotificationsReachActiveComponents) {
     Journal& j = journal;
     Launch([&j](Scene& s) {
-        s.root().AddChild("On").AddComponent<Recorder>(&j, "on");
+        s.root().AddChild("On").Attach<Recorder>(&j, "on");
         Node& off = s.root().AddChild("Off");
-        off.AddComponent<Recorder>(&j, "off");
+        off.Attach<Recorder>(&j, "off");
         off.SetActiveFlag(false);
     });
     engine.Pause(true);
@@ -171,7 +171,7 @@ TEST_F(SceneTest, ReloadDestroysEverythingAndBuildsAnew) {
         ++builds;
         std::string name = "a";  // appended, not "a" + ...: that trips a false -Wrestrict
         name += std::to_string(builds);
-        s.root().AddChild("A").AddComponent<Recorder>(&j, name);
+        s.root().AddChild("A").Attach<Recorder>(&j, name);
     });
     engine.RequestSceneReload();
     Frames(1);

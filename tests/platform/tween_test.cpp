@@ -57,7 +57,7 @@ TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
 }
 
 TEST_F(TweenTest, ColourAndPunchTweens) {
-    auto& tint = panel->AddComponent<Tinted>();
+    auto& tint = panel->Attach<Tinted>();
     engine.tweens().Colour(*panel, tint, Color::Red(), {0.2f, Ease::Linear, {}});
     engine.tweens().PunchScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
     Frames(1);

@@ -19,27 +19,27 @@ protected:
         Launch([this](Scene& s) {
             Node& canvas = s.root().AddChild("Canvas");
             canvas.SetRect({0, 0}, {720, 1280}, {0, 0}, {0, 0});
-            canvas.AddComponent<Canvas>();
+            canvas.Attach<Canvas>();
             tap = &Box(canvas, "TapArea", {360, 640}, {720, 1280});
-            tap->AddComponent<Image>().color = Color::Clear();
-            tap->AddComponent<Button>().onClick = [this] { ++taps; };
+            tap->Attach<Image>().color = Color::Clear();
+            tap->Attach<Button>().onClick = [this] { ++taps; };
 
             popup = &Box(canvas, "Shop", {360, 640}, {600, 800});
-            popup->AddComponent<Image>();
+            popup->Attach<Image>();
             Node& close = Box(*popup, "Close", {580, 20}, {60, 60});
-            close.AddComponent<Image>();
-            close.AddComponent<Button>().onClick = [this] { ++closes; };
+            close.Attach<Image>();
+            close.Attach<Button>().onClick = [this] { ++closes; };
 
             Node& view = Box(canvas, "List", {360, 1100}, {400, 100});
-            view.AddComponent<RectMask>();
-            scroll = &view.AddComponent<ScrollRect>();
+            view.Attach<RectMask>();
+            scroll = &view.Attach<ScrollRect>();
             Node& content = view.AddChild("Content");
             content.SetRect({0, 0}, {400, 300}, {0.5f, 0}, {0.5f, 0});
             scroll->content = &content;
             Node& entry = Box(content, "Entry", {0, 250}, {400, 100});
             entry.anchor = {0.5f, 0};
-            entry.AddComponent<Image>();
-            entry.AddComponent<Button>().onClick = [this] { ++entries; };
+            entry.Attach<Image>();
+            entry.Attach<Button>().onClick = [this] { ++entries; };
         });
     }
     // Centred at `pos` from the parent's top-left corner.
@@ -72,14 +72,14 @@ TEST_F(UiTest, TheTopmostElementTakesThePress) {
     Click({360, 640});
     EXPECT_EQ(taps, 1);
 
-    tap->GetComponent<Image>()->raycastTarget = false;
+    tap->FindComponent<Image>()->raycastTarget = false;
     EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
 }
 
 TEST_F(UiTest, ScreenCanvasesLieOverObjectsAddedAfterThem) {
     // Added at the top level after the canvas, as a pool of effects is.
     Node& late = Box(scene().root(), "LateEffect", {360, 640}, {720, 1280});
-    late.AddComponent<Image>();
+    late.Attach<Image>();
     EXPECT_EQ(HitTest(scene(), {360, 640})->name(), "Shop");
     std::vector<std::string> order;
     VisitScene(
@@ -121,7 +121,7 @@ TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
 
 TEST_F(UiTest, AHiddenCanvasHidesEverythingUnderIt) {
     Node& canvas = *scene().Find("Canvas");
-    canvas.GetComponent<Canvas>()->SetEnabled(false);
+    canvas.FindComponent<Canvas>()->SetEnabled(false);
     EXPECT_FALSE(IsVisible(*tap));
     EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
 }
