@@ -9,7 +9,7 @@
 
 #include "device/sqlite_prefs_backend.h"
 #include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void BM_SaveThirtyKeys(benchmark::State& state) {
     {
         bh::Log log;
         auto backend = bh::SqlitePrefsBackend::Open(folder, log);
-        bh::PlayerPrefs prefs(*backend, log);
+        bh::PreferenceStore prefs(*backend, log);
         // Keys shaped like the game's own: shop entry levels and flags, money texts.
         std::vector<std::string> keys;
         for (int i = 0; i < 10; ++i) keys.push_back("UpgradeContainer_lvl_" + std::to_string(i));
@@ -34,8 +34,8 @@ void BM_SaveThirtyKeys(benchmark::State& state) {
         int32_t n = 0;
         for (auto _ : state) {
             ++n;
-            for (int i = 0; i < 20; ++i) prefs.SetInt(keys[i], n + i);
-            for (int i = 20; i < 30; ++i) prefs.SetString(keys[i], std::to_string(n * 1.5e12));
+            for (int i = 0; i < 20; ++i) prefs.WriteInt(keys[i], n + i);
+            for (int i = 20; i < 30; ++i) prefs.WriteText(keys[i], std::to_string(n * 1.5e12));
             if (!prefs.Save()) state.SkipWithError("save failed");
         }
         state.SetItemsProcessed(state.iterations());

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 namespace bh {
 

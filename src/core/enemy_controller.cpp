@@ -116,10 +116,12 @@ void EnemyController::AddEnemyLvl() {
     LevelController::Instance->ChangeLevel();
 }
 
-void EnemyController::LoadPrefs() { LvlEnemy = engine().prefs().GetInt("LvlEnemy", 1); }
+void EnemyController::LoadPrefs() {
+    LvlEnemy = engine().prefs().ReadInt("LvlEnemy", 1);
+}
 
 void EnemyController::SavePrefs() {
-    engine().prefs().SetInt("LvlEnemy", LvlEnemy);
+    engine().prefs().WriteInt("LvlEnemy", LvlEnemy);
     engine().prefs().Save();
 }
 

@@ -92,18 +92,18 @@ void GameController::SetFighterSpeed(float speed) {
 }
 
 void GameController::LoadPrefs() {
-    PlayerPrefs& prefs = engine().prefs();
+    PreferenceStore& prefs = engine().prefs();
     curMoney = ReadMoneyPref(prefs, "curMoney", "5", engine().culture(), engine().log());
     curDamagePerSec =
         ReadMoneyPref(prefs, "curDamagePerSec", "1", engine().culture(), engine().log());
-    curDiamond = prefs.GetInt("CurCountDiamond", 0);
+    curDiamond = prefs.ReadInt("CurCountDiamond", 0);
 }
 
 void GameController::SavePrefs() {
-    PlayerPrefs& prefs = engine().prefs();
-    prefs.SetString("curMoney", WriteMoneyText(curMoney, engine().culture()));
-    prefs.SetString("curDamagePerSec", WriteMoneyText(curDamagePerSec, engine().culture()));
-    prefs.SetInt("CurCountDiamond", curDiamond);
+    PreferenceStore& prefs = engine().prefs();
+    prefs.WriteText("curMoney", WriteMoneyText(curMoney, engine().culture()));
+    prefs.WriteText("curDamagePerSec", WriteMoneyText(curDamagePerSec, engine().culture()));
+    prefs.WriteInt("CurCountDiamond", curDiamond);
     prefs.Save();
 }
 

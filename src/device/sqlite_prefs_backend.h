@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

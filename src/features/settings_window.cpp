@@ -6,13 +6,13 @@
 namespace bh {
 
 void SettingsWindow::OnStart() {
-    Apply(engine().prefs().GetInt(kShowFrameRateKey, showFrameRateByDefault ? 1 : 0) != 0);
+    Apply(engine().prefs().ReadInt(kShowFrameRateKey, showFrameRateByDefault ? 1 : 0) != 0);
 }
 
 void SettingsWindow::ToggleFrameRate() {
     bool show = !(frameRateLine && frameRateLine->activeFlag());
-    PlayerPrefs& prefs = engine().prefs();
-    prefs.SetInt(kShowFrameRateKey, show ? 1 : 0);
+    PreferenceStore& prefs = engine().prefs();
+    prefs.WriteInt(kShowFrameRateKey, show ? 1 : 0);
     prefs.Save();
     Apply(show);
 }

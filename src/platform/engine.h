@@ -12,7 +12,7 @@
 #include "platform/culture.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
@@ -46,7 +46,7 @@ public:
     Input& input() { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
-    PlayerPrefs& prefs() { return prefs_; }
+    PreferenceStore& prefs() { return prefs_; }
     Scheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     Resources& resources() { return resources_; }
@@ -83,7 +83,7 @@ private:
     Time time_;
     Input input_;
     Random random_;
-    PlayerPrefs prefs_;
+    PreferenceStore prefs_;
     Scheduler scheduler_;
     Tweens tweens_;
     Resources resources_;

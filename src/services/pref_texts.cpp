@@ -7,7 +7,7 @@
 #include "platform/ascii.h"
 #include "platform/local_date_time.h"
 #include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 namespace bh {
 
@@ -107,19 +107,19 @@ std::optional<double> ParseDateText(std::string_view text, const Culture& cultur
     return ParseDateTime(text, DatePattern(culture), culture);
 }
 
-double ReadMoneyPref(const PlayerPrefs& prefs, std::string_view key, std::string_view default_text,
-                     const Culture& culture, Log& log) {
-    std::string text = prefs.GetString(key, default_text);
+double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
+                     std::string_view default_text, const Culture& culture, Log& log) {
+    std::string text = prefs.ReadText(key, default_text);
     if (std::optional<double> value = ParseMoneyText(text, culture)) return *value;
     log.Write(std::string(key) + ": stored text '" + text + "' is not an amount in culture " +
               culture.name + "; reading the default " + std::string(default_text));
     return ParseMoneyText(default_text, culture).value_or(0.0);
 }
 
-std::optional<double> ReadDatePref(const PlayerPrefs& prefs, std::string_view key,
+std::optional<double> ReadDatePref(const PreferenceStore& prefs, std::string_view key,
                                    const Culture& culture, Log& log) {
     // The key's default is the empty text, so an empty text means no date was stored.
-    std::string text = prefs.GetString(key);
+    std::string text = prefs.ReadText(key);
     if (text.empty()) return std::nullopt;
     std::optional<double> value = ParseDateText(text, culture);
     if (!value) {

@@ -11,7 +11,7 @@
 namespace bh {
 
 class Log;
-class PlayerPrefs;
+class PreferenceStore;
 
 // An amount with at most 15 significant digits: fixed notation while the decimal exponent
 // lies between -5 and 15 ("1234.5", "0.0001"), else exponent form ("1E+20", "1.5E-07");
@@ -29,11 +29,11 @@ std::optional<double> ParseDateText(std::string_view text, const Culture& cultur
 // The money text under `key` (`default_text` when absent). A text that does not parse, say
 // because the culture changed since it was saved, writes one log line and reads as the
 // default, so that the rest of the load goes on.
-double ReadMoneyPref(const PlayerPrefs& prefs, std::string_view key, std::string_view default_text,
-                     const Culture& culture, Log& log);
+double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
+                     std::string_view default_text, const Culture& culture, Log& log);
 // The date text under `key`; nothing when absent or empty, and nothing with one log line
 // when it does not parse.
-std::optional<double> ReadDatePref(const PlayerPrefs& prefs, std::string_view key,
+std::optional<double> ReadDatePref(const PreferenceStore& prefs, std::string_view key,
                                    const Culture& culture, Log& log);
 
 }  // namespace bh

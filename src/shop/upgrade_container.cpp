@@ -78,16 +78,16 @@ void UpgradeContainer::Upgrade() {
 }
 
 void UpgradeContainer::LoadPrefs() {
-    PlayerPrefs& prefs = engine().prefs();
-    lvl = prefs.GetInt(LvlKey(id), 1);
-    isBuyed = prefs.GetInt(BoughtKey(id), 0);
+    PreferenceStore& prefs = engine().prefs();
+    lvl = prefs.ReadInt(LvlKey(id), 1);
+    isBuyed = prefs.ReadInt(BoughtKey(id), 0);
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 
 void UpgradeContainer::SavePrefs() {
-    PlayerPrefs& prefs = engine().prefs();
-    prefs.SetInt(LvlKey(id), lvl);
-    prefs.SetInt(BoughtKey(id), isBuyed);
+    PreferenceStore& prefs = engine().prefs();
+    prefs.WriteInt(LvlKey(id), lvl);
+    prefs.WriteInt(BoughtKey(id), isBuyed);
     prefs.Save();
 }
 

@@ -22,7 +22,7 @@
 
 #include "device/data_dir.h"
 #include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 #include "support/temp_dir.h"
 
 namespace bh {
@@ -100,50 +100,50 @@ TEST_F(SqlitePrefsTest, EveryKindComesBackExactlyAfterARestart) {
     const std::string text("grüße\0und mehr", 15);
     {
         auto backend = OpenStore();
-        PlayerPrefs prefs(*backend, log_);
-        prefs.SetFloat("kind", 9.5f);
+        PreferenceStore prefs(*backend, log_);
+        prefs.WriteFloat("kind", 9.5f);
         ASSERT_TRUE(prefs.Save());
-        prefs.SetInt("min", std::numeric_limits<int32_t>::min());
-        prefs.SetInt("max", std::numeric_limits<int32_t>::max());
+        prefs.WriteInt("min", std::numeric_limits<int32_t>::min());
+        prefs.WriteInt("max", std::numeric_limits<int32_t>::max());
         for (size_t i = 0; i < std::size(floats); ++i)
-            prefs.SetFloat("float" + std::to_string(i), floats[i]);
-        prefs.SetString("text", text);
-        prefs.SetString("empty", "");
-        prefs.SetInt("kind", 5);
+            prefs.WriteFloat("float" + std::to_string(i), floats[i]);
+        prefs.WriteText("text", text);
+        prefs.WriteText("empty", "");
+        prefs.WriteInt("kind", 5);
         ASSERT_TRUE(prefs.Save());
     }
     auto backend = OpenStore();
-    PlayerPrefs prefs(*backend, log_);
-    EXPECT_EQ(prefs.GetInt("min", 1), std::numeric_limits<int32_t>::min());
-    EXPECT_EQ(prefs.GetInt("max", 1), std::numeric_limits<int32_t>::max());
+    PreferenceStore prefs(*backend, log_);
+    EXPECT_EQ(prefs.ReadInt("min", 1), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(prefs.ReadInt("max", 1), std::numeric_limits<int32_t>::max());
     for (size_t i = 0; i < std::size(floats); ++i)
-        EXPECT_EQ(Bits(prefs.GetFloat("float" + std::to_string(i), 1)), Bits(floats[i])) << i;
-    EXPECT_EQ(prefs.GetString("text"), text);
-    EXPECT_EQ(prefs.GetString("empty", "fallback"), "");
+        EXPECT_EQ(Bits(prefs.ReadFloat("float" + std::to_string(i), 1)), Bits(floats[i])) << i;
+    EXPECT_EQ(prefs.ReadText("text"), text);
+    EXPECT_EQ(prefs.ReadText("empty", "fallback"), "");
 
-    EXPECT_EQ(prefs.GetInt("absent", 7), 7);
-    EXPECT_EQ(prefs.GetFloat("absent", 2.5f), 2.5f);
-    EXPECT_EQ(prefs.GetString("absent", "fallback"), "fallback");
+    EXPECT_EQ(prefs.ReadInt("absent", 7), 7);
+    EXPECT_EQ(prefs.ReadFloat("absent", 2.5f), 2.5f);
+    EXPECT_EQ(prefs.ReadText("absent", "fallback"), "fallback");
 
     // "kind" was a float, then saved as an int: only the int is left.
-    EXPECT_EQ(prefs.GetInt("kind", 0), 5);
-    EXPECT_EQ(prefs.GetFloat("kind", 1.5f), 1.5f);
-    EXPECT_EQ(prefs.GetString("kind", "fallback"), "fallback");
+    EXPECT_EQ(prefs.ReadInt("kind", 0), 5);
+    EXPECT_EQ(prefs.ReadFloat("kind", 1.5f), 1.5f);
+    EXPECT_EQ(prefs.ReadText("kind", "fallback"), "fallback");
     EXPECT_TRUE(log_.TakeRecent().empty());
 }
 
 TEST_F(SqlitePrefsTest, DeleteAllThenWritesLeavesExactlyThoseWrites) {
     auto backend = OpenStore();
-    PlayerPrefs prefs(*backend, log_);
-    prefs.SetInt("CurCountDiamond", 40);
-    prefs.SetString("curMoney", "1200");
-    prefs.SetFloat("PrestigeTime", 12.5f);
+    PreferenceStore prefs(*backend, log_);
+    prefs.WriteInt("CurCountDiamond", 40);
+    prefs.WriteText("curMoney", "1200");
+    prefs.WriteFloat("PrestigeTime", 12.5f);
     ASSERT_TRUE(prefs.Save());
-    prefs.SetInt("LvlEnemy", 9);  // pending when everything is deleted
+    prefs.WriteInt("LvlEnemy", 9);  // pending when everything is deleted
 
-    prefs.DeleteAll();
-    prefs.SetInt("PrestigeLvl", 3);
-    prefs.SetString("curMoney", "5");
+    prefs.EraseAll();
+    prefs.WriteInt("PrestigeLvl", 3);
+    prefs.WriteText("curMoney", "5");
     ASSERT_TRUE(prefs.Save());
 
     const PrefMap expected{{"PrestigeLvl", int32_t{3}}, {"curMoney", std::string("5")}};
@@ -152,11 +152,11 @@ TEST_F(SqlitePrefsTest, DeleteAllThenWritesLeavesExactlyThoseWrites) {
 
 TEST_F(SqlitePrefsTest, UnsavedWritesAreNotOnDisk) {
     auto backend = OpenStore();
-    PlayerPrefs prefs(*backend, log_);
-    prefs.SetInt("LvlEnemy", 2);
+    PreferenceStore prefs(*backend, log_);
+    prefs.WriteInt("LvlEnemy", 2);
     ASSERT_TRUE(prefs.Save());
-    prefs.SetInt("LvlEnemy", 3);
-    prefs.SetInt("GetMoneyLvl", 1);
+    prefs.WriteInt("LvlEnemy", 3);
+    prefs.WriteInt("GetMoneyLvl", 1);
 
     const PrefMap expected{{"LvlEnemy", int32_t{2}}};
     EXPECT_EQ(OpenStore()->Load(), expected);
@@ -184,14 +184,14 @@ private:
 
 TEST_F(SqlitePrefsTest, ASaveThatRunsOutOfRoomChangesNothingAndTheNextOneWorks) {
     auto backend = OpenStore();
-    PlayerPrefs prefs(*backend, log_);
-    prefs.SetInt("LvlEnemy", 2);
-    prefs.SetString("curMoney", "80");
+    PreferenceStore prefs(*backend, log_);
+    prefs.WriteInt("LvlEnemy", 2);
+    prefs.WriteText("curMoney", "80");
     ASSERT_TRUE(prefs.Save());
     const PrefMap before = backend->ReadSaved();
 
-    prefs.DeleteAll();
-    for (int i = 0; i < 30; ++i) prefs.SetString("key" + std::to_string(i), std::string(500, 'z'));
+    prefs.EraseAll();
+    for (int i = 0; i < 30; ++i) prefs.WriteText("key" + std::to_string(i), std::string(500, 'z'));
     {
         // Room for about two more pages in the WAL: some of the save would fit.
         ScopedFileSizeLimit full(fs::file_size(WithWal(file())) + 2 * (4096 + 24));
@@ -264,19 +264,19 @@ TEST_F(SqlitePrefsTest, EverySaveReportedBeforeAKillSurvivesIt) {
         }
 
         auto backend = OpenStore();
-        PlayerPrefs prefs(*backend, log_);
-        const int32_t counter = prefs.GetInt("counter", -1);
+        PreferenceStore prefs(*backend, log_);
+        const int32_t counter = prefs.ReadInt("counter", -1);
         EXPECT_GE(counter, last);
         EXPECT_LE(counter, last + 1);  // the save under way may have finished unreported
-        EXPECT_FALSE(prefs.HasKey("unsaved"));
+        EXPECT_FALSE(prefs.Contains("unsaved"));
         // Each save is whole: all 30 keys belong to the same counter.
         EXPECT_EQ(prefs.values().size(), 30u);
         for (int k = 0; k < 10; ++k) {
-            EXPECT_EQ(prefs.GetInt("int" + std::to_string(k)), counter + k);
-            EXPECT_EQ(prefs.GetFloat("float" + std::to_string(k)), counter + k * 0.25f);
+            EXPECT_EQ(prefs.ReadInt("int" + std::to_string(k)), counter + k);
+            EXPECT_EQ(prefs.ReadFloat("float" + std::to_string(k)), counter + k * 0.25f);
         }
         for (int k = 0; k < 9; ++k) {
-            EXPECT_EQ(prefs.GetString("text" + std::to_string(k)),
+            EXPECT_EQ(prefs.ReadText("text" + std::to_string(k)),
                       std::to_string(counter) + "/" + std::to_string(k));
         }
         EXPECT_EQ(FirstText(file(), "PRAGMA integrity_check"), "ok");
@@ -373,7 +373,7 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
     const std::string originalWal = ReadBytes(WithWal(file()));  // empty when there is none
 
     auto backend = OpenStore();
-    PlayerPrefs prefs(*backend, log_);
+    PreferenceStore prefs(*backend, log_);
     EXPECT_TRUE(prefs.values().empty());
 
     const std::vector<fs::path> kept = KeptFiles();
@@ -385,7 +385,7 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
     EXPECT_NE(lines[0].find(file().string() + " "), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(kept[0].string()), std::string::npos) << lines[0];
 
-    prefs.SetInt("LvlEnemy", 4);
+    prefs.WriteInt("LvlEnemy", 4);
     ASSERT_TRUE(prefs.Save());
     backend.reset();
     EXPECT_EQ(OpenStore()->Load(), (PrefMap{{"LvlEnemy", int32_t{4}}}));
@@ -414,10 +414,10 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesAStoreInMemory) {
     WriteBytes(blocker, "a file where the folder should be");
 
     auto backend = SqlitePrefsBackend::Open(blocker / "brukhold", log_);
-    PlayerPrefs prefs(*backend, log_);
-    prefs.SetInt("LvlEnemy", 2);
+    PreferenceStore prefs(*backend, log_);
+    prefs.WriteInt("LvlEnemy", 2);
     EXPECT_TRUE(prefs.Save());
-    EXPECT_EQ(prefs.GetInt("LvlEnemy"), 2);
+    EXPECT_EQ(prefs.ReadInt("LvlEnemy"), 2);
     EXPECT_EQ(log_.TakeRecent().size(), 1u);
 }
 

@@ -7,7 +7,7 @@
 
 #include "device/sqlite_prefs_backend.h"
 #include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -16,21 +16,21 @@ int main(int argc, char** argv) {
     }
     bh::Log log(stderr);
     std::unique_ptr<bh::PrefsBackend> backend = bh::SqlitePrefsBackend::Open(argv[1], log);
-    bh::PlayerPrefs prefs(*backend, log);
+    bh::PreferenceStore prefs(*backend, log);
 
     for (int32_t n = 1;; ++n) {
         // Deleting everything first keeps the previous "unsaved" out of this save, and makes
         // every save the hard case: a torn one would leave the store without a counter.
-        prefs.DeleteAll();
-        prefs.SetInt("counter", n);
-        for (int k = 0; k < 10; ++k) prefs.SetInt("int" + std::to_string(k), n + k);
-        for (int k = 0; k < 10; ++k) prefs.SetFloat("float" + std::to_string(k), n + k * 0.25f);
+        prefs.EraseAll();
+        prefs.WriteInt("counter", n);
+        for (int k = 0; k < 10; ++k) prefs.WriteInt("int" + std::to_string(k), n + k);
+        for (int k = 0; k < 10; ++k) prefs.WriteFloat("float" + std::to_string(k), n + k * 0.25f);
         for (int k = 0; k < 9; ++k)
-            prefs.SetString("text" + std::to_string(k),
+            prefs.WriteText("text" + std::to_string(k),
                             std::to_string(n) + "/" + std::to_string(k));
         if (!prefs.Save()) return 1;
         std::printf("%d\n", n);
         std::fflush(stdout);
-        prefs.SetInt("unsaved", n);
+        prefs.WriteInt("unsaved", n);
     }
 }

@@ -73,24 +73,24 @@ TEST(LogTest, RecentLinesAreHandedOverOnceAndCapped) {
     EXPECT_TRUE(log.TakeRecent().empty());
 }
 
-TEST(PlayerPrefsTest, SaveCommitsOnlyWhatChangedAndDeleteAllClearsTheDevice) {
+TEST(PreferenceStoreTest, SaveCommitsOnlyWhatChangedAndDeleteAllClearsTheDevice) {
     MemoryPrefsBackend device;
     Log log;
-    PlayerPrefs prefs(device, log);
-    prefs.SetInt("LvlEnemy", 4);
-    prefs.SetString("curMoney", "12.5");
+    PreferenceStore prefs(device, log);
+    prefs.WriteInt("LvlEnemy", 4);
+    prefs.WriteText("curMoney", "12.5");
     EXPECT_TRUE(device.ReadSaved().empty());  // nothing before the explicit save
     prefs.Save();
     EXPECT_EQ(device.ReadSaved().size(), 2u);
 
-    prefs.DeleteAll();
-    prefs.SetInt("PrestigeLvl", 3);
+    prefs.EraseAll();
+    prefs.WriteInt("PrestigeLvl", 3);
     prefs.Save();
     PrefMap expected{{"PrestigeLvl", int32_t(3)}};
     EXPECT_EQ(device.ReadSaved(), expected);
-    EXPECT_EQ(prefs.GetInt("LvlEnemy", 1), 1);
-    EXPECT_EQ(prefs.GetFloat("PrestigeLvl", 0.5f), 0.5f);  // another kind reads as absent
-    EXPECT_EQ(prefs.GetString("TimeWhenGameClose"), "");
+    EXPECT_EQ(prefs.ReadInt("LvlEnemy", 1), 1);
+    EXPECT_EQ(prefs.ReadFloat("PrestigeLvl", 0.5f), 0.5f);  // another kind reads as absent
+    EXPECT_EQ(prefs.ReadText("TimeWhenGameClose"), "");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 namespace bh {
 namespace {
@@ -141,7 +141,7 @@ class PrefTextsRead : public ::testing::Test {
 
     MemoryPrefsBackend backend;
     Log log;
-    PlayerPrefs prefs{backend, log};
+    PreferenceStore prefs{backend, log};
 };
 
 TEST_F(PrefTextsRead, MoneyFallsBackToTheDefaultWithOneLogLine) {
@@ -158,8 +158,8 @@ TEST_F(PrefTextsRead, MoneyFallsBackToTheDefaultWithOneLogLine) {
         {1.5, &kC, 5, true},
     };
     for (const Case& c : kCases) {
-        prefs.DeleteAll();
-        if (c.stored) prefs.SetString("curMoney", WriteMoneyText(*c.stored, kDe));
+        prefs.EraseAll();
+        if (c.stored) prefs.WriteText("curMoney", WriteMoneyText(*c.stored, kDe));
         EXPECT_EQ(ReadMoneyPref(prefs, "curMoney", "5", *c.readIn, log), c.value);
         std::vector<std::string> lines = log.TakeRecent();
         ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);
@@ -183,8 +183,8 @@ TEST_F(PrefTextsRead, DateIsNothingWhenAbsentOrUnreadable) {
         {"05.03.2024 21:07:03", std::nullopt, true},
     };
     for (const Case& c : kCases) {
-        prefs.DeleteAll();
-        if (c.stored) prefs.SetString("TimeWhenGameClose", *c.stored);
+        prefs.EraseAll();
+        if (c.stored) prefs.WriteText("TimeWhenGameClose", *c.stored);
         EXPECT_EQ(ReadDatePref(prefs, "TimeWhenGameClose", kUs, log), c.value);
         std::vector<std::string> lines = log.TakeRecent();
         ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);

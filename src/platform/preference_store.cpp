@@ -1,4 +1,4 @@
-#include "platform/player_prefs.h"
+#include "platform/preference_store.h"
 
 #include "platform/log.h"
 
@@ -10,7 +10,7 @@ bool MemoryPrefsBackend::Commit(const PrefChanges& changes) {
     return true;
 }
 
-PlayerPrefs::PlayerPrefs(PrefsBackend& backend, Log& log)
+PreferenceStore::PreferenceStore(PrefsBackend& backend, Log& log)
     : backend_(backend), log_(log), values_(backend.Load()) {}
 
 namespace {
@@ -21,45 +21,52 @@ const T* Lookup(const PrefMap& values, std::string_view key) {
 }
 }  // namespace
 
-// A key stored with another kind reads as absent, as on the devices the game came from.
-int32_t PlayerPrefs::GetInt(std::string_view key, int32_t fallback) const {
+// A key stored with another kind reads as absent: a value is only read back as the kind
+// it was written as, so a changed kind never turns into a wrong number.
+int32_t PreferenceStore::ReadInt(std::string_view key, int32_t fallback) const {
     const int32_t* v = Lookup<int32_t>(values_, key);
     return v ? *v : fallback;
 }
 
-float PlayerPrefs::GetFloat(std::string_view key, float fallback) const {
+float PreferenceStore::ReadFloat(std::string_view key, float fallback) const {
     const float* v = Lookup<float>(values_, key);
     return v ? *v : fallback;
 }
 
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view fallback) const {
+std::string PreferenceStore::ReadText(std::string_view key, std::string_view fallback) const {
     const std::string* v = Lookup<std::string>(values_, key);
     return v ? *v : std::string(fallback);
 }
 
-bool PlayerPrefs::HasKey(std::string_view key) const { return values_.contains(key); }
+bool PreferenceStore::Contains(std::string_view key) const {
+    return values_.contains(key);
+}
 
-void PlayerPrefs::Set(std::string_view key, PrefValue value) {
+void PreferenceStore::Set(std::string_view key, PrefValue value) {
     values_.insert_or_assign(std::string(key), value);
     pending_.written.insert_or_assign(std::string(key), std::move(value));
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Set(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+void PreferenceStore::WriteInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+void PreferenceStore::WriteFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void PreferenceStore::WriteText(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-void PlayerPrefs::DeleteAll() {
+void PreferenceStore::EraseAll() {
     values_.clear();
     pending_.written.clear();
     pending_.deleteAll = true;
 }
 
-bool PlayerPrefs::Save() {
+bool PreferenceStore::Save() {
     if (!hasPendingChanges()) return true;
     if (!backend_.Commit(pending_)) {
-        log_.Write("PlayerPrefs: save failed; the changes stay pending for the next save");
+        log_.Write("PreferenceStore: save failed; the changes stay pending for the next save");
         return false;
     }
     pending_ = {};

@@ -47,19 +47,19 @@ private:
     PrefMap saved_;
 };
 
-class PlayerPrefs {
+class PreferenceStore {
 public:
-    PlayerPrefs(PrefsBackend& backend, Log& log);
+    PreferenceStore(PrefsBackend& backend, Log& log);
 
-    int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
-    float GetFloat(std::string_view key, float fallback = 0) const;
-    std::string GetString(std::string_view key, std::string_view fallback = "") const;
-    bool HasKey(std::string_view key) const;
+    int32_t ReadInt(std::string_view key, int32_t fallback = 0) const;
+    float ReadFloat(std::string_view key, float fallback = 0) const;
+    std::string ReadText(std::string_view key, std::string_view fallback = "") const;
+    bool Contains(std::string_view key) const;
 
-    void SetInt(std::string_view key, int32_t value);
-    void SetFloat(std::string_view key, float value);
-    void SetString(std::string_view key, std::string_view value);
-    void DeleteAll();
+    void WriteInt(std::string_view key, int32_t value);
+    void WriteFloat(std::string_view key, float value);
+    void WriteText(std::string_view key, std::string_view value);
+    void EraseAll();
     // Commits every change since the last save. A failed commit keeps the changes pending
     // for the next save and writes one log line.
     bool Save();
