@@ -51,11 +51,11 @@ Json WindowsJson(const WindowsController& windows) {
 }  // namespace
 
 Json StateJson(Engine& engine) {
-    const Time& time = engine.time();
+    const FrameTime& time = engine.time();
     Json state;
-    state["time"] = {{"game", JsonNumber(time.time)},
-                     {"real", JsonNumber(time.realTime)},
-                     {"scale", JsonNumber(time.timeScale)}};
+    state["time"] = {{"game", JsonNumber(time.gameSeconds)},
+                     {"real", JsonNumber(time.realSeconds)},
+                     {"scale", JsonNumber(time.scale)}};
     GameController* game = GameController::Instance;
     if (!game) return state;  // a scene without the fight
     state["coins"] = JsonNumber(GameController::curMoney);

@@ -89,7 +89,7 @@ void EnemyController::DieEnemy() {
 }
 
 void EnemyController::OnFixedStep() {
-    float dt = engine().time().fixedDeltaTime;
+    float dt = engine().time().fixedDelta;
     if (isDie) {
         if (timerDissolve < 1) SetDissolve(timerDissolve + dt * 0.5f);
         if (timerDissolve >= 0.9f) DeactiveEnemy();

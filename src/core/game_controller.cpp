@@ -64,7 +64,7 @@ void GameController::AddTime() {
     if (_reachedMaxMult) {
         // Half a second of real time, whatever the time scale.
         CancelCall("DisableReachedMaxMult");
-        CallAfter("DisableReachedMaxMult", TIME_TO_CONTINUE_TIMER * engine().time().timeScale,
+        CallAfter("DisableReachedMaxMult", TIME_TO_CONTINUE_TIMER * engine().time().scale,
                   [this] { DisableReachedMaxMult(); });
     }
 }
@@ -124,7 +124,7 @@ void GameController::OnFrame() {
     _GunsAnimator->SetFloat("SpeedAttack", _currentMult);
     _GunsAnimatorSecond->SetFloat("SpeedAttack", _currentMult);
 
-    curTimerAttack += engine().time().deltaTime;
+    curTimerAttack += engine().time().gameDelta;
     if (curTimerAttack > maxTimerAttack && CanAttack) {
         enemy->speed = normalPlayAnimSpeed;
         SetFighterSpeed(normalPlayAnimSpeed);
@@ -141,7 +141,7 @@ void GameController::OnFrame() {
 Routine GameController::MultiplierDecay() {
     for (;;) {
         co_await NextFrame{};
-        if (!_reachedMaxMult) _currentMult -= TIMER_MULT * engine().time().deltaTime;
+        if (!_reachedMaxMult) _currentMult -= TIMER_MULT * engine().time().gameDelta;
         co_await WaitUntil{[this] { return _currentMult > 0 && !_reachedMaxMult; }};
     }
 }

@@ -94,7 +94,7 @@ void UiController::OnStart() {
 }
 
 void UiController::OnFrame() {
-    float real = engine().time().unscaledDeltaTime;
+    float real = engine().time().realDelta;
     if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
 }
 

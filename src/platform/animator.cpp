@@ -99,7 +99,7 @@ void Animator::BindEvent(std::string function, std::function<void()> operation) 
 }
 
 void Animator::OnAfterFrame() {
-    Advance(engine().time().deltaTime);
+    Advance(engine().time().gameDelta);
 }
 
 void Animator::FireEvents(float from, float to, bool include_from) {

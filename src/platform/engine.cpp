@@ -23,31 +23,31 @@ void Engine::Launch(std::function<void(Scene&)> build) {
 
 void Engine::RunFrame(double real_delta) {
     // Input was set by the device before this call.
-    double real = std::clamp(real_delta, 0.0, Time::kMaximumDeltaTime);
-    time_.unscaledDeltaTime = static_cast<float>(real);
-    time_.deltaTime = static_cast<float>(real * time_.timeScale);
-    time_.realTime += real;
-    time_.time += real * time_.timeScale;
+    double real = std::clamp(real_delta, 0.0, FrameTime::kMaxRealDelta);
+    time_.realDelta = static_cast<float>(real);
+    time_.gameDelta = static_cast<float>(real * time_.scale);
+    time_.realSeconds += real;
+    time_.gameSeconds += real * time_.scale;
 
     scene_->RunPendingStarts();
 
-    fixedAccumulator_ += real * time_.timeScale;
-    while (fixedAccumulator_ >= Time::kFixedDeltaTime) {
-        fixedAccumulator_ -= Time::kFixedDeltaTime;
-        ++time_.fixedStepCount;
+    fixedAccumulator_ += real * time_.scale;
+    while (fixedAccumulator_ >= FrameTime::kFixedDelta) {
+        fixedAccumulator_ -= FrameTime::kFixedDelta;
+        ++time_.fixedSteps;
         scene_->RunFixedSteps();
     }
 
     ui_.Dispatch(*scene_, input_);
     scene_->RunFrameCalls();
     scene_->RunAfterFrameCalls();
-    scheduler_.Step(time_.deltaTime);
-    tweens_.Step(time_.deltaTime);
+    scheduler_.Step(time_.gameDelta);
+    tweens_.Step(time_.gameDelta);
 
     scene_->FlushDestroyed();
     if (reloadRequested_) ReloadScene();
     input_.EndFrame();
-    ++time_.frameCount;
+    ++time_.frames;
 }
 
 void Engine::ReloadScene() {

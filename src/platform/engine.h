@@ -41,8 +41,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     Scene& scene() { return *scene_; }
-    Time& time() { return time_; }
-    const Time& time() const { return time_; }
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
     Input& input() { return input_; }
     Random& random() { return random_; }
     Log& log() { return log_; }
@@ -80,7 +80,7 @@ private:
 
     DeviceServices device_;
     Log& log_;
-    Time time_;
+    FrameTime time_;
     Input input_;
     Random random_;
     PreferenceStore prefs_;

@@ -31,7 +31,7 @@ void ParticleBurst::OnActivated() {
 
 void ParticleBurst::OnFrame() {
     if (!playing()) return;
-    age_ += engine().time().deltaTime;
+    age_ += engine().time().gameDelta;
     if (!playing() && hideWhenDone) node().SetActiveFlag(false);
 }
 

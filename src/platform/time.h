@@ -5,18 +5,18 @@
 
 namespace bh {
 
-struct Time {
-    static constexpr float kFixedDeltaTime = 0.02f;
-    static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+struct FrameTime {
+    static constexpr float kFixedDelta = 0.02f;
+    static constexpr double kMaxRealDelta = 1.0 / 3.0;
 
-    float deltaTime = 0;          // this frame, game time
-    float unscaledDeltaTime = 0;  // this frame, real time (after the clamp)
-    float fixedDeltaTime = kFixedDeltaTime;
-    float timeScale = 1;
-    double time = 0;          // game seconds since launch
-    double realTime = 0;      // real seconds since launch
-    int64_t frameCount = 0;   // frames run
-    int64_t fixedStepCount = 0;
+    float gameDelta = 0;  // this frame, game time
+    float realDelta = 0;  // this frame, real time (after the clamp)
+    float fixedDelta = kFixedDelta;
+    float scale = 1;
+    double gameSeconds = 0;  // game seconds since launch
+    double realSeconds = 0;  // real seconds since launch
+    int64_t frames = 0;      // frames run
+    int64_t fixedSteps = 0;
 };
 
 }  // namespace bh

@@ -42,10 +42,10 @@ TEST_F(EnemyControllerTest, TheKillRoadDissolvesPaysOnceAndBringsTheNextEnemy) {
     EXPECT_FALSE(GameController::CanAttack);
     EXPECT_EQ(haptics.light, 1);
     double coins = GameController::curMoney;
-    int64_t steps_at_death = engine.time().fixedStepCount;
+    int64_t steps_at_death = engine.time().fixedSteps;
     ASSERT_TRUE(RunUntil([] { return EnemyController::LvlEnemy == 2; }, 400));
     // From -1 to 0.9 at half a unit a second of fixed steps.
-    EXPECT_NEAR(double(engine.time().fixedStepCount - steps_at_death), 190, 1);
+    EXPECT_NEAR(double(engine.time().fixedSteps - steps_at_death), 190, 1);
     EXPECT_EQ(GameController::curMoney, coins + 266);
     EXPECT_FALSE(enemy().isDie);
     EXPECT_TRUE(enemy().isRespawn);

@@ -19,20 +19,20 @@ TEST(EngineFrame, FixedStepsFollowGameTime) {
                    Case{1, 3, 1.0, 50}}) {
         EngineRig fresh;
         fresh.Launch([](Scene&) {});
-        fresh.engine.time().timeScale = c.scale;
+        fresh.engine.time().scale = c.scale;
         fresh.Frames(c.frames, c.delta);
-        EXPECT_EQ(fresh.engine.time().fixedStepCount, c.steps) << "scale " << c.scale;
+        EXPECT_EQ(fresh.engine.time().fixedSteps, c.steps) << "scale " << c.scale;
     }
 }
 
 TEST_F(EngineFrameTest, DeltasAreClampedAndScaled) {
     Launch([](Scene&) {});
-    engine.time().timeScale = 2;
+    engine.time().scale = 2;
     engine.RunFrame(1.0);
-    EXPECT_FLOAT_EQ(engine.time().unscaledDeltaTime, 1.0f / 3);
-    EXPECT_FLOAT_EQ(engine.time().deltaTime, 2.0f / 3);
-    EXPECT_DOUBLE_EQ(engine.time().realTime, 1.0 / 3);
-    EXPECT_EQ(engine.time().frameCount, 1);
+    EXPECT_FLOAT_EQ(engine.time().realDelta, 1.0f / 3);
+    EXPECT_FLOAT_EQ(engine.time().gameDelta, 2.0f / 3);
+    EXPECT_DOUBLE_EQ(engine.time().realSeconds, 1.0 / 3);
+    EXPECT_EQ(engine.time().frames, 1);
 }
 
 TEST_F(EngineFrameTest, KeysGoDownForOneFrame) {

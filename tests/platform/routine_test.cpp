@@ -17,21 +17,21 @@ protected:
 
 // Notes the frame at each step it reaches.
 Routine Steps(Engine& e, std::vector<int64_t>& seen, const bool& ready) {
-    seen.push_back(e.time().frameCount);
+    seen.push_back(e.time().frames);
     co_await NextFrame{};
-    seen.push_back(e.time().frameCount);
+    seen.push_back(e.time().frames);
     co_await WaitSeconds{0.5f};
-    seen.push_back(e.time().frameCount);
+    seen.push_back(e.time().frames);
     co_await WaitUntil{[&ready] { return ready; }};
-    seen.push_back(e.time().frameCount);
+    seen.push_back(e.time().frames);
     co_await WaitUntil{[] { return true; }};  // already holds: goes on at once
-    seen.push_back(e.time().frameCount);
+    seen.push_back(e.time().frames);
 }
 
 TEST_F(RoutineTest, WaitsForAFrameForSecondsAndForAConditionOnGameTime) {
     std::vector<int64_t> seen;
     bool ready = false;
-    engine.time().timeScale = 2;  // frames of 0.02 s real are 0.04 s of game time
+    engine.time().scale = 2;  // frames of 0.02 s real are 0.04 s of game time
     host->StartRoutine(Steps(engine, seen, ready));
     EXPECT_EQ(seen, (std::vector<int64_t>{0}));  // runs at once up to its first wait
     Frames(2, 0.02);  // begun outside a frame: looked at from the next frame on
