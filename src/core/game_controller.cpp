@@ -134,8 +134,8 @@ void GameController::OnFrame() {
     }
 
     // Developer keys.
-    if (engine().input().GetKey(Key::Alpha1)) AddMoney(1e9);
-    if (engine().input().GetKey(Key::Alpha2)) AddDiamond(10);
+    if (engine().input().IsHeld(Key::Digit1)) AddMoney(1e9);
+    if (engine().input().IsHeld(Key::Digit2)) AddDiamond(10);
 }
 
 Routine GameController::MultiplierDecay() {

@@ -31,7 +31,7 @@ void LevelController::OnCreate() {
 }
 
 void LevelController::OnFrame() {
-    if (engine().input().GetKeyDown(Key::Alpha3)) ChangeLevel();
+    if (engine().input().WentDown(Key::Digit3)) ChangeLevel();
 }
 
 void LevelController::OnDestroyed() {

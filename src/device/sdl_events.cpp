@@ -13,9 +13,9 @@ using Kind = PointerEvent::Kind;
 
 // The top row's digits by their place on the keyboard, whatever the layout prints on them.
 std::optional<Key> TopRowDigit(SDL_Scancode code) {
-    if (code == SDL_SCANCODE_0) return Key::Alpha0;
+    if (code == SDL_SCANCODE_0) return Key::Digit0;
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
-        return static_cast<Key>(int(Key::Alpha1) + (code - SDL_SCANCODE_1));
+        return static_cast<Key>(int(Key::Digit1) + (code - SDL_SCANCODE_1));
     return std::nullopt;
 }
 

@@ -11,7 +11,7 @@
 namespace bh {
 
 // The keys the game reads: the keyboard's top-row digits.
-enum class Key { Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9 };
+enum class Key { Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9 };
 constexpr int kKeyCount = 10;
 
 struct PointerEvent {
@@ -23,8 +23,8 @@ class Input {
 public:
     // Game side.
     int touchCount() const { return touchCount_; }
-    bool GetKey(Key key) const { return held_[Index(key)]; }
-    bool GetKeyDown(Key key) const { return wentDown_[Index(key)]; }
+    bool IsHeld(Key key) const { return held_[Index(key)]; }
+    bool WentDown(Key key) const { return wentDown_[Index(key)]; }
     bool hasGyroscope() const { return gyro_.has_value(); }
     Quat gyroAttitude() const { return gyro_.value_or(Quat{}); }
     bool gyroEnabled = false;  // switched on by the game

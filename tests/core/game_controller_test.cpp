@@ -96,11 +96,11 @@ TEST_F(GameControllerTest, ATapBelowTheHoldLetsTheDecayGoOn) {
 }
 
 TEST_F(GameControllerTest, DeveloperKeysAddMoneyAndDiamondsWhileHeld) {
-    engine.input().SetKey(Key::Alpha2, true);
+    engine.input().SetKey(Key::Digit2, true);
     Frames(30);
     EXPECT_EQ(GameController::curDiamond, 300);
-    engine.input().SetKey(Key::Alpha2, false);
-    engine.input().SetKey(Key::Alpha1, true);
+    engine.input().SetKey(Key::Digit2, false);
+    engine.input().SetKey(Key::Digit1, true);
     Frames(2);
     EXPECT_EQ(GameController::curMoney, 5 + 2e9);
 }

@@ -36,9 +36,9 @@ TEST_F(LevelControllerTest, EveryFifthStepMovesOnAndPaysFiveDiamonds) {
 TEST_F(LevelControllerTest, KeyThreeTakesOneStepPerPress) {
     LevelController& levels = *LevelController::Instance;
     for (int i = 0; i < 4; ++i) {
-        engine.input().SetKey(Key::Alpha3, true);
+        engine.input().SetKey(Key::Digit3, true);
         Frames(1);
-        engine.input().SetKey(Key::Alpha3, false);
+        engine.input().SetKey(Key::Digit3, false);
         Frames(1);
     }
     EXPECT_EQ(levels.CurLevelLvl, 1);

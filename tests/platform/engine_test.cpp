@@ -37,11 +37,11 @@ TEST_F(EngineFrameTest, DeltasAreClampedAndScaled) {
 
 TEST_F(EngineFrameTest, KeysGoDownForOneFrame) {
     Launch([](Scene&) {});
-    engine.input().SetKey(Key::Alpha1, true);
-    EXPECT_TRUE(engine.input().GetKeyDown(Key::Alpha1));
+    engine.input().SetKey(Key::Digit1, true);
+    EXPECT_TRUE(engine.input().WentDown(Key::Digit1));
     Frames(1);
-    EXPECT_TRUE(engine.input().GetKey(Key::Alpha1));
-    EXPECT_FALSE(engine.input().GetKeyDown(Key::Alpha1));
+    EXPECT_TRUE(engine.input().IsHeld(Key::Digit1));
+    EXPECT_FALSE(engine.input().WentDown(Key::Digit1));
 }
 
 TEST(RandomTest, RangesKeepTheirBoundsAndRepeatForASeed) {
