@@ -40,7 +40,7 @@ std::string KindOf(const Node& node) {
     if (node.FindComponent<Button>()) return "button";
     if (node.FindComponent<Label>()) return "label";
     if (node.FindComponent<Image>()) return "image";
-    if (node.FindComponent<ScrollRect>()) return "scrollview";
+    if (node.FindComponent<ScrollView>()) return "scrollview";
     if (node.FindComponent<Scrollbar>()) return "scrollbar";
     if (node.FindComponent<Canvas>()) return "canvas";
     if (node.FindComponent<Drawable>()) return "drawable";

@@ -32,7 +32,7 @@ public:
 
     void OnCreate() override { Instance = this; }
     // The dim takes the touches meant for the game behind it while it shows.
-    void OnFrame() override { BlackScreen->raycastTarget = BlackScreen->color.a > 0; }
+    void OnFrame() override { BlackScreen->takesTouches = BlackScreen->color.a > 0; }
     void OnDestroyed() override {
         if (Instance == this) Instance = nullptr;
     }

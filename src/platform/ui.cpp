@@ -7,7 +7,7 @@
 
 namespace bh {
 
-void Image::SetNativeSize() {
+void Image::FitSprite() {
     if (sprite) node().size = sprite->nativeSize;
 }
 
@@ -50,33 +50,33 @@ void Label::Draw(Painter& painter, const Affine& world) const {
     painter.DrawText(text, node().LocalRect(), world, {fontSize, color, bold, align});
 }
 
-float ScrollRect::Range() const {
+float ScrollView::Range() const {
     if (!content) return 0;
     return std::max(0.0f, content->size.y - node().size.y);
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollView::scrollFraction() const {
     float range = Range();
     float top = content->position.y - content->pivot.y * content->size.y;
     return range <= 0 ? 1 : 1 - std::clamp(-top / range, 0.0f, 1.0f);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
+void ScrollView::SetScrollFraction(float value) {
     if (!content) return;
     float range = Range();
     float top = -(1 - std::clamp(value, 0.0f, 1.0f)) * range;
     content->position.y = top + content->pivot.y * content->size.y;
     if (scrollbar) {
-        scrollbar->value = verticalNormalizedPosition();
+        scrollbar->value = scrollFraction();
         scrollbar->handleSize =
             content->size.y > 0 ? std::min(1.0f, node().size.y / content->size.y) : 1;
     }
 }
 
-void ScrollRect::ScrollBy(float pixels) {
+void ScrollView::ScrollBy(float pixels) {
     float range = Range();
-    if (range <= 0) return SetVerticalNormalizedPosition(1);
-    SetVerticalNormalizedPosition(verticalNormalizedPosition() + pixels / range);
+    if (range <= 0) return SetScrollFraction(1);
+    SetScrollFraction(scrollFraction() + pixels / range);
 }
 
 void Scrollbar::Draw(Painter& painter, const Affine& world) const {

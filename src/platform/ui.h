@@ -16,12 +16,12 @@ namespace bh {
 class Drawable : public Component {
 public:
     // Whether a press at a point of this drawable's rectangle stops here.
-    bool raycastTarget = false;
+    bool takesTouches = false;
     virtual void Draw(Painter& painter, const Affine& world) const = 0;
 };
 
 // A drawable with a tint, as images and labels have.
-class Graphic : public Drawable, public ColorTarget {
+class TintedDrawable : public Drawable, public ColorTarget {
 public:
     Color color = Color::White();
     Color GetColor() const override { return color; }
@@ -40,9 +40,9 @@ struct Sprite {
     SpritePainter paint;
 };
 
-class Image : public ComponentOf<Image, Graphic> {
+class Image : public ComponentOf<Image, TintedDrawable> {
 public:
-    Image() { raycastTarget = true; }
+    Image() { takesTouches = true; }
     const Sprite* sprite = nullptr;  // owned by the scene's art
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
@@ -51,12 +51,12 @@ public:
     bool shadow = false;     // the same shape, darker, 4 px below
 
     // Sizes the rectangle to the sprite's own size.
-    void SetNativeSize();
+    void FitSprite();
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
 // A text label; its text may carry <size=N>, <color=#RRGGBB> and <b> tags.
-class Label : public ComponentOf<Label, Graphic> {
+class Label : public ComponentOf<Label, TintedDrawable> {
 public:
     std::string text;
     float fontSize = 28;
@@ -70,7 +70,7 @@ public:
 class Button : public ComponentOf<Button> {
 public:
     std::function<void()> onClick;
-    bool interactable = true;
+    bool pressable = true;
 
     template <class T>
     void Bind(T& target, void (T::*operation)()) {
@@ -78,7 +78,7 @@ public:
         call_ = [operation](Component& c) { (static_cast<T&>(c).*operation)(); };
     }
     void Click() const {
-        if (!interactable) return;
+        if (!pressable) return;
         if (onClick) onClick();
         if (target_ && call_) call_(*target_);
     }
@@ -104,13 +104,13 @@ private:
 
 // A vertical scroll view: `content` moves inside the node's rectangle, which clips it.
 class Scrollbar;
-class ScrollRect : public ComponentOf<ScrollRect> {
+class ScrollView : public ComponentOf<ScrollView> {
 public:
     Node* content = nullptr;  // a child anchored at the view's top, as tall as what it holds
     Scrollbar* scrollbar = nullptr;
     // 1 shows the top of the content, 0 its bottom.
-    float verticalNormalizedPosition() const;
-    void SetVerticalNormalizedPosition(float value);
+    float scrollFraction() const;
+    void SetScrollFraction(float value);
     void ScrollBy(float pixels);
     void RemapReferences(const ReferenceMap& map) override {
         map.Remap(content);

@@ -39,7 +39,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
             if (masks_missed > 0 || !node.hasRect || !InsideRect(node, world, point)) return;
             for (size_t i = 0; i < node.ComponentCount(); ++i) {
                 auto* d = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
-                if (d && d->enabled() && d->raycastTarget) {
+                if (d && d->enabled() && d->takesTouches) {
                     hit = &node;  // later in drawing order means on top
                     break;
                 }
@@ -62,14 +62,14 @@ void UiEvents::Dispatch(Scene& scene, const Input& input) {
         }
     }
     if (input.scrollDelta() != 0) {
-        if (ScrollRect* scroll = FindUp<ScrollRect>(HitTest(scene, lastPoint_)))
+        if (ScrollView* scroll = FindUp<ScrollView>(HitTest(scene, lastPoint_)))
             scroll->ScrollBy(input.scrollDelta());
     }
 }
 
 void UiEvents::Press(Scene& scene, Vec2 point) {
     pressed_ = HitTest(scene, point);
-    dragging_ = FindUp<ScrollRect>(pressed_);
+    dragging_ = FindUp<ScrollView>(pressed_);
     pressPoint_ = lastPoint_ = point;
     dragged_ = false;
 }

@@ -10,7 +10,7 @@ namespace bh {
 class Button;
 class Node;
 class Scene;
-class ScrollRect;
+class ScrollView;
 
 // The node of the topmost visible drawable that takes presses at `point`, or null.
 Node* HitTest(const Scene& scene, Vec2 point);
@@ -27,7 +27,7 @@ private:
     void Release(Scene& scene, Vec2 point);
 
     Node* pressed_ = nullptr;
-    ScrollRect* dragging_ = nullptr;
+    ScrollView* dragging_ = nullptr;
     Vec2 pressPoint_;
     Vec2 lastPoint_;
     bool dragged_ = false;

@@ -30,7 +30,7 @@ std::unique_ptr<Node> BuildCoinIcon() {
     icon->SetRect({0, 0}, {56, 56});
     Image& image = icon->Attach<Image>();
     image.sprite = &CoinSprite();
-    image.raycastTarget = false;
+    image.takesTouches = false;
     icon->Attach<Coin>().RandomDelayMove = 0.15f;
     return icon;
 }
@@ -65,7 +65,7 @@ Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon)
     button.node().FindComponent<Image>()->cornerRadius = 48;
     Image& glyph = AddImage(button.node(), "icon", {16, 14, 64, 64}, Color::White());
     glyph.sprite = &icon;
-    glyph.raycastTarget = false;
+    glyph.takesTouches = false;
     auto& call = button.node().Attach<CallWindowButton>();
     call.ItTypeCallWindow = type;
     button.Bind<CallWindowButton>(call, &CallWindowButton::CallWindow);
@@ -129,7 +129,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.gunContainerTemplate = engine.resources().Load(kKickEntryPath);
 
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
-    dim.raycastTarget = false;  // takes touches only while it dims (WindowsController)
+    dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
     windows.Shop = &BuildShopPopup(canvas, ui);

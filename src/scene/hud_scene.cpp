@@ -11,13 +11,13 @@ namespace {
 Image& AddIcon(Node& parent, const char* name, Rect box, const Sprite& sprite) {
     Image& icon = AddImage(parent, name, box, Color::White());
     icon.sprite = &sprite;
-    icon.raycastTarget = false;
+    icon.takesTouches = false;
     return icon;
 }
 
 void BuildTopBar(Node& canvas, UiController& ui) {
     Image& bar = AddImage(canvas, "TopBar", {0, 0, 720, 110}, palette::kPanel.WithAlpha(0.85f));
-    bar.raycastTarget = false;
+    bar.takesTouches = false;
     Image& coin = AddIcon(bar.node(), "coin_ico", {20, 20, 70, 70}, CoinSprite());
     AddBox(coin.node(), Coin::kPivotName, {35, 35, 0, 0});
     ui.curCountMoney_label = &AddLabel(bar.node(), "curCountMoney_label", {100, 20, 300, 70},
@@ -31,21 +31,21 @@ void BuildTopBar(Node& canvas, UiController& ui) {
 void BuildStatus(Node& canvas, UiController& ui) {
     // A shade under the texts keeps them readable against the brightest skies.
     AddImage(canvas, "StatusBack", {0, 110, 720, 130}, palette::kPanel.WithAlpha(0.55f), 0)
-        .raycastTarget = false;
+        .takesTouches = false;
     ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
                                   palette::kText, TextAlign::Left);
     ui.enemyLevel = &AddLabel(canvas, "enemyLevel", {100, 150, 520, 36}, "lvl. 1", 26,
                               palette::kMutedText);
     Image& back = AddImage(canvas, "enemyHpBack", {100, 190, 520, 34}, Color::Hex(0x141B33), 12);
     back.shadow = true;
-    back.raycastTarget = false;
+    back.takesTouches = false;
     ui.enemyHpProgressBarPrev =
         &AddImage(canvas, "enemyHpProgressBarPrev", {100, 190, 520, 34}, Color::Hex(0xFFB3A0), 12);
     ui.enemyHpProgressBar =
         &AddImage(canvas, "enemyHpProgressBar", {100, 190, 520, 34}, palette::kHitRed, 12);
     for (Image* bar : {ui.enemyHpProgressBarPrev, ui.enemyHpProgressBar}) {
         bar->fillMethod = FillMethod::Horizontal;
-        bar->raycastTarget = false;
+        bar->takesTouches = false;
     }
     ui.enemyHpLabel = &AddLabel(canvas, "enemyHpLabel", {100, 190, 520, 34}, "", 22,
                                 palette::kText);
@@ -71,7 +71,7 @@ Node& BuildHud(Node& canvas, UiController& ui) {
     debug.node().SetActiveFlag(false);  // the settings show it
 
     Image& menu = AddImage(hud, "Menu", {0, 1090, 720, 190}, palette::kPanel, 0);
-    menu.raycastTarget = false;
+    menu.takesTouches = false;
     return hud;
 }
 

@@ -17,7 +17,7 @@ Window& BuildPopupFrame(Node& canvas, const std::string& name, const std::string
     Window& window = panel.Attach<Window>();
 
     Image& title_bar = AddImage(panel, "TitleBar", {0, 0, kPopupWidth, 90}, palette::kPanelEdge, 20);
-    title_bar.raycastTarget = false;
+    title_bar.takesTouches = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kPopupWidth, 90}, title, 36, palette::kText);
     Button& close = AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kHitRed,
                               "\u2715", 30);

@@ -18,7 +18,7 @@ constexpr float kEntryHeight = 150;
 Label& EntryText(Node& entry, const char* name, Rect box, float size, Color color,
                  bool bold = false) {
     Label& label = AddLabel(entry, name, box, "", size, color, TextAlign::Left, bold);
-    label.raycastTarget = false;
+    label.takesTouches = false;
     return label;
 }
 }  // namespace
@@ -29,7 +29,7 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     Image& back = entry->Attach<Image>();
     back.color = palette::kPanelEdge;
     back.cornerRadius = 16;
-    back.raycastTarget = false;
+    back.takesTouches = false;
     auto& c = entry->Attach<UpgradeContainer>();
 
     // Icon with its shadow: the same sprite, dark, a little down and right.
@@ -39,7 +39,7 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     c.place_for_shadow_icon->node().SetRect({66, 66}, {120, 120}, {0, 0});
     c.place_for_icon = &AddImage(icon_box, "place_for_icon", {0, 0, 120, 120}, Color::White());
     c.place_for_icon->node().SetRect({60, 60}, {120, 120}, {0, 0});
-    for (Image* icon : {c.place_for_icon, c.place_for_shadow_icon}) icon->raycastTarget = false;
+    for (Image* icon : {c.place_for_icon, c.place_for_shadow_icon}) icon->takesTouches = false;
 
     c.name_label = &EntryText(*entry, "name_label", {146, 10, 240, 40}, 26, palette::kText, true);
     c.lvl_label = &EntryText(*entry, "lvl_label", {146, 50, 240, 30}, 20, palette::kMutedText);
@@ -62,10 +62,10 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     // Opaque plates over the button and under the lock text, so that the text does not mix
     // with the price; the kick's name above stays clear.
     for (Rect plate : {Rect{388, 10, 164, 130}, Rect{296, 54, 256, 86}})
-        AddImage(lock.node(), "plate", plate, Color::Hex(0x1A2140), 14).raycastTarget = false;
+        AddImage(lock.node(), "plate", plate, Color::Hex(0x1A2140), 14).takesTouches = false;
     Image& padlock = AddImage(lock.node(), "padlock", {392 + 57, 16, 40, 40}, Color::White());
     padlock.sprite = &PadlockSprite();
-    padlock.raycastTarget = false;
+    padlock.takesTouches = false;
     c.LockLabel = &AddLabel(lock.node(), "LockLabel", {300, 56, 250, 80}, "", 20,
                             palette::kMutedText, TextAlign::Center, true);
     return entry;
@@ -82,7 +82,7 @@ Window& BuildShopPopup(Node& canvas, UiController& ui) {
     Image& view_back = view.Attach<Image>();
     view_back.color = palette::kNight.WithAlpha(0.6f);
     view_back.cornerRadius = 14;
-    auto& scroll = view.Attach<ScrollRect>();
+    auto& scroll = view.Attach<ScrollView>();
     Node& content = view.AddChild("Content");
     content.SetRect({0, 0}, {kPanelWidth - 40, 0}, {0.5f, 0}, {0.5f, 0.5f});
     content.Attach<VerticalLayout>();

@@ -39,7 +39,7 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
     face.shadow = true;
     Label& label = AddLabel(node, "label", {0, 0, box.w, box.h}, std::move(text), text_size,
                             palette::kText);
-    label.raycastTarget = false;
+    label.takesTouches = false;
     return node.Attach<Button>();
 }
 

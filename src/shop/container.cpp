@@ -9,7 +9,7 @@ void Container::Init(const UpgradeData& _data, int _id) {
     name_label->text = _data.name_upgrade;
     for (Image* icon : {place_for_icon, place_for_shadow_icon}) {
         icon->sprite = _data.icon;
-        icon->SetNativeSize();
+        icon->FitSprite();
         icon->node().scale = {0.5f, 0.5f, 0.5f};
     }
     id = _id;

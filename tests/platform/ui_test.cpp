@@ -32,7 +32,7 @@ protected:
 
             Node& view = Box(canvas, "List", {360, 1100}, {400, 100});
             view.Attach<RectMask>();
-            scroll = &view.Attach<ScrollRect>();
+            scroll = &view.Attach<ScrollView>();
             Node& content = view.AddChild("Content");
             content.SetRect({0, 0}, {400, 300}, {0.5f, 0}, {0.5f, 0});
             scroll->content = &content;
@@ -55,7 +55,7 @@ protected:
     }
     Node* tap = nullptr;
     Node* popup = nullptr;
-    ScrollRect* scroll = nullptr;
+    ScrollView* scroll = nullptr;
     int taps = 0, closes = 0, entries = 0;
 };
 
@@ -72,7 +72,7 @@ TEST_F(UiTest, TheTopmostElementTakesThePress) {
     Click({360, 640});
     EXPECT_EQ(taps, 1);
 
-    tap->FindComponent<Image>()->raycastTarget = false;
+    tap->FindComponent<Image>()->takesTouches = false;
     EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
 }
 
@@ -92,7 +92,7 @@ TEST_F(UiTest, ScreenCanvasesLieOverObjectsAddedAfterThem) {
 
 TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {
     popup->scale = {0, 0, 0};
-    scroll->SetVerticalNormalizedPosition(0);
+    scroll->SetScrollFraction(0);
     engine.input().AddPointer(PointerEvent::Kind::Press, {360, 640});
     engine.input().AddPointer(PointerEvent::Kind::Release, {360, 1100});  // the list entry
     Frames(1);
@@ -101,11 +101,11 @@ TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {
 
 TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
     popup->scale = {0, 0, 0};
-    scroll->SetVerticalNormalizedPosition(1);  // the top: the entry is below the view
+    scroll->SetScrollFraction(1);  // the top: the entry is below the view
     Vec2 view_centre{360, 1100};
     EXPECT_EQ(HitTest(scene(), view_centre)->name(), "TapArea");
     EXPECT_EQ(HitTest(scene(), {360, 1300}), nullptr);  // the entry is there, masked out
-    scroll->SetVerticalNormalizedPosition(0);  // the bottom
+    scroll->SetScrollFraction(0);                       // the bottom
     EXPECT_EQ(HitTest(scene(), view_centre)->name(), "Entry");
     Click(view_centre);
     EXPECT_EQ(entries, 1);
@@ -116,7 +116,7 @@ TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
     engine.input().AddPointer(PointerEvent::Kind::Release, {360, 1100 + 100});
     Frames(1);
     EXPECT_EQ(entries, 1);
-    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.5f, 1e-5f);
+    EXPECT_NEAR(scroll->scrollFraction(), 0.5f, 1e-5f);
 }
 
 TEST_F(UiTest, AHiddenCanvasHidesEverythingUnderIt) {
