@@ -48,7 +48,7 @@ void EnemyController::InitEnemy() {
 
 void EnemyController::SetDissolve(float value) {
     timerDissolve = value;
-    Current()._CurSkinnedMeshRenderer->material.SetFloat(kDissolveProperty, value);
+    Current()._CurSkinnedMeshRenderer->material.SetProperty(kDissolveProperty, value);
 }
 
 void EnemyController::SubDamage(double _dmg) {

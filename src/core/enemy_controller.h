@@ -37,7 +37,7 @@ public:
     void TakeDamage(double _dmg);
     double GetHpEnemy() const;
     EnemyData& Current() const { return *AllEnemy[size_t(CurIdEnemy)]; }
-    Animator* CurrentAnimator() const { return Current()._Animator; }
+    ClipPlayer* CurrentAnimator() const { return Current()._Animator; }
 
     void InitEnemy();
     void SubDamage(double _dmg);

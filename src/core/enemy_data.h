@@ -1,7 +1,7 @@
 // One enemy model of the scene: its animator, its renderer and its scene object.
 #pragma once
 
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 #include "platform/component.h"
 #include "platform/material.h"
 
@@ -9,7 +9,7 @@ namespace bh {
 
 class EnemyData : public ComponentOf<EnemyData> {
 public:
-    Animator* _Animator = nullptr;
+    ClipPlayer* _Animator = nullptr;
     Renderer* _CurSkinnedMeshRenderer = nullptr;
     Node* CurEnemyGO = nullptr;
 

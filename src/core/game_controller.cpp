@@ -119,10 +119,10 @@ void GameController::OnStart() {
 
 void GameController::OnFrame() {
     _currentMult = std::clamp(_currentMult, kMinMult, kMaxMult);
-    Animator* enemy = _EnemyController->CurrentAnimator();
+    ClipPlayer* enemy = _EnemyController->CurrentAnimator();
     enemy->speed = _currentMult + 1;
-    _GunsAnimator->SetFloat("SpeedAttack", _currentMult);
-    _GunsAnimatorSecond->SetFloat("SpeedAttack", _currentMult);
+    _GunsAnimator->SetParameter("SpeedAttack", _currentMult);
+    _GunsAnimatorSecond->SetParameter("SpeedAttack", _currentMult);
 
     curTimerAttack += engine().time().gameDelta;
     if (curTimerAttack > maxTimerAttack && CanAttack) {

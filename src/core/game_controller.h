@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/routine.h"
@@ -35,8 +35,8 @@ public:
 
     // Scene references.
     EnemyController* _EnemyController = nullptr;
-    Animator* _GunsAnimator = nullptr;
-    Animator* _GunsAnimatorSecond = nullptr;
+    ClipPlayer* _GunsAnimator = nullptr;
+    ClipPlayer* _GunsAnimatorSecond = nullptr;
 
     float curTimerAttack = 0;
     float maxTimerAttack = 1.0f;

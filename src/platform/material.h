@@ -18,7 +18,7 @@ public:
     Color GetColor() const override { return color; }
     void SetColor(Color c) override { color = c; }
 
-    void SetFloat(std::string_view name, float value) {
+    void SetProperty(std::string_view name, float value) {
         for (auto& [key, v] : floats_)
             if (key == name) {
                 v = value;
@@ -26,7 +26,7 @@ public:
             }
         floats_.emplace_back(std::string(name), value);
     }
-    float GetFloat(std::string_view name, float fallback = 0) const {
+    float Property(std::string_view name, float fallback = 0) const {
         for (const auto& [key, v] : floats_)
             if (key == name) return v;
         return fallback;

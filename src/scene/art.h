@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 #include "platform/material.h"
 #include "platform/node.h"
 #include "platform/ui.h"
@@ -23,8 +23,8 @@ inline constexpr int kEnvironmentCount = 4;
 // shadow on the ground.
 struct FighterRig {
     Node* root = nullptr;
-    Animator* primary = nullptr;
-    Animator* second = nullptr;
+    ClipPlayer* primary = nullptr;
+    ClipPlayer* second = nullptr;
     Node* rightFoot = nullptr;  // follow the limbs, for hit effects
     Node* leftFoot = nullptr;
     Node* rightHand = nullptr;
@@ -33,7 +33,7 @@ struct FighterRig {
     Node* weapon = nullptr;  // the right hand's held weapon
 };
 FighterRig BuildFighter(Node& parent, Vec2 feet);
-std::shared_ptr<const AnimatorController> FighterAnimatorController();
+std::shared_ptr<const ClipSet> FighterAnimatorController();
 
 // An enemy, facing left: "Idle" (looping), "TakeDamage" (back to "Idle") and "Die" (holds
 // its last pose). Its renderer's material colour tints the figure (white: its own colours)
@@ -41,11 +41,11 @@ std::shared_ptr<const AnimatorController> FighterAnimatorController();
 // below 0 whole, 1 and above gone.
 struct EnemyRig {
     Node* root = nullptr;
-    Animator* animator = nullptr;
+    ClipPlayer* animator = nullptr;
     Renderer* renderer = nullptr;
 };
 EnemyRig BuildEnemy(Node& parent, int kind, Vec2 feet);
-std::shared_ptr<const AnimatorController> EnemyAnimatorController();
+std::shared_ptr<const ClipSet> EnemyAnimatorController();
 
 // One environment: layered scenery filling the fight zone, washed with the engine's fog
 // colour in proportion to its density.

@@ -37,7 +37,7 @@ bool LetsGo(int channel) {
     return channel == kLean || channel == kHead || channel >= kRThigh;
 }
 
-Pose EnemyPose(const Pose& stance, const Animator& animator) {
+Pose EnemyPose(const Pose& stance, const ClipPlayer& animator) {
     float let_go = std::clamp(animator.Channel(kLetGo), 0.0f, 1.0f);
     Pose p = stance;
     for (int i = 0; i < kPoseChannelCount; ++i) {
@@ -47,8 +47,8 @@ Pose EnemyPose(const Pose& stance, const Animator& animator) {
     return p;
 }
 
-AnimationClip Clip(std::string state, float duration, bool loop, std::string next) {
-    AnimationClip clip;
+Clip EnemyClip(std::string state, float duration, bool loop, std::string next) {
+    Clip clip;
     clip.state = std::move(state);
     clip.duration = duration;
     clip.loop = loop;
@@ -58,12 +58,12 @@ AnimationClip Clip(std::string state, float duration, bool loop, std::string nex
 }
 
 // The enemy clips key offsets from each kind's own stance, so one controller serves all.
-std::shared_ptr<const AnimatorController> MakeEnemyController() {
-    auto c = std::make_shared<AnimatorController>();
+std::shared_ptr<const ClipSet> MakeEnemyController() {
+    auto c = std::make_shared<ClipSet>();
     for (int i = 0; i < kPoseChannelCount; ++i) c->channelNames.emplace_back(PoseChannelName(i));
     c->channelNames.emplace_back("letGo");
 
-    AnimationClip idle = Clip("Idle", 2.0f, true, "");
+    Clip idle = EnemyClip("Idle", 2.0f, true, "");
     idle.channels[kLean] = Wave(3, 0);
     idle.channels[kHipX] = Wave(4, 0);
     idle.channels[kHead] = Wave(-2, 0.1f);
@@ -77,10 +77,8 @@ std::shared_ptr<const AnimatorController> MakeEnemyController() {
     }
 
     // Recoil: snapped back from the blow, then settling into the stance again.
-    AnimationClip hit = Clip("TakeDamage", 0.4f, false, "Idle");
-    auto key = [](AnimationClip& clip, int ch, Keys keys) {
-        clip.channels[ch].keys = std::move(keys);
-    };
+    Clip hit = EnemyClip("TakeDamage", 0.4f, false, "Idle");
+    auto key = [](Clip& clip, int ch, Keys keys) { clip.channels[ch].keys = std::move(keys); };
     key(hit, kLean, {{0, 0}, {0.2f, -20}, {0.55f, -8}, {1, 0}});
     key(hit, kHead, {{0, 0}, {0.18f, -24}, {0.55f, -6}, {1, 0}});
     key(hit, kHipX, {{0, 0}, {0.22f, -16}, {0.6f, -8}, {1, 0}});
@@ -95,7 +93,7 @@ std::shared_ptr<const AnimatorController> MakeEnemyController() {
     // ground, lying flat with its legs out towards the fighter; a small bounce, and the
     // last pose holds. The figure always rests its lowest part on the ground, so laying
     // the torso back is the fall.
-    AnimationClip die = Clip("Die", 0.8f, false, "");
+    Clip die = EnemyClip("Die", 0.8f, false, "");
     key(die, kLetGo, {{0, 0}, {0.22f, 0}, {0.7f, 1}, {1, 1}});
     key(die, kLean, {{0, 0}, {0.22f, -22}, {0.7f, -96}, {0.82f, -86}, {1, -90}});
     key(die, kHead, {{0, 0}, {0.22f, -30}, {0.7f, 10}, {1, 4}});
@@ -121,11 +119,11 @@ std::shared_ptr<const AnimatorController> MakeEnemyController() {
 class EnemyFigure : public ComponentOf<EnemyFigure, Renderer> {
 public:
     int kind = 0;
-    const Animator* animator = nullptr;
+    const ClipPlayer* animator = nullptr;
 
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
-        float amount = material.GetFloat("_DissolveAmount", 0);
+        float amount = material.Property("_DissolveAmount", 0);
         if (amount >= 1) return;
         const EnemyKind& k = EnemyKindAt(kind);
         Skeleton s = SolveSkeleton(EnemyPose(k.stance, *animator), k.body);
@@ -152,8 +150,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> EnemyAnimatorController() {
-    static const std::shared_ptr<const AnimatorController> controller = MakeEnemyController();
+std::shared_ptr<const ClipSet> EnemyAnimatorController() {
+    static const std::shared_ptr<const ClipSet> controller = MakeEnemyController();
     return controller;
 }
 
@@ -163,7 +161,7 @@ EnemyRig BuildEnemy(Node& parent, int kind, Vec2 feet) {
     Node& root = parent.AddChild(k.name);
     root.position = {feet.x, feet.y, 0};
     rig.root = &root;
-    rig.animator = &root.Attach<Animator>(EnemyAnimatorController());
+    rig.animator = &root.Attach<ClipPlayer>(EnemyAnimatorController());
     auto& figure = root.Attach<EnemyFigure>();
     figure.kind = kind;
     figure.animator = rig.animator;

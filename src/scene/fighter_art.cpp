@@ -15,7 +15,7 @@ namespace {
 // Draws the fighter in the pose of its animator.
 class FighterFigure : public ComponentOf<FighterFigure, Drawable> {
 public:
-    const Animator* animator = nullptr;
+    const ClipPlayer* animator = nullptr;
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
         DrawFighterFigure(painter, world, SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
@@ -27,7 +27,7 @@ public:
 // spans the feet and shrinks and fades as the fighter leaves the ground.
 class FighterShadow : public ComponentOf<FighterShadow, Drawable> {
 public:
-    const Animator* animator = nullptr;
+    const ClipPlayer* animator = nullptr;
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
         Pose pose = PoseFromAnimator(*animator);
@@ -51,7 +51,7 @@ public:
 // advanced. A pose that has not changed costs only the check.
 class LimbFollower : public ComponentOf<LimbFollower> {
 public:
-    const Animator* animator = nullptr;
+    const ClipPlayer* animator = nullptr;
     Node* limbs[4] = {nullptr, nullptr, nullptr, nullptr};  // as StrikeLimb numbers them
     Node* hat = nullptr;
     Node* weapon = nullptr;
@@ -59,11 +59,11 @@ public:
     void OnAfterFrame() override { Follow(); }
     void Follow() {
         if (!animator) return;
-        const std::string* state = &animator->CurrentStateName();
+        const std::string* state = &animator->StateName();
         float t = animator->normalizedTime();
         if (state == lastState_ && (looping_ || t == lastTime_)) return;
         if (state != lastState_) {
-            const AnimationClip* clip = animator->controller()->Find(*state);
+            const Clip* clip = animator->controller()->Find(*state);
             looping_ = clip && clip->loop;  // the idle loop only breathes
         }
         lastState_ = state;
@@ -114,14 +114,14 @@ FighterRig BuildFighter(Node& parent, Vec2 feet) {
     rig.root = &root;
 
     Node& shadow = root.AddChild("Shadow");
-    rig.second = &shadow.Attach<Animator>(controller);
+    rig.second = &shadow.Attach<ClipPlayer>(controller);
     rig.second->fireEvents = false;  // the figure's animator sends the strikes
     shadow.Attach<FighterShadow>().animator = rig.second;
 
     Node& body = root.AddChild("Body");
-    rig.primary = &body.Attach<Animator>(controller);
+    rig.primary = &body.Attach<ClipPlayer>(controller);
     body.Attach<FighterFigure>().animator = rig.primary;
-    for (Animator* a : {rig.primary, rig.second}) a->SetFloat("SpeedAttack", 1);
+    for (ClipPlayer* a : {rig.primary, rig.second}) a->SetParameter("SpeedAttack", 1);
 
     rig.rightFoot = &body.AddChild("rightFoot");
     rig.leftFoot = &body.AddChild("leftFoot");

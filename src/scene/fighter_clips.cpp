@@ -26,9 +26,9 @@ struct Key {
     Pose pose;
 };
 
-AnimationClip MakeClip(std::string state, float duration, const std::vector<Key>& keys,
-                       std::vector<AnimationEvent> events) {
-    AnimationClip clip;
+Clip MakeClip(std::string state, float duration, const std::vector<Key>& keys,
+              std::vector<ClipEvent> events) {
+    Clip clip;
     clip.state = std::move(state);
     clip.duration = duration;
     clip.next = "Idle";
@@ -42,20 +42,20 @@ AnimationClip MakeClip(std::string state, float duration, const std::vector<Key>
 }
 
 // A strike: the limb's event and, for the blow that counts, the damage with it.
-std::vector<AnimationEvent> Strike(float time, const char* limb, bool damage = true) {
-    std::vector<AnimationEvent> events{{time, limb}};
+std::vector<ClipEvent> Strike(float time, const char* limb, bool damage = true) {
+    std::vector<ClipEvent> events{{time, limb}};
     if (damage) events.push_back({time, "SetDamage"});
     return events;
 }
 
-std::vector<AnimationEvent> Join(std::vector<AnimationEvent> a, std::vector<AnimationEvent> b) {
+std::vector<ClipEvent> Join(std::vector<ClipEvent> a, std::vector<ClipEvent> b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-AnimationClip Idle() {
+Clip Idle() {
     // The breathing swell follows a sine over two seconds, sampled in eight steps.
-    AnimationClip clip;
+    Clip clip;
     clip.state = "Idle";
     clip.duration = 2;
     clip.loop = true;
@@ -74,7 +74,7 @@ AnimationClip Idle() {
 }
 
 // Front kick: the rear knee rises, the foot snaps out ball first to the body.
-AnimationClip FrontKick(const Pose& s) {
+Clip FrontKick(const Pose& s) {
     Pose chamber = With(s, {{kHipX, 28}, {kLean, -2}, {kLThigh, 8}, {kLKnee, 10}, {kLAnkle, 0},
                             {kRThigh, 95}, {kRKnee, 110}, {kRAnkle, -20}, {kRUpper, -10},
                             {kRElbow, 120}, {kLUpper, 35}, {kLElbow, 110}});
@@ -88,7 +88,7 @@ AnimationClip FrontKick(const Pose& s) {
 }
 
 // Roundhouse: the hips turn over, the body leans away and the shin whips in high.
-AnimationClip Roundhouse(const Pose& s) {
+Clip Roundhouse(const Pose& s) {
     Pose chamber = With(s, {{kHipX, 24}, {kLean, -10}, {kFacing, 0.8f}, {kLThigh, 4},
                             {kLKnee, 6}, {kRThigh, 100}, {kRKnee, 125}, {kRAnkle, -5},
                             {kRUpper, -20}, {kRElbow, 80}, {kLUpper, 60}, {kLElbow, 95}});
@@ -102,7 +102,7 @@ AnimationClip Roundhouse(const Pose& s) {
 }
 
 // Side kick: the lead knee comes to the chest and the heel drives out, body laid back.
-AnimationClip SideKick(const Pose& s) {
+Clip SideKick(const Pose& s) {
     Pose chamber = With(s, {{kHipX, -6}, {kLean, -12}, {kRThigh, -4}, {kRKnee, 10},
                             {kRAnkle, 0}, {kLThigh, 105}, {kLKnee, 135}, {kLAnkle, -40},
                             {kRUpper, 20}, {kRElbow, 130}, {kLUpper, 60}, {kLElbow, 115}});
@@ -117,7 +117,7 @@ AnimationClip SideKick(const Pose& s) {
 
 // Back kick: a half turn puts the back to the target, and the rear heel shoots straight
 // back into it.
-AnimationClip BackKick(const Pose& s) {
+Clip BackKick(const Pose& s) {
     Pose turning = With(s, {{kFacing, 0.3f}, {kLean, 12}});
     Pose chamber = With(s, {{kFacing, -1}, {kHipX, 10}, {kLean, 22}, {kHead, -30},
                             {kLThigh, -4}, {kLKnee, 14}, {kRThigh, 30}, {kRKnee, 115},
@@ -134,7 +134,7 @@ AnimationClip BackKick(const Pose& s) {
 }
 
 // Axe kick: the straight leg swings up above the head and the heel chops down.
-AnimationClip AxeKick(const Pose& s) {
+Clip AxeKick(const Pose& s) {
     Pose raise = With(s, {{kHipX, 22}, {kLean, -22}, {kLThigh, 5}, {kLKnee, 8}, {kLAnkle, 0},
                           {kRThigh, 168}, {kRKnee, 12}, {kRAnkle, -40}, {kRUpper, -35},
                           {kRElbow, 45}, {kLUpper, 85}, {kLElbow, 55}});
@@ -149,7 +149,7 @@ AnimationClip AxeKick(const Pose& s) {
 }
 
 // Knee strike: both hands pull the head down into the rising knee.
-AnimationClip KneeStrike(const Pose& s) {
+Clip KneeStrike(const Pose& s) {
     Pose clinch = With(s, {{kHipX, 30}, {kLean, 10}, {kRUpper, 105}, {kRElbow, 45},
                            {kLUpper, 110}, {kLElbow, 40}});
     Pose knee = With(clinch, {{kHipX, 56}, {kLean, 14}, {kLThigh, 0}, {kLKnee, 6},
@@ -163,7 +163,7 @@ AnimationClip KneeStrike(const Pose& s) {
 }
 
 // Jab-cross: the lead hand flicks out, then the rear hand follows with the hips behind it.
-AnimationClip JabCross(const Pose& s) {
+Clip JabCross(const Pose& s) {
     Pose jab = With(s, {{kHipX, 14}, {kLean, 12}, {kLUpper, 82}, {kLElbow, 4}, {kRUpper, 14},
                         {kRElbow, 145}});
     Pose reload = With(s, {{kHipX, 22}, {kLean, 10}, {kLUpper, 40}, {kLElbow, 110},
@@ -179,7 +179,7 @@ AnimationClip JabCross(const Pose& s) {
 
 // Spinning hook kick: a full turn, the back to the target, and the straight leg sweeps the
 // heel through at head height.
-AnimationClip SpinningHook(const Pose& s) {
+Clip SpinningHook(const Pose& s) {
     Pose wind = With(s, {{kFacing, 0.4f}, {kLean, 10}, {kHipX, 6}});
     Pose turned = With(s, {{kFacing, -1}, {kHipX, 10}, {kLean, 22}, {kHead, -35},
                            {kLThigh, 4}, {kLKnee, 10}, {kRThigh, -45}, {kRKnee, 60},
@@ -198,7 +198,7 @@ AnimationClip SpinningHook(const Pose& s) {
 
 // Flying kick: a crouch, a jump with the lead knee tucked, the rear leg straight out at the
 // top of the jump, and a soft landing.
-AnimationClip FlyingKick(const Pose& s) {
+Clip FlyingKick(const Pose& s) {
     Pose crouch = With(s, {{kHipX, 8}, {kLean, 16}, {kLThigh, 50}, {kLKnee, 85}, {kLAnkle, 0},
                            {kRThigh, -5}, {kRKnee, 75}, {kRAnkle, 20}, {kRUpper, -45},
                            {kRElbow, 25}, {kLUpper, -35}, {kLElbow, 25}});
@@ -220,7 +220,7 @@ AnimationClip FlyingKick(const Pose& s) {
 
 // Double kick: a low lead-leg snap to the body, then a hop that switches legs and sends the
 // rear foot high while the lead one folds under.
-AnimationClip DoubleKick(const Pose& s) {
+Clip DoubleKick(const Pose& s) {
     Pose chamber1 = With(s, {{kHipX, 10}, {kLean, -4}, {kRThigh, -6}, {kRKnee, 8},
                              {kRAnkle, 0}, {kLThigh, 85}, {kLKnee, 105}, {kLAnkle, -20},
                              {kLUpper, 50}, {kLElbow, 100}});
@@ -242,8 +242,8 @@ AnimationClip DoubleKick(const Pose& s) {
                          Strike(0.65f, "AttackRightFoot")));
 }
 
-std::shared_ptr<const AnimatorController> MakeFighterController() {
-    auto c = std::make_shared<AnimatorController>();
+std::shared_ptr<const ClipSet> MakeFighterController() {
+    auto c = std::make_shared<ClipSet>();
     for (int i = 0; i < kPoseChannelCount; ++i) c->channelNames.emplace_back(PoseChannelName(i));
     Pose s = FighterStance();
     c->clips = {Idle(),           FrontKick(s),  Roundhouse(s),   SideKick(s),
@@ -254,8 +254,8 @@ std::shared_ptr<const AnimatorController> MakeFighterController() {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> FighterAnimatorController() {
-    static const std::shared_ptr<const AnimatorController> controller = MakeFighterController();
+std::shared_ptr<const ClipSet> FighterAnimatorController() {
+    static const std::shared_ptr<const ClipSet> controller = MakeFighterController();
     return controller;
 }
 

@@ -29,13 +29,13 @@ Pose NeutralPose() {
 
 // The figures' controllers list the channels in PoseChannel order, so channel indices are
 // pose indices.
-Pose PoseFromAnimator(const Animator& animator) {
+Pose PoseFromAnimator(const ClipPlayer& animator) {
     Pose p;
     for (int i = 0; i < kPoseChannelCount; ++i) p[size_t(i)] = animator.Channel(i);
     return p;
 }
 
-Pose PoseFromClip(const AnimationClip& clip, float normalized) {
+Pose PoseFromClip(const Clip& clip, float normalized) {
     Pose p{};
     for (size_t i = 0; i < p.size() && i < clip.channels.size(); ++i)
         p[i] = clip.channels[i].Evaluate(normalized);

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 #include "platform/math.h"
 
 namespace bh {
@@ -39,9 +39,9 @@ const char* PoseChannelName(int channel);
 // Every channel at rest: standing straight, facing forward.
 Pose NeutralPose();
 // The animator's current values, as a full pose.
-Pose PoseFromAnimator(const Animator& animator);
+Pose PoseFromAnimator(const ClipPlayer& animator);
 // A clip's values at a normalised time.
-Pose PoseFromClip(const AnimationClip& clip, float normalized);
+Pose PoseFromClip(const Clip& clip, float normalized);
 
 struct Proportions {
     float thigh = 86, shin = 84, foot = 32;

@@ -50,7 +50,7 @@ std::vector<UpgradeData> KickList() {
 
 void BindFighterEvents(const FighterRig& fighter, GameController& game, GunsController& guns) {
     // The shadow's animator mirrors the figure's; only the figure's strikes count.
-    Animator& a = *fighter.primary;
+    ClipPlayer& a = *fighter.primary;
     a.BindEvent("SetDamage", [&game] { game.SetDamage(); });
     a.BindEvent("AttackRightFoot", [&guns] { guns.AttackRightFoot(); });
     a.BindEvent("AttackLeftFoot", [&guns] { guns.AttackLeftFoot(); });

@@ -26,8 +26,7 @@ struct Pictogram {
 
 // The pose at the kick's damage and the limb whose strike shares (or last precedes) it.
 Pictogram MakePictogram(int id) {
-    const AnimationClip* clip =
-        FighterAnimatorController()->Find("Kick_" + std::to_string(id));
+    const Clip* clip = FighterAnimatorController()->Find("Kick_" + std::to_string(id));
     Pictogram pic;
     float at = 0.5f;
     if (clip) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 #include "platform/engine.h"
 
 namespace bh {
@@ -44,7 +44,7 @@ void ObjectPooling::AddObject(const PoolObject* sample, Node& parent) {
     PoolObject* pooled = copy.FindComponent<PoolObject>();
     pooled->pool_ = this;
     objects.push_back(pooled);
-    if (Animator* animator = copy.FindComponent<Animator>()) animator->StartPlayback();
+    if (ClipPlayer* animator = copy.FindComponent<ClipPlayer>()) animator->Freeze();
     copy.SetActiveFlag(false);
 }
 

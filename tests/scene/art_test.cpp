@@ -38,7 +38,7 @@ float Reach(const Skeleton& s, int limb) {
     return Distance(StrikePoint(s, limb), limb < 2 ? s.hip : s.shoulder);
 }
 
-Skeleton FighterAt(const AnimationClip& clip, float normalized) {
+Skeleton FighterAt(const Clip& clip, float normalized) {
     return SolveSkeleton(PoseFromClip(clip, normalized), FighterBody());
 }
 
@@ -47,7 +47,7 @@ TEST(FighterClips, EveryKickLandsOneDamagingBlowAndReturnsToIdle) {
     EXPECT_EQ(controller->clips.front().state, "Idle");
     for (int id = 0; id < kKickCount; ++id) {
         SCOPED_TRACE(KickState(id));
-        const AnimationClip* clip = controller->Find(KickState(id));
+        const Clip* clip = controller->Find(KickState(id));
         ASSERT_NE(clip, nullptr);
         EXPECT_GE(clip->duration, 0.5f);
         EXPECT_LE(clip->duration, 0.9f);
@@ -56,7 +56,7 @@ TEST(FighterClips, EveryKickLandsOneDamagingBlowAndReturnsToIdle) {
         EXPECT_EQ(clip->speedParameter, "SpeedAttack");
         int damage = 0;
         std::vector<float> strikes;
-        for (const AnimationEvent& e : clip->events) {
+        for (const ClipEvent& e : clip->events) {
             // Only names the game binds: a misspelt event would silently never land.
             bool strike = StrikeLimb(e.function) >= 0;
             EXPECT_TRUE(strike || e.function == "SetDamage") << e.function;
@@ -76,8 +76,8 @@ TEST(FighterClips, EveryKickLandsOneDamagingBlowAndReturnsToIdle) {
 TEST(FighterClips, LimbsStrikeFullyExtendedTowardsTheEnemy) {
     auto controller = FighterAnimatorController();
     for (int id = 0; id < kKickCount; ++id) {
-        const AnimationClip& clip = *controller->Find(KickState(id));
-        for (const AnimationEvent& e : clip.events) {
+        const Clip& clip = *controller->Find(KickState(id));
+        for (const ClipEvent& e : clip.events) {
             int limb = StrikeLimb(e.function);
             if (limb < 0) continue;
             SCOPED_TRACE(KickState(id) + " " + e.function);
@@ -107,7 +107,7 @@ TEST(EnemyClips, StatesAndWhereTheyLead) {
     for (Case c : {Case{"Idle", true, "", 1, 4}, Case{"TakeDamage", false, "Idle", 0.3f, 0.5f},
                    Case{"Die", false, "", 0.6f, 1}}) {
         SCOPED_TRACE(c.state);
-        const AnimationClip* clip = controller->Find(c.state);
+        const Clip* clip = controller->Find(c.state);
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(clip->loop, c.loop);
         EXPECT_EQ(clip->next, c.next);
@@ -193,7 +193,7 @@ TEST_F(ArtTest, DissolveHidesMoreAsItRisesAndAllAtOne) {
     for (Case c : {Case{-1, true, false}, Case{0, true, false}, Case{0.5f, true, true},
                    Case{1, false, false}, Case{1.5f, false, false}}) {
         SCOPED_TRACE(c.amount);
-        rig.renderer->material.SetFloat("_DissolveAmount", c.amount);
+        rig.renderer->material.SetProperty("_DissolveAmount", c.amount);
         CountingPainter p;
         rig.renderer->Draw(p, rig.root->WorldMatrix());
         EXPECT_EQ(!p.colors.empty(), c.drawn);

@@ -1,4 +1,4 @@
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,45 +21,44 @@ float Curve::Evaluate(float t) const {
     return keys.back().second;
 }
 
-int AnimatorController::ChannelIndex(std::string_view name) const {
+int ClipSet::ChannelIndex(std::string_view name) const {
     auto it = std::find(channelNames.begin(), channelNames.end(), name);
     return it == channelNames.end() ? -1 : int(it - channelNames.begin());
 }
 
-const AnimationClip* AnimatorController::Find(std::string_view state) const {
+const Clip* ClipSet::Find(std::string_view state) const {
     for (const auto& clip : clips)
         if (clip.state == state) return &clip;
     return nullptr;
 }
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller)
+ClipPlayer::ClipPlayer(std::shared_ptr<const ClipSet> controller)
     : controller_(std::move(controller)) {
     if (controller_ && !controller_->clips.empty()) current_ = &controller_->clips.front();
 }
 
 // A copy starts in the entry state with the same settings; bound events are the copy's own.
-Animator::Animator(const Animator& other)
+ClipPlayer::ClipPlayer(const ClipPlayer& other)
     : ComponentOf(other),
       speed(other.speed),
       controller_(other.controller_),
-      current_(controller_ && !controller_->clips.empty() ? &controller_->clips.front()
-                                                          : nullptr),
+      current_(controller_ && !controller_->clips.empty() ? &controller_->clips.front() : nullptr),
       floats_(other.floats_) {}
 
-void Animator::OnCreate() {
+void ClipPlayer::OnCreate() {
     justEntered_ = true;
 }
 
-void Animator::Enter(const AnimationClip* clip, float normalized) {
+void ClipPlayer::Enter(const Clip* clip, float normalized) {
     current_ = clip;
     normalized_ = normalized;
     justEntered_ = true;
     ++generation_;
 }
 
-void Animator::Play(std::string_view state, int /*layer*/, float normalized_time) {
+void ClipPlayer::Play(std::string_view state, int /*layer*/, float normalized_time) {
     if (!controller_) return;
-    const AnimationClip* clip = controller_->Find(state);
+    const Clip* clip = controller_->Find(state);
     if (!clip) return;
     if (normalized_time == kFromStart) {
         if (clip == current_) return;
@@ -68,12 +67,12 @@ void Animator::Play(std::string_view state, int /*layer*/, float normalized_time
     Enter(clip, normalized_time);
 }
 
-const std::string& Animator::CurrentStateName(int /*layer*/) const {
+const std::string& ClipPlayer::StateName(int /*layer*/) const {
     static const std::string none;
     return current_ ? current_->state : none;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
+void ClipPlayer::SetParameter(std::string_view name, float value) {
     for (auto& [key, v] : floats_)
         if (key == name) {
             v = value;
@@ -82,27 +81,27 @@ void Animator::SetFloat(std::string_view name, float value) {
     floats_.emplace_back(std::string(name), value);
 }
 
-float Animator::GetFloat(std::string_view name) const {
+float ClipPlayer::Parameter(std::string_view name) const {
     for (const auto& [key, v] : floats_)
         if (key == name) return v;
     return 0;
 }
 
-float Animator::Channel(int index) const {
+float ClipPlayer::Channel(int index) const {
     if (!current_ || index < 0 || size_t(index) >= current_->channels.size()) return 0;
     float t = current_->loop ? normalized_ - std::floor(normalized_) : normalized_;
     return current_->channels[size_t(index)].Evaluate(std::clamp(t, 0.0f, 1.0f));
 }
 
-void Animator::BindEvent(std::string function, std::function<void()> operation) {
+void ClipPlayer::BindEvent(std::string function, std::function<void()> operation) {
     bindings_.emplace_back(std::move(function), std::move(operation));
 }
 
-void Animator::OnAfterFrame() {
+void ClipPlayer::OnAfterFrame() {
     Advance(engine().time().gameDelta);
 }
 
-void Animator::FireEvents(float from, float to, bool include_from) {
+void ClipPlayer::FireEvents(float from, float to, bool include_from) {
     if (!fireEvents) return;
     unsigned generation = generation_;
     for (const auto& event : current_->events) {
@@ -115,16 +114,16 @@ void Animator::FireEvents(float from, float to, bool include_from) {
             bound = true;
         }
         if (!bound)
-            engine().log().Write("Animator: event " + event.function + " of state " +
+            engine().log().Write("ClipPlayer: event " + event.function + " of state " +
                                  current_->state + " has no receiver");
         if (generation != generation_) return;  // the event changed the state
     }
 }
 
-void Animator::Advance(float seconds) {
+void ClipPlayer::Advance(float seconds) {
     if (!current_ || frozen_) return;
     float rate = speed;
-    if (!current_->speedParameter.empty()) rate *= GetFloat(current_->speedParameter);
+    if (!current_->speedParameter.empty()) rate *= Parameter(current_->speedParameter);
     float from = normalized_;
     float to = from + (current_->duration > 0 ? seconds * rate / current_->duration : 1);
     bool include_from = justEntered_;
@@ -149,7 +148,7 @@ void Animator::Advance(float seconds) {
     if (generation != generation_) return;
     normalized_ = std::min(to, 1.0f);
     if (to >= 1 && !current_->next.empty()) {
-        if (const AnimationClip* next = controller_->Find(current_->next)) Enter(next, 0);
+        if (const Clip* next = controller_->Find(current_->next)) Enter(next, 0);
     }
 }
 

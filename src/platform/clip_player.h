@@ -21,59 +21,59 @@ struct Curve {
     float Evaluate(float normalized) const;
 };
 
-struct AnimationEvent {
+struct ClipEvent {
     float normalizedTime;
     std::string function;
 };
 
-struct AnimationClip {
+struct Clip {
     std::string state;
     float duration = 1;  // seconds at playback speed 1
     bool loop = false;
-    std::string next;            // the state that follows the end, if any
-    std::string speedParameter;  // a float parameter that multiplies the playback, if any
+    std::string next;             // the state that follows the end, if any
+    std::string speedParameter;   // a float parameter that multiplies the playback, if any
     std::vector<Curve> channels;  // by channel index of the controller
-    std::vector<AnimationEvent> events;
+    std::vector<ClipEvent> events;
 };
 
 // The states and keyed channels of one kind of animated figure; shared by its copies.
-struct AnimatorController {
+struct ClipSet {
     std::vector<std::string> channelNames;
-    std::vector<AnimationClip> clips;  // the first is the entry state
+    std::vector<Clip> clips;  // the first is the entry state
     int ChannelIndex(std::string_view name) const;
-    const AnimationClip* Find(std::string_view state) const;
+    const Clip* Find(std::string_view state) const;
 };
 
-class Animator : public ComponentOf<Animator> {
+class ClipPlayer : public ComponentOf<ClipPlayer> {
 public:
     static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
 
-    explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
-    Animator(const Animator& other);
+    explicit ClipPlayer(std::shared_ptr<const ClipSet> controller = nullptr);
+    ClipPlayer(const ClipPlayer& other);
 
     // Plays `state` on `layer` from `normalized_time`; with kFromStart, from its beginning
     // unless it is already playing. An unknown state changes nothing.
     void Play(std::string_view state, int layer = 0, float normalized_time = kFromStart);
-    const std::string& CurrentStateName(int layer = 0) const;
+    const std::string& StateName(int layer = 0) const;
     bool IsInState(std::string_view state, int layer = 0) const {
-        return CurrentStateName(layer) == state;
+        return StateName(layer) == state;
     }
     float normalizedTime() const { return normalized_; }
 
-    void SetFloat(std::string_view name, float value);
-    float GetFloat(std::string_view name) const;
+    void SetParameter(std::string_view name, float value);
+    float Parameter(std::string_view name) const;
 
     float speed = 1;  // playback speed
     // Whether the clips' events are sent: an animator that only mirrors another one's
     // motion turns them off, so each event happens once and none goes unheard.
     bool fireEvents = true;
     // Frozen: the animator no longer advances on its own.
-    void StartPlayback() { frozen_ = true; }
-    void StopPlayback() { frozen_ = false; }
+    void Freeze() { frozen_ = true; }
+    void Unfreeze() { frozen_ = false; }
 
     // The value of a keyed channel in the current pose (0 for a channel the clip lacks).
     float Channel(int index) const;
-    const AnimatorController* controller() const { return controller_.get(); }
+    const ClipSet* controller() const { return controller_.get(); }
 
     // Animation events call the operation bound to their function name.
     void BindEvent(std::string function, std::function<void()> operation);
@@ -85,10 +85,10 @@ public:
 
 private:
     void FireEvents(float from, float to, bool include_from);
-    void Enter(const AnimationClip* clip, float normalized);
+    void Enter(const Clip* clip, float normalized);
 
-    std::shared_ptr<const AnimatorController> controller_;
-    const AnimationClip* current_ = nullptr;
+    std::shared_ptr<const ClipSet> controller_;
+    const Clip* current_ = nullptr;
     float normalized_ = 0;
     bool justEntered_ = true;
     bool frozen_ = false;

@@ -1,15 +1,19 @@
-#include "platform/animator.h"
+#include "platform/clip_player.h"
 
 #include "support/engine_fixture.h"
 
 namespace bh::test {
 namespace {
 
-std::shared_ptr<AnimatorController> FighterController() {
-    auto c = std::make_shared<AnimatorController>();
+std::shared_ptr<ClipSet> FighterController() {
+    auto c = std::make_shared<ClipSet>();
     c->channelNames = {"knee"};
     c->clips.push_back({"Idle", 2.0f, true, "", "", {Curve{{{0, 0}, {1, 0}}}}, {}});
-    c->clips.push_back({"Kick_0", 0.6f, false, "Idle", "SpeedAttack",
+    c->clips.push_back({"Kick_0",
+                        0.6f,
+                        false,
+                        "Idle",
+                        "SpeedAttack",
                         {Curve{{{0, 0}, {0.5f, 90}, {1, 0}}}},
                         {{0.5f, "SetDamage"}, {1.0f, "EndOfKick"}}});
     return c;
@@ -19,13 +23,13 @@ class AnimatorTest : public EngineTest {
 protected:
     void SetUp() override {
         Launch([this](Scene& s) {
-            animator = &s.root().AddChild("Fighter").Attach<Animator>(FighterController());
+            animator = &s.root().AddChild("Fighter").Attach<ClipPlayer>(FighterController());
             animator->BindEvent("SetDamage", [this] { ++hits; });
             animator->BindEvent("EndOfKick", [this] { ++ends; });
         });
-        animator->SetFloat("SpeedAttack", 1);
+        animator->SetParameter("SpeedAttack", 1);
     }
-    Animator* animator = nullptr;
+    ClipPlayer* animator = nullptr;
     int hits = 0, ends = 0;
 };
 
@@ -51,7 +55,7 @@ TEST_F(AnimatorTest, SpeedParameterAndPlaybackSpeedShortenTheClip) {
     };
     for (Case c : {Case{1, 1, 61}, Case{1.5f, 1, 41}, Case{1, 2, 31}}) {
         animator->speed = c.speed;
-        animator->SetFloat("SpeedAttack", c.parameter);
+        animator->SetParameter("SpeedAttack", c.parameter);
         animator->Play("Kick_0", 0, 0);
         Frames(c.framesToIdle - 1, 0.01);
         EXPECT_TRUE(animator->IsInState("Kick_0")) << c.parameter << " " << c.speed;
@@ -64,7 +68,7 @@ TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
     animator->Play("Kick_0", 0, 0.5f);
     EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);
     Frames(1, 0.001);
-    EXPECT_EQ(hits, 1);  // an event at the start point fires
+    EXPECT_EQ(hits, 1);        // an event at the start point fires
     animator->Play("Kick_0");  // already playing: continues
     EXPECT_GT(animator->normalizedTime(), 0.5f);
     animator->Play("NoSuchState");
@@ -74,8 +78,8 @@ TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
 TEST_F(AnimatorTest, AnEventWithoutReceiverIsLoggedUnlessEventsAreOff) {
     auto c = FighterController();
     c->clips[1].events.push_back({0.2f, "Unbound"});
-    auto& a = scene().root().AddChild("Other").Attach<Animator>(c);
-    a.SetFloat("SpeedAttack", 1);
+    auto& a = scene().root().AddChild("Other").Attach<ClipPlayer>(c);
+    a.SetParameter("SpeedAttack", 1);
     a.Play("Kick_0");
     log.KeepRecent(10);
     Frames(20, 0.01);
