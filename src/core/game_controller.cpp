@@ -142,7 +142,7 @@ Routine GameController::MultiplierDecay() {
     for (;;) {
         co_await NextFrame{};
         if (!_reachedMaxMult) _currentMult -= TIMER_MULT * engine().time().gameDelta;
-        co_await WaitUntil{[this] { return _currentMult > 0 && !_reachedMaxMult; }};
+        co_await WaitFor{[this] { return _currentMult > 0 && !_reachedMaxMult; }};
     }
 }
 

@@ -17,7 +17,7 @@ void LevelController::ChangeLevel() {
     for (Level* level : AllLevel) level->node().SetActiveFlag(false);
     Level& current = *AllLevel[size_t(CurLevelLvl)];
     current.node().SetActiveFlag(true);
-    RenderSettings& render = engine().renderSettings();
+    Atmosphere& render = engine().atmosphere();
     render.fogColor = current.EnvColor;
     render.fogDensity = current.DensityFog;
     if (MainCam) MainCam->backgroundColor = current.EnvColor;

@@ -46,7 +46,7 @@ void UiController::AddMoney(double _cost, Vec2 _startPos) {
 }
 
 void UiController::MakeCoinIcon(Vec2 start) {
-    const Node* icon_template = engine().resources().Load(kCoinIconPath);
+    const Node* icon_template = engine().templates().Find(kCoinIconPath);
     if (!icon_template) return;
     Node& icon = engine().scene().CopyTemplate(*icon_template, *center);
     icon.scale = {0, 0, 0};

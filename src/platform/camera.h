@@ -7,7 +7,7 @@
 
 namespace bh {
 
-struct RenderSettings {
+struct Atmosphere {
     Color fogColor = Color::Hex(0x808080);
     float fogDensity = 0;
 };

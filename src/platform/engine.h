@@ -14,10 +14,10 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
-#include "platform/resources.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "platform/template_library.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/ui_events.h"
@@ -49,13 +49,13 @@ public:
     PreferenceStore& prefs() { return prefs_; }
     Scheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
-    Resources& resources() { return resources_; }
+    TemplateLibrary& templates() { return templates_; }
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
     AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
     const Culture& culture() const { return device_.culture; }
     double LocalNow() const { return device_.clock.LocalNow(); }
-    RenderSettings& renderSettings() { return renderSettings_; }
+    Atmosphere& atmosphere() { return atmosphere_; }
 
     // Launch: builds the scene with `build`, creates its components and starts them.
     // No frame has run when it returns.
@@ -86,9 +86,9 @@ private:
     PreferenceStore prefs_;
     Scheduler scheduler_;
     Tweens tweens_;
-    Resources resources_;
+    TemplateLibrary templates_;
     UiEvents ui_;
-    RenderSettings renderSettings_;
+    Atmosphere atmosphere_;
     NoAds noAds_;
     std::function<void(Scene&)> build_;
     std::unique_ptr<Scene> scene_;

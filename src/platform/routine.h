@@ -4,7 +4,7 @@
 //     Routine Blink() {
 //         co_await NextFrame{};
 //         co_await WaitSeconds{0.5f};
-//         co_await WaitUntil{[this] { return ready; }};
+//         co_await WaitFor{[this] { return ready; }};
 //     }
 #pragma once
 
@@ -83,7 +83,7 @@ struct WaitSeconds : detail::SuspendAs {
 };
 
 // Continues at once if the condition holds, else in the first frame in which it holds.
-struct WaitUntil {
+struct WaitFor {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) {

@@ -27,7 +27,7 @@ public:
 
     // Scenery does not move: it is painted once and kept, until the fog or its place changes.
     void Draw(Painter& painter, const Affine& world) const override {
-        const RenderSettings& fog = engine().renderSettings();
+        const Atmosphere& fog = engine().atmosphere();
         Color washes[3];
         Rect area = kFightZone;
         for (int i = 0; i < 3; ++i) {

@@ -35,7 +35,7 @@ std::unique_ptr<Node> BuildCoinIcon() {
     return icon;
 }
 
-void RegisterTemplates(Resources& resources) {
+void RegisterTemplates(TemplateLibrary& resources) {
     resources.Register(UiController::kCoinIconPath, BuildCoinIcon);
     resources.Register(kKickEntryPath, BuildKickEntryTemplate);
     resources.Register(kHitEffectPath, BuildHitEffectTemplate);
@@ -76,7 +76,7 @@ Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon)
 
 void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     Engine& engine = scene.engine();
-    RegisterTemplates(engine.resources());
+    RegisterTemplates(engine.templates());
 
     // The managers: one of each, published at creation.
     Node& managers = scene.root().AddChild("GameManager");
@@ -100,8 +100,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     enemy.CoinEffect = world.coinEffect;
     levels.AllLevel = world.levels;
     // The scene starts in the first surroundings' sky and fog, as a later switch back sets them.
-    engine.renderSettings().fogColor = world.levels.front()->EnvColor;
-    engine.renderSettings().fogDensity = world.levels.front()->DensityFog;
+    engine.atmosphere().fogColor = world.levels.front()->EnvColor;
+    engine.atmosphere().fogDensity = world.levels.front()->DensityFog;
 
     auto& guns = world.fighter.root->Attach<GunsController>();
     guns._GameController = &game;
@@ -111,7 +111,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     guns.pivot_effect_leftHand = world.fighter.leftHand;
     BindFighterEvents(world.fighter, game, guns);
 
-    const Node* hit_effect = engine.resources().Load(kHitEffectPath);
+    const Node* hit_effect = engine.templates().Find(kHitEffectPath);
     pools.pools.push_back(
         {"SoftFightAction2", hit_effect->FindComponent<PoolObject>(), 6, nullptr});
 
@@ -126,7 +126,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
 
     ui.allUpgrade = KickList();
-    ui.gunContainerTemplate = engine.resources().Load(kKickEntryPath);
+    ui.gunContainerTemplate = engine.templates().Find(kKickEntryPath);
 
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
     dim.takesTouches = false;  // takes touches only while it dims (WindowsController)

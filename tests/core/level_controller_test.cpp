@@ -13,8 +13,8 @@ TEST_F(LevelControllerTest, EveryFifthStepMovesOnAndPaysFiveDiamonds) {
     EXPECT_EQ(levels.LevelLvl, 1);  // the step taken at creation
     // Before any switch the first environment's sky and fog already hold.
     EXPECT_EQ(levels.MainCam->backgroundColor, levels.AllLevel[0]->EnvColor);
-    EXPECT_EQ(engine.renderSettings().fogColor, levels.AllLevel[0]->EnvColor);
-    EXPECT_EQ(engine.renderSettings().fogDensity, levels.AllLevel[0]->DensityFog);
+    EXPECT_EQ(engine.atmosphere().fogColor, levels.AllLevel[0]->EnvColor);
+    EXPECT_EQ(engine.atmosphere().fogDensity, levels.AllLevel[0]->DensityFog);
     std::vector<int> order;
     for (int kill = 1; kill <= 19; ++kill) {
         levels.ChangeLevel();
@@ -30,7 +30,7 @@ TEST_F(LevelControllerTest, EveryFifthStepMovesOnAndPaysFiveDiamonds) {
     for (size_t i = 0; i < levels.AllLevel.size(); ++i)
         EXPECT_EQ(levels.AllLevel[i]->node().activeFlag(), i == 0);
     EXPECT_EQ(levels.MainCam->backgroundColor, levels.AllLevel[0]->EnvColor);
-    EXPECT_EQ(engine.renderSettings().fogDensity, levels.AllLevel[0]->DensityFog);
+    EXPECT_EQ(engine.atmosphere().fogDensity, levels.AllLevel[0]->DensityFog);
 }
 
 TEST_F(LevelControllerTest, KeyThreeTakesOneStepPerPress) {

@@ -22,9 +22,9 @@ Routine Steps(Engine& e, std::vector<int64_t>& seen, const bool& ready) {
     seen.push_back(e.time().frames);
     co_await WaitSeconds{0.5f};
     seen.push_back(e.time().frames);
-    co_await WaitUntil{[&ready] { return ready; }};
+    co_await WaitFor{[&ready] { return ready; }};
     seen.push_back(e.time().frames);
-    co_await WaitUntil{[] { return true; }};  // already holds: goes on at once
+    co_await WaitFor{[] { return true; }};  // already holds: goes on at once
     seen.push_back(e.time().frames);
 }
 

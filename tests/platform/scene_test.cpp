@@ -184,14 +184,14 @@ TEST_F(SceneTest, ReloadDestroysEverythingAndBuildsAnew) {
 
 TEST_F(SceneTest, ResourcesBuildTheirTemplateOnce) {
     int built = 0;
-    engine.resources().Register("UI/coin_ico", [&built] {
+    engine.templates().Register("UI/coin_ico", [&built] {
         ++built;
         return std::make_unique<Node>("coin_ico");
     });
-    EXPECT_EQ(engine.resources().Load("UI/missing"), nullptr);
-    const Node* first = engine.resources().Load("UI/coin_ico");
+    EXPECT_EQ(engine.templates().Find("UI/missing"), nullptr);
+    const Node* first = engine.templates().Find("UI/coin_ico");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(engine.resources().Load("UI/coin_ico"), first);
+    EXPECT_EQ(engine.templates().Find("UI/coin_ico"), first);
     EXPECT_EQ(built, 1);
     EXPECT_EQ(first->name(), "coin_ico");
 }

@@ -225,9 +225,9 @@ TEST_F(ArtTest, EnvironmentsDifferAndFogFollowsTheDensity) {
 
     // A colour no scenery uses, to find the wash by.
     const Color fog = Color::Hex(0xFF00FF);
-    engine.renderSettings().fogColor = fog;
+    engine.atmosphere().fogColor = fog;
     auto wash = [&](float density) {
-        engine.renderSettings().fogDensity = density;
+        engine.atmosphere().fogDensity = density;
         CountingPainter p;
         RenderScene(scene(), p);
         float strongest = 0;

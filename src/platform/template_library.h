@@ -12,13 +12,13 @@
 
 namespace bh {
 
-class Resources {
+class TemplateLibrary {
 public:
     using Builder = std::function<std::unique_ptr<Node>()>;
 
     void Register(std::string path, Builder builder);
     // The template at `path`, or null when no template has that path.
-    const Node* Load(std::string_view path);
+    const Node* Find(std::string_view path);
 
 private:
     struct Entry {

@@ -1,12 +1,12 @@
-#include "platform/resources.h"
+#include "platform/template_library.h"
 
 namespace bh {
 
-void Resources::Register(std::string path, Builder builder) {
+void TemplateLibrary::Register(std::string path, Builder builder) {
     entries_.insert_or_assign(std::move(path), Entry{std::move(builder), nullptr});
 }
 
-const Node* Resources::Load(std::string_view path) {
+const Node* TemplateLibrary::Find(std::string_view path) {
     auto it = entries_.find(path);
     if (it == entries_.end()) return nullptr;
     Entry& entry = it->second;
