@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "app/sim_calls.h"
 #include "app/sim_json.h"
 #include "app/sim_state.h"
+#include "device/data_lock.h"
 #include "device/headless_device.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
@@ -34,6 +36,13 @@ using Args = std::vector<std::string>;
 struct ScriptError {
     std::string message;
 };
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The most frames a run counts: beyond 2^53 its frame times stop being exact.
+constexpr int64_t kMostFrames = int64_t(1) << 53;
 
 // How many log lines the `log` command can hand back at most; older ones are dropped so
 // that a long run that never asks keeps a flat footprint.
@@ -69,7 +78,6 @@ void ExpectArgs(const Args& args, size_t count, const char* usage) {
 class SimRun {
 public:
     SimRun(const SimOptions& options, std::ostream& out);
-    ~SimRun() { log_.Flush(); }
     void FlushLog() { log_.Flush(); }
     // Carries out one command; false when the run ends.
     bool Execute(const Args& words);
@@ -78,8 +86,12 @@ public:
 
 private:
     void RunFrames(int64_t count);
+    // A count of frames the run could never finish counting is a bad line.
+    void CheckCount(double count, const char* command, const std::string& text) const;
+    // Text that is not UTF-8 (a damaged stored value, a folder's name) is printed with its
+    // bad bytes replaced rather than ending the run.
     void Print(const Json& json) {
-        out_ << json.dump() << '\n';
+        out_ << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
     }
     void Frames(const Args& a);
     void Wait(const Args& a);
@@ -95,10 +107,13 @@ private:
     void Tree(const Args& a);
     Node& FindVisible(const std::string& name);
 
+    // Declared in the order they start: the game stops before its store, the store before
+    // the lock and the log before its file closes.
     const SimOptions& options_;
     std::ostream& out_;
-    std::FILE* logFile_ = nullptr;
+    std::unique_ptr<std::FILE, FileCloser> logFile_;
     Log log_;
+    DataFolderLock lock_;
     std::unique_ptr<PrefsBackend> prefs_;
     HeadlessClock clock_;
     CountingHaptics haptics_;
@@ -115,14 +130,16 @@ double StartClock(const SimOptions& options) {
 SimRun::SimRun(const SimOptions& options, std::ostream& out)
     : options_(options), out_(out), clock_(StartClock(options)) {
     if (options.logFile) {
-        logFile_ = std::fopen(options.logFile->c_str(), "w");
+        logFile_.reset(std::fopen(options.logFile->c_str(), "w"));
         if (!logFile_) throw ScriptError{"--log: cannot write '" + *options.logFile + "'"};
     }
-    log_.SetSink(logFile_ ? logFile_ : stderr);
+    log_.SetSink(logFile_ ? logFile_.get() : stderr);
     log_.KeepRecent(kRecentLogLines);
-    if (options.dataDir)
+    if (options.dataDir) {
+        if (!lock_.Take(*options.dataDir))
+            throw ScriptError{"--data: the game is already running on '" + *options.dataDir + "'"};
         prefs_ = SqlitePrefsBackend::Open(*options.dataDir, log_);
-    else
+    } else
         prefs_ = std::make_unique<MemoryPrefsBackend>();
     DeviceServices device{*prefs_, clock_, haptics_, Culture::FromLocaleName(options.locale)};
     session_ = std::make_unique<GameSession>(device, log_, options.seed);
@@ -191,10 +208,17 @@ bool SimRun::Execute(const Args& a) {
 
 void SimRun::Quit() { session_->engine().Quit(); }
 
+void SimRun::CheckCount(double count, const char* command, const std::string& text) const {
+    if (count > double(kMostFrames - frames_))
+        throw ScriptError{std::string(command) + " " + text +
+                          " is more frames than a run can count (2^53 in all)"};
+}
+
 void SimRun::Frames(const Args& a) {
     ExpectArgs(a, 2, "frames N");
     int64_t n = ParseNumber<int64_t>(a[1], "frames");
     if (n < 0) throw ScriptError{"frames must be zero or more, got '" + a[1] + "'"};
+    CheckCount(double(n), "frames", a[1]);
     RunFrames(n);
 }
 
@@ -202,8 +226,9 @@ void SimRun::Wait(const Args& a) {
     ExpectArgs(a, 2, "wait S");
     double seconds = ParseSeconds(a[1], "wait");
     // A product that lands a hair above a whole count (1.1 s at 50 fps) is that count.
-    double frames = seconds * options_.fps;
-    RunFrames(int64_t(std::ceil(frames - 1e-9 * std::max(1.0, frames))));
+    double frames = std::ceil(seconds * options_.fps - 1e-9 * std::max(1.0, seconds * options_.fps));
+    CheckCount(frames, "wait", a[1]);
+    RunFrames(int64_t(frames));
 }
 
 Node& SimRun::FindVisible(const std::string& name) {
@@ -234,6 +259,7 @@ void SimRun::Tap(const Args& a) {
     if (a.size() > 2) throw ScriptError{"usage: tap [N]"};
     int64_t n = a.size() == 2 ? ParseNumber<int64_t>(a[1], "tap") : 1;
     if (n < 0) throw ScriptError{"tap must be zero or more, got '" + a[1] + "'"};
+    CheckCount(double(n), "tap", a[1]);
     Node& area = FindVisible("TapArea");
     Vec2 centre = area.WorldMatrix().Apply(area.LocalRect().Center());
     for (int64_t i = 0; i < n; ++i) PressAndRelease(centre);
@@ -311,6 +337,20 @@ void SimRun::Tree(const Args& a) {
     Print({{"tree", nodes}});
 }
 
+// What went wrong, for the one line an error ends the run with. Whatever the game throws
+// ends the run that way too, never with an abort.
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ScriptError& e) {
+        return e.message;
+    } catch (const std::exception& e) {
+        return std::string("internal error: ") + e.what();
+    } catch (...) {
+        return "internal error";
+    }
+}
+
 Args SplitWords(const std::string& line) {
     Args words;
     std::istringstream in(line);
@@ -325,16 +365,18 @@ SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& 
     std::unique_ptr<SimRun> run;
     try {
         run = std::make_unique<SimRun>(options, out);
-    } catch (const ScriptError& e) {
-        err << "brukhold sim: " << e.message << '\n';
+    } catch (...) {
+        err << "brukhold sim: " << Describe(std::current_exception()) << '\n';
         return {2, false};
     }
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        Args words = SplitWords(line);
-        if (words.empty() || words[0][0] == '#') continue;
-        try {
+    int number = 0;
+    try {
+        while (std::getline(script, line)) {
+            ++number;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            Args words = SplitWords(line);
+            if (words.empty() || words[0][0] == '#') continue;
             if (!run->Execute(words)) {
                 out.flush();
                 if (!run->killed()) return {0, false};
@@ -343,13 +385,14 @@ SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& 
                 run.release();
                 return {0, true};
             }
-        } catch (const ScriptError& e) {
-            out.flush();
-            err << "line " << number << ": " << e.message << '\n';
-            return {2, false};
         }
+        ++number;
+        run->Quit();  // the end of the script is a quit
+    } catch (...) {
+        out.flush();
+        err << "line " << number << ": " << Describe(std::current_exception()) << '\n';
+        return {2, false};
     }
-    run->Quit();  // the end of the script is a quit
     out.flush();
     return {0, false};
 }

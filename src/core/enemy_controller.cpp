@@ -8,6 +8,7 @@
 #include "core/level_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
+#include "services/pref_texts.h"
 
 namespace bh {
 

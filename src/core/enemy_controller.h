@@ -45,6 +45,8 @@ public:
     void DeactiveEnemy();
     void AddEnemyLvl();
     void EndAnim();
+    // The hit points start from 2 × level in 32 bits, so a level from 2^30 up has none.
+    static constexpr int32_t kHighestLevel = (1 << 30) - 1;
     void LoadPrefs();
     void SavePrefs();
 

@@ -1,6 +1,7 @@
 #include "core/game_controller.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/enemy_controller.h"
@@ -39,13 +40,21 @@ void GameController::SubtractMoney(double _count) {
     OnRefreshMoneyReceived.Raise();
 }
 
+namespace {
+// Diamonds are a 32-bit count: past its ends it stays at the end instead of wrapping round.
+int32_t Saturated(int64_t count) {
+    return static_cast<int32_t>(std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
 void GameController::AddDiamond(int32_t _count) {
-    curDiamond += _count;
+    curDiamond = Saturated(int64_t(curDiamond) + _count);
     OnRefreshMoneyReceived.Raise();
 }
 
 void GameController::SubtractDiamond(int32_t _count) {
-    curDiamond -= _count;
+    curDiamond = Saturated(int64_t(curDiamond) - _count);
     OnRefreshMoneyReceived.Raise();
 }
 
@@ -93,18 +102,23 @@ void GameController::SetFighterSpeed(float speed) {
 
 void GameController::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    curMoney = ReadMoneyPref(prefs, "curMoney", "5", engine().culture(), engine().log());
-    curDamagePerSec =
-        ReadMoneyPref(prefs, "curDamagePerSec", "1", engine().culture(), engine().log());
-    curDiamond = prefs.ReadInt("CurCountDiamond", 0);
+    Log& log = engine().log();
+    curMoney = ReadMoneyPref(prefs, "curMoney", "5", AmountFloor::Zero, log);
+    curDamagePerSec = ReadMoneyPref(prefs, "curDamagePerSec", "1", AmountFloor::AboveZero, log);
+    curDiamond = ReadCountPref(prefs, "CurCountDiamond", 0, 0,
+                               std::numeric_limits<int32_t>::max(), log);
 }
 
-void GameController::SavePrefs() {
+void GameController::WriteAmounts() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteText("curMoney", WriteMoneyText(curMoney, engine().culture()));
     prefs.WriteText("curDamagePerSec", WriteMoneyText(curDamagePerSec, engine().culture()));
     prefs.WriteInt("CurCountDiamond", curDiamond);
-    prefs.Save();
+}
+
+void GameController::SavePrefs() {
+    WriteAmounts();
+    engine().prefs().Save();
 }
 
 void GameController::OnCreate() {

@@ -63,6 +63,9 @@ public:
     void AttackCooldown();
     void SetDamage();
     void LoadPrefs();
+    // Writes the coins, damage and diamonds to the store without saving: a purchase does
+    // so before its own save, so that the price it took is kept with what it bought.
+    void WriteAmounts();
     void SavePrefs();
 
     void OnCreate() override;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <variant>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -95,42 +97,59 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
                                SQLITE_UTF8);
 }
 
-std::optional<PrefValue> Decode(sqlite3_stmt* select) {
-    const int type = sqlite3_column_type(select, 2);
-    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
-    switch (static_cast<StoredKind>(sqlite3_column_int(select, 1))) {
-        case StoredKind::Int:
-            if (type == SQLITE_INTEGER && number >= std::numeric_limits<int32_t>::min() &&
-                number <= std::numeric_limits<int32_t>::max())
-                return PrefValue(static_cast<int32_t>(number));
-            break;
-        case StoredKind::Float:
-            if (type == SQLITE_INTEGER && number >= 0 &&
-                number <= std::numeric_limits<uint32_t>::max())
-                return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
-            break;
-        case StoredKind::Text:
-            if (type == SQLITE_TEXT) return PrefValue(ColumnText(select, 2));
-            break;
+const char* StorageName(int type) {
+    switch (type) {
+        case SQLITE_INTEGER: return "an integer";
+        case SQLITE_FLOAT: return "a real";
+        case SQLITE_TEXT: return "a text";
+        case SQLITE_BLOB: return "a blob";
+        default: return "a null";
     }
-    return std::nullopt;
 }
 
-// Reads every row. A row of no known kind fails the read as corruption: only a damaged or
-// foreign file holds one.
-Step ReadAll(sqlite3_stmt* select, PrefMap& out) {
-    Step result;
+// The value of one row, or why the game cannot use it.
+std::variant<PrefValue, std::string> Decode(sqlite3_stmt* select) {
+    const int type = sqlite3_column_type(select, 2);
+    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+    const sqlite3_int64 kind = sqlite3_column_int64(select, 1);
+    auto wrong = [type](const char* kindName) {
+        return std::string(StorageName(type)) + " under the " + kindName + " kind";
+    };
+    switch (kind) {
+        case int(StoredKind::Int):
+            if (type != SQLITE_INTEGER) return wrong("int");
+            if (number < std::numeric_limits<int32_t>::min() ||
+                number > std::numeric_limits<int32_t>::max())
+                return "an int outside 32 bits (" + std::to_string(number) + ")";
+            return PrefValue(static_cast<int32_t>(number));
+        case int(StoredKind::Float):
+            if (type != SQLITE_INTEGER) return wrong("float");
+            if (number < 0 || number > std::numeric_limits<uint32_t>::max())
+                return "a float pattern outside 32 bits (" + std::to_string(number) + ")";
+            return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
+        case int(StoredKind::Text):
+            if (type != SQLITE_TEXT) return wrong("text");
+            return PrefValue(ColumnText(select, 2));
+        default:
+            return "kind " + std::to_string(kind) + ", which this game does not know";
+    }
+}
+
+// Reads every row the game can use. A row it cannot use (written by a newer game, or
+// damaged on its own) costs that key alone: it is described in `skipped` and stays in the
+// file untouched until the game writes that key again.
+Step ReadAll(sqlite3_stmt* select, PrefMap& out, std::vector<std::string>* skipped = nullptr) {
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::optional<PrefValue> value = Decode(select);
-        if (!value) {
-            result = {SQLITE_CORRUPT,
-                      "the value of '" + OneLine(ColumnText(select, 0)) + "' is of no known kind"};
-            break;
+        auto value = Decode(select);
+        if (auto* usable = std::get_if<PrefValue>(&value)) {
+            out.insert_or_assign(ColumnText(select, 0), std::move(*usable));
+        } else if (skipped) {
+            skipped->push_back("'" + OneLine(ColumnText(select, 0)) + "' holds " +
+                               std::get<std::string>(value));
         }
-        out.insert_or_assign(ColumnText(select, 0), std::move(*value));
     }
-    if (result.ok() && rc != SQLITE_DONE) result = Failed(sqlite3_db_handle(select), rc);
+    Step result = rc == SQLITE_DONE ? Step{} : Failed(sqlite3_db_handle(select), rc);
     sqlite3_reset(select);
     return result;
 }
@@ -153,7 +172,7 @@ bool IsDamage(int rc, const fs::path& file) {
         case SQLITE_NOTADB:
             return true;
         case SQLITE_CANTOPEN:  // the folder is writable, so it is the file: a folder, say
-            return Exists(file);
+            return Exists(file) && !fs::is_regular_file(file);
         default:
             return false;
     }
@@ -188,20 +207,36 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& ec) {
     return kept;
 }
 
-// The folder must exist and take new files: SQLite adds its WAL files beside the store.
-std::error_code PrepareDirectory(const fs::path& directory) {
+// The folder must exist before anything can be read from it.
+std::error_code MakeDirectory(const fs::path& directory) {
     std::error_code ec;
     fs::create_directories(directory, ec);
     if (!ec && !fs::is_directory(directory, ec) && !ec)
         ec = std::make_error_code(std::errc::not_a_directory);
-    if (!ec && ::access(directory.c_str(), W_OK | X_OK) != 0)
-        ec = std::error_code(errno, std::generic_category());
     return ec;
 }
 
-std::unique_ptr<PrefsBackend> InMemory(Log& log, const std::string& why) {
-    log.Write("Preferences: " + why + "; progress will not be saved this run");
-    return std::make_unique<MemoryPrefsBackend>();
+// Saving needs new files in the folder: SQLite adds its WAL files beside the store.
+std::error_code WriteAccess(const fs::path& directory) {
+    if (::access(directory.c_str(), W_OK | X_OK) == 0) return {};
+    return std::error_code(errno, std::generic_category());
+}
+
+// Reads the rows at open, with one log line for each row skipped.
+Step ReadAtOpen(sqlite3_stmt* select, PrefMap& out, const fs::path& file, Log& log) {
+    std::vector<std::string> skipped;
+    const Step step = ReadAll(select, out, &skipped);
+    if (!step.ok()) return step;
+    for (const std::string& row : skipped)
+        log.Write("Preferences: skipped the row " + row + " in " + file.string() +
+                  "; it stays there unless the game writes that key again");
+    return step;
+}
+
+// The one line that tells the player the run will keep nothing.
+std::unique_ptr<PrefsBackend> Unkept(Log& log, const std::string& why, PrefMap onDevice = {}) {
+    log.Notice("Preferences: " + why + "; progress will not be kept this run");
+    return std::make_unique<UnkeptPrefsBackend>(std::move(onDevice));
 }
 
 }  // namespace
@@ -218,31 +253,44 @@ SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, Log& log)
 SqlitePrefsBackend::~SqlitePrefsBackend() = default;
 
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory, Log& log) {
-    if (std::error_code ec = PrepareDirectory(directory))
-        return InMemory(log, "cannot write to " + directory.string() + " (" + ec.message() + ")");
+    if (std::error_code ec = MakeDirectory(directory))
+        return Unkept(log, "cannot make " + directory.string() + " (" + ec.message() + ")");
 
     const fs::path file = directory / kFileName;
-    Attempt first = TryOpen(file, log);
+    if (std::error_code ec = WriteAccess(directory))
+        return ReadOnly(file, log, "cannot write to " + directory.string() + " (" + ec.message() + ")");
+    Attempt first = TryOpen(file, log, false);
     if (first.store) return std::move(first.store);
     if (!first.damaged)
-        return InMemory(log, "cannot use " + file.string() + " (" + first.reason + ")");
+        return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
 
     const std::string damage = file.string() + " is damaged (" + first.reason + ")";
     std::error_code ec;
     const std::optional<fs::path> kept = MoveAside(file, ec);
-    if (!kept) return InMemory(log, damage + " and cannot be moved aside (" + ec.message() + ")");
+    if (!kept) return Unkept(log, damage + " and cannot be moved aside (" + ec.message() + ")");
 
-    Attempt fresh = TryOpen(file, log);
+    Attempt fresh = TryOpen(file, log, false);
     if (!fresh.store) {
-        return InMemory(log, damage + "; kept it as " + kept->string() +
-                                 " but cannot start a new store (" + fresh.reason + ")");
+        return Unkept(log, damage + "; kept it as " + kept->string() +
+                               " but cannot start a new store (" + fresh.reason + ")");
     }
     log.Write("Preferences: " + damage + "; kept it as " + kept->string() +
               " and started from defaults");
     return std::move(fresh.store);
 }
 
-SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Log& log) {
+// A store that cannot be saved to still holds the player's progress: the game plays from it.
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::ReadOnly(const fs::path& file, Log& log,
+                                                           const std::string& why) {
+    if (!Exists(file)) return Unkept(log, why);
+    Attempt attempt = TryOpen(file, log, true);
+    if (!attempt.store)
+        return Unkept(log, why + " and cannot read it either (" + attempt.reason + ")");
+    return Unkept(log, why + "; playing from the progress saved there", attempt.store->Load());
+}
+
+SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Log& log,
+                                                        bool readOnly) {
     std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log));
     auto fail = [&file](Step step) {
         return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message)};
@@ -250,15 +298,16 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     auto damaged = [](std::string reason) { return Attempt{nullptr, true, std::move(reason)}; };
 
     sqlite3* raw = nullptr;
-    int rc =
-        sqlite3_open_v2(file.c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int access =
+        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, access | SQLITE_OPEN_NOMUTEX, nullptr);
     store->db_.reset(raw);
     sqlite3* db = raw;
     if (rc != SQLITE_OK) return fail(Failed(db, rc));
-    if (sqlite3_db_readonly(db, "main") == 1) return fail({SQLITE_READONLY, "read-only file"});
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1)
+        return fail({SQLITE_READONLY, "read-only file"});
 
-    // Until the file has passed every check, closing it must not checkpoint a WAL into it:
+// Until the file has passed every check, closing it must not checkpoint a WAL into it:
     // a file that goes aside stays exactly as the game found it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A second copy of the game saving at the same moment is waited for, not failed.
@@ -282,6 +331,15 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     if (!step.ok()) return fail(step);
     if (verdict != "ok") return damaged("check failed: " + OneLine(verdict));
 
+    if (readOnly) {
+        if (objects == 0) return Attempt{std::move(store), false, {}};
+        store->selectAll_ = Prepare(db, "SELECT key, kind, value FROM prefs", rc);
+        if (rc != SQLITE_OK) return fail(Failed(db, rc));
+        step = ReadAtOpen(store->selectAll_.get(), store->loaded_, file, log);
+        if (!step.ok()) return fail(step);
+        return Attempt{std::move(store), false, {}};
+    }
+
     // In WAL mode a commit is complete once its frames are written to the WAL file; they
     // sit in the operating system's cache, which outlives a killed process, so the fsync
     // that synchronous=FULL adds per commit buys safety only against power loss.
@@ -304,7 +362,7 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
         if (rc != SQLITE_OK) return fail(Failed(db, rc));
     }
 
-    step = ReadAll(store->selectAll_.get(), store->loaded_);
+    step = ReadAtOpen(store->selectAll_.get(), store->loaded_, file, log);
     if (!step.ok()) return fail(step);
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -343,10 +401,16 @@ bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
         ok = Write(it->first, it->second);
     if (ok) ok = Run(commit_.get());
     if (!ok) {
-        log_.Write("Preferences: saving to " + file_.string() +
-                   " failed: " + OneLine(sqlite3_errmsg(db_.get())));
+        // One line for a run of failed saves, say while the disk stays full.
+        if (!failing_)
+            log_.Notice("Preferences: saving to " + file_.string() + " failed (" +
+                        OneLine(sqlite3_errmsg(db_.get())) +
+                        "); progress will not be kept until a save succeeds");
         if (!sqlite3_get_autocommit(db_.get())) Run(rollback_.get());
+    } else if (failing_) {
+        log_.Write("Preferences: saving to " + file_.string() + " works again");
     }
+    failing_ = !ok;
     return ok;
 }
 

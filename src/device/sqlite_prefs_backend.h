@@ -25,8 +25,10 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
     // Opens `<directory>/prefs.sqlite3`, creating the directory and the file when missing.
-    // Never fails: a damaged file is kept aside and replaced; when nothing can be written
-    // there the store lives in memory for this run. Each of those writes one log line.
+    // Never fails: a damaged file is kept aside and replaced; a store that cannot be saved
+    // to (a read-only or full folder) is read, and the game plays from it without keeping
+    // anything. Each of those writes one log line; rows the game cannot use are skipped,
+    // one log line each.
     static std::unique_ptr<PrefsBackend> Open(const std::filesystem::path& directory, Log& log);
 
     ~SqlitePrefsBackend() override;
@@ -44,13 +46,16 @@ private:
     struct Attempt;
 
     SqlitePrefsBackend(std::filesystem::path file, Log& log);
-    static Attempt TryOpen(const std::filesystem::path& file, Log& log);
+    static Attempt TryOpen(const std::filesystem::path& file, Log& log, bool readOnly);
+    static std::unique_ptr<PrefsBackend> ReadOnly(const std::filesystem::path& file, Log& log,
+                                                  const std::string& why);
     bool Write(const std::string& key, const PrefValue& value);
 
     std::filesystem::path file_;
     Log& log_;
     PrefMap loaded_;
     bool loadedTaken_ = false;
+    bool failing_ = false;  // the last commit failed
     // The connection is declared first so that it is closed after every statement.
     SqliteDatabase db_;
     SqliteStatement begin_;

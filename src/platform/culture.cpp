@@ -59,6 +59,16 @@ Culture Culture::Invariant() {
     return FromEntry(kInvariant, "C");
 }
 
+const std::vector<Culture>& Culture::Known() {
+    static const std::vector<Culture> known = [] {
+        std::vector<Culture> all{Invariant()};
+        for (const CultureEntry& e : kCultures)
+            all.push_back(FromEntry(e, std::string(e.language) + "_" + std::string(e.territory)));
+        return all;
+    }();
+    return known;
+}
+
 // A locale name reads language[_territory][.codeset][@modifier]; a '-' between language and
 // territory is taken as well. Only language and territory choose the culture.
 Culture Culture::FromLocaleName(std::string_view name) {

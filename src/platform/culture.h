@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace bh {
 
@@ -19,6 +20,9 @@ struct Culture {
     // The culture for a locale name such as "de_DE.UTF-8"; an unknown name falls back to
     // its language, then to the invariant culture.
     static Culture FromLocaleName(std::string_view name);
+    // Every culture we know: the invariant one first, then each listed language and
+    // territory. A text saved under another culture is read back by trying them.
+    static const std::vector<Culture>& Known();
 };
 
 }  // namespace bh

@@ -26,7 +26,8 @@ void Engine::RunFrame(double real_delta) {
     double real = std::clamp(real_delta, 0.0, FrameTime::kMaxRealDelta);
     time_.realDelta = static_cast<float>(real);
     time_.gameDelta = static_cast<float>(real * time_.scale);
-    time_.realSeconds += real;
+    // The real clock keeps the whole of a long frame; only the frame's step is clamped.
+    time_.realSeconds += std::max(real_delta, 0.0);
     time_.gameSeconds += real * time_.scale;
 
     scene_->RunPendingStarts();
@@ -55,9 +56,19 @@ void Engine::ReloadScene() {
     scene_->Load(build_);
 }
 
-void Engine::Pause(bool paused) { scene_->BroadcastPause(paused); }
-void Engine::Focus(bool focused) { scene_->BroadcastFocus(focused); }
-void Engine::Quit() { scene_->BroadcastQuit(); }
+// Every owner saves on these; the store makes their saves one commit.
+void Engine::Pause(bool paused) {
+    PreferenceStore::Pass pass(prefs_);
+    scene_->BroadcastPause(paused);
+}
+void Engine::Focus(bool focused) {
+    PreferenceStore::Pass pass(prefs_);
+    scene_->BroadcastFocus(focused);
+}
+void Engine::Quit() {
+    PreferenceStore::Pass pass(prefs_);
+    scene_->BroadcastQuit();
+}
 
 void Engine::ForgetComponent(const Component& component) { scheduler_.Forget(&component); }
 void Engine::ForgetNode(const Node& node) {

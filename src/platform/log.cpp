@@ -6,21 +6,36 @@ namespace {
 constexpr size_t kFlushAt = 64 * 1024;
 }
 
-Log::Log(std::FILE* sink) : sink_(sink) {}
+void StreamSink::SetStream(std::FILE* stream) {
+    Flush();
+    stream_ = stream;
+}
+
+void StreamSink::Write(std::string_view line) {
+    if (!stream_) return;
+    buffer_.append(line);
+    buffer_.push_back('\n');
+    if (eachLine_ || buffer_.size() >= kFlushAt) Flush();
+}
+
+void StreamSink::Flush() {
+    if (!stream_ || buffer_.empty()) return;
+    std::fwrite(buffer_.data(), 1, buffer_.size(), stream_);
+    std::fflush(stream_);
+    buffer_.clear();
+}
+
+Log::Log(std::FILE* stream) : stream_(stream) {}
 
 Log::~Log() { Flush(); }
 
-void Log::SetSink(std::FILE* sink) {
-    Flush();
-    sink_ = sink;
-}
+void Log::SetSink(std::FILE* stream) { stream_.SetStream(stream); }
+
+void Log::AddSink(LogSink& sink) { sinks_.push_back(&sink); }
 
 void Log::Write(std::string_view line) {
-    if (sink_) {
-        buffer_.append(line);
-        buffer_.push_back('\n');
-        if (buffer_.size() >= kFlushAt) Flush();
-    }
+    stream_.Write(line);
+    for (LogSink* sink : sinks_) sink->Write(line);
     if (keepRecent_) {
         if (recent_.size() == limit_) {
             recent_.pop_front();
@@ -30,11 +45,16 @@ void Log::Write(std::string_view line) {
     }
 }
 
+void Log::Notice(std::string_view line) {
+    Write(line);
+    if (!terminal_) return;
+    std::fprintf(terminal_, "brukhold: %.*s\n", int(line.size()), line.data());
+    std::fflush(terminal_);
+}
+
 void Log::Flush() {
-    if (!sink_ || buffer_.empty()) return;
-    std::fwrite(buffer_.data(), 1, buffer_.size(), sink_);
-    std::fflush(sink_);
-    buffer_.clear();
+    stream_.Flush();
+    for (LogSink* sink : sinks_) sink->Flush();
 }
 
 void Log::KeepRecent(size_t limit) {

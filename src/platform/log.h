@@ -1,5 +1,5 @@
-// The debug log: plain developer lines, never shown to the player. Writing a line is an
-// append to a buffer; the sink receives whole chunks, and Flush hands over the rest.
+// The debug log: plain developer lines, never shown to the player. Each line goes to every
+// sink; a stream sink may hold lines back and hand them over in chunks.
 #pragma once
 
 #include <cstdio>
@@ -10,16 +10,54 @@
 
 namespace bh {
 
+// Somewhere log lines go.
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    // One line, without its line end.
+    virtual void Write(std::string_view line) = 0;
+    // Hands over whatever was held back.
+    virtual void Flush() {}
+};
+
+// A C stream the sink does not own. Lines are appended to a buffer and written in chunks,
+// or each at once when `eachLine` is set.
+class StreamSink final : public LogSink {
+public:
+    explicit StreamSink(std::FILE* stream = nullptr, bool eachLine = false)
+        : stream_(stream), eachLine_(eachLine) {}
+    ~StreamSink() override { Flush(); }
+    StreamSink(const StreamSink&) = delete;
+    StreamSink& operator=(const StreamSink&) = delete;
+
+    void SetStream(std::FILE* stream);
+    void Write(std::string_view line) override;
+    void Flush() override;
+
+private:
+    std::FILE* stream_;
+    bool eachLine_;
+    std::string buffer_;
+};
+
 class Log {
 public:
-    // Lines go to `sink` (null: nowhere). The log does not own it.
-    explicit Log(std::FILE* sink = nullptr);
+    // Lines go to `stream` (null: nowhere). The log does not own it.
+    explicit Log(std::FILE* stream = nullptr);
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
 
-    void SetSink(std::FILE* sink);
+    void SetSink(std::FILE* stream);
+    // Lines go to `sink` as well, from now on; it must outlive the log.
+    void AddSink(LogSink& sink);
+    // Where Notice lines are shown beyond the log (null: nowhere).
+    void SetTerminal(std::FILE* terminal) { terminal_ = terminal; }
+
     void Write(std::string_view line);
+    // A line the player needs to see, such as progress that cannot be kept: written to the
+    // log and shown on the terminal.
+    void Notice(std::string_view line);
     void Flush();
 
     // Keeps lines in memory for TakeRecent (the headless runner's `log` command). The
@@ -30,8 +68,9 @@ public:
     size_t droppedCount() const { return dropped_; }
 
 private:
-    std::FILE* sink_;
-    std::string buffer_;
+    StreamSink stream_;
+    std::vector<LogSink*> sinks_;
+    std::FILE* terminal_ = nullptr;
     bool keepRecent_ = false;
     size_t limit_ = 0;
     size_t dropped_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/preference_store.h"
 
+#include "platform/float_text.h"
 #include "platform/log.h"
 
 namespace bh {
@@ -10,32 +11,43 @@ bool MemoryPrefsBackend::Commit(const PrefChanges& changes) {
     return true;
 }
 
+const char* KindName(const PrefValue& value) {
+    static constexpr const char* kNames[] = {"an int", "a float", "a text"};
+    return kNames[value.index()];
+}
+
+std::string ValueText(const PrefValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&value)) return FloatText(*f);
+    return "'" + std::get<std::string>(value) + "'";
+}
+
 PreferenceStore::PreferenceStore(PrefsBackend& backend, Log& log)
     : backend_(backend), log_(log), values_(backend.Load()) {}
 
-namespace {
+// A value is only read back as the kind it was written as, so that a changed kind never
+// turns into a wrong number; it reads as the fallback, and the log says so.
 template <class T>
-const T* Lookup(const PrefMap& values, std::string_view key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+T PreferenceStore::Read(std::string_view key, T fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    log_.Write("Preferences: '" + std::string(key) + "' holds " + KindName(it->second) +
+               ", not " + KindName(PrefValue(fallback)) + "; reading the default " +
+               ValueText(PrefValue(fallback)));
+    return fallback;
 }
-}  // namespace
 
-// A key stored with another kind reads as absent: a value is only read back as the kind
-// it was written as, so a changed kind never turns into a wrong number.
 int32_t PreferenceStore::ReadInt(std::string_view key, int32_t fallback) const {
-    const int32_t* v = Lookup<int32_t>(values_, key);
-    return v ? *v : fallback;
+    return Read<int32_t>(key, fallback);
 }
 
 float PreferenceStore::ReadFloat(std::string_view key, float fallback) const {
-    const float* v = Lookup<float>(values_, key);
-    return v ? *v : fallback;
+    return Read<float>(key, fallback);
 }
 
 std::string PreferenceStore::ReadText(std::string_view key, std::string_view fallback) const {
-    const std::string* v = Lookup<std::string>(values_, key);
-    return v ? *v : std::string(fallback);
+    return Read<std::string>(key, std::string(fallback));
 }
 
 bool PreferenceStore::Contains(std::string_view key) const {
@@ -64,13 +76,25 @@ void PreferenceStore::EraseAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (!hasPendingChanges()) return true;
-    if (!backend_.Commit(pending_)) {
-        log_.Write("PreferenceStore: save failed; the changes stay pending for the next save");
-        return false;
+    if (openPasses_ > 0) {
+        saveRequested_ = true;
+        return true;
     }
+    return Commit();
+}
+
+// The device reports its own failures, once for each run of failed saves.
+bool PreferenceStore::Commit() {
+    if (!hasPendingChanges()) return true;
+    if (!backend_.Commit(pending_)) return false;
     pending_ = {};
     return true;
+}
+
+void PreferenceStore::ClosePass() {
+    if (--openPasses_ > 0 || !saveRequested_) return;
+    saveRequested_ = false;
+    Commit();
 }
 
 }  // namespace bh

@@ -17,6 +17,11 @@ class Log;
 using PrefValue = std::variant<int32_t, float, std::string>;
 using PrefMap = std::map<std::string, PrefValue, std::less<>>;
 
+// "an int", "a float" or "a text", as log lines name a value's kind.
+const char* KindName(const PrefValue& value);
+// A value as log lines quote it.
+std::string ValueText(const PrefValue& value);
+
 // What a save hands to the device: the keys written since the last save with their values,
 // and whether everything was deleted first.
 struct PrefChanges {
@@ -47,10 +52,24 @@ private:
     PrefMap saved_;
 };
 
+// A data folder the game can read but not write (read-only, full, unusable): the game plays
+// from what the device held at start, and no save reaches it.
+class UnkeptPrefsBackend final : public PrefsBackend {
+public:
+    explicit UnkeptPrefsBackend(PrefMap onDevice = {}) : onDevice_(std::move(onDevice)) {}
+    PrefMap Load() override { return onDevice_; }
+    bool Commit(const PrefChanges&) override { return false; }
+    PrefMap ReadSaved() override { return onDevice_; }
+
+private:
+    PrefMap onDevice_;
+};
+
 class PreferenceStore {
 public:
     PreferenceStore(PrefsBackend& backend, Log& log);
 
+    // A key stored with another kind reads as the fallback, with one log line.
     int32_t ReadInt(std::string_view key, int32_t fallback = 0) const;
     float ReadFloat(std::string_view key, float fallback = 0) const;
     std::string ReadText(std::string_view key, std::string_view fallback = "") const;
@@ -61,19 +80,40 @@ public:
     void WriteText(std::string_view key, std::string_view value);
     void EraseAll();
     // Commits every change since the last save. A failed commit keeps the changes pending
-    // for the next save and writes one log line.
+    // for the next save. Inside a pass it returns true and the commit waits for the end
+    // of the pass.
     bool Save();
+
+    // The explicit saves made while a pass is open become one commit when the last open
+    // pass closes, so that a notification every owner saves on (pause, focus, quit) reaches
+    // the device as one moment.
+    class Pass {
+    public:
+        explicit Pass(PreferenceStore& store) : store_(store) { ++store_.openPasses_; }
+        ~Pass() { store_.ClosePass(); }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
 
     const PrefMap& values() const { return values_; }
     bool hasPendingChanges() const { return pending_.deleteAll || !pending_.written.empty(); }
 
 private:
     void Set(std::string_view key, PrefValue value);
+    template <class T>
+    T Read(std::string_view key, T fallback) const;
+    bool Commit();
+    void ClosePass();
 
     PrefsBackend& backend_;
     Log& log_;
     PrefMap values_;
     PrefChanges pending_;
+    int openPasses_ = 0;
+    bool saveRequested_ = false;
 };
 
 }  // namespace bh

@@ -14,7 +14,7 @@ struct FrameTime {
     float fixedDelta = kFixedDelta;
     float scale = 1;
     double gameSeconds = 0;  // game seconds since launch
-    double realSeconds = 0;  // real seconds since launch
+    double realSeconds = 0;  // real seconds since launch, long frames whole
     int64_t frames = 0;      // frames run
     int64_t fixedSteps = 0;
 };

@@ -1,5 +1,6 @@
 #include "services/pref_texts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -37,7 +38,7 @@ std::string WriteMoneyText(double value, const Culture& culture) {
     return text;
 }
 
-std::optional<double> ParseMoneyText(std::string_view text, const Culture& culture) {
+std::optional<double> ParseMoneyText(std::string_view text) {
     if (EqualsIgnoreAsciiCase(text, "NaN")) return std::numeric_limits<double>::quiet_NaN();
     size_t i = 0;
     bool negative = false;
@@ -59,7 +60,7 @@ std::optional<double> ParseMoneyText(std::string_view text, const Culture& cultu
         seenNonZero = seenNonZero || text[i] != '0';
         if (seenNonZero) ++significantWhole;
     }
-    if (i < text.size() && text[i] == culture.decimalSeparator) {
+    if (i < text.size() && (text[i] == '.' || text[i] == ',')) {
         plain.push_back('.');
         for (++i; i < text.size() && IsAsciiDigit(text[i]); ++i, ++digits) {
             plain.push_back(text[i]);
@@ -104,16 +105,33 @@ std::string WriteDateText(double local_seconds, const Culture& culture) {
 }
 
 std::optional<double> ParseDateText(std::string_view text, const Culture& culture) {
-    return ParseDateTime(text, DatePattern(culture), culture);
+    if (auto value = ParseDateTime(text, DatePattern(culture), culture)) return value;
+    for (const Culture& known : Culture::Known())
+        if (auto value = ParseDateTime(text, DatePattern(known), known)) return value;
+    return std::nullopt;
 }
 
+namespace {
+
+// Why the game cannot act on an amount, or nothing when it can.
+const char* AmountFault(double value, AmountFloor floor) {
+    if (std::isnan(value)) return "is not a number";
+    if (floor == AmountFloor::Zero && value < 0) return "is below zero";
+    if (floor == AmountFloor::AboveZero && !(value > 0)) return "is not above zero";
+    return nullptr;
+}
+
+}  // namespace
+
 double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
-                     std::string_view default_text, const Culture& culture, Log& log) {
+                     std::string_view default_text, AmountFloor floor, Log& log) {
     std::string text = prefs.ReadText(key, default_text);
-    if (std::optional<double> value = ParseMoneyText(text, culture)) return *value;
-    log.Write(std::string(key) + ": stored text '" + text + "' is not an amount in culture " +
-              culture.name + "; reading the default " + std::string(default_text));
-    return ParseMoneyText(default_text, culture).value_or(0.0);
+    std::optional<double> value = ParseMoneyText(text);
+    const char* fault = value ? AmountFault(*value, floor) : "is not an amount";
+    if (!fault) return *value;
+    log.Write(std::string(key) + ": stored text '" + text + "' " + fault + "; reading the default " +
+              std::string(default_text));
+    return ParseMoneyText(default_text).value_or(0.0);
 }
 
 std::optional<double> ReadDatePref(const PreferenceStore& prefs, std::string_view key,
@@ -122,9 +140,18 @@ std::optional<double> ReadDatePref(const PreferenceStore& prefs, std::string_vie
     std::string text = prefs.ReadText(key);
     if (text.empty()) return std::nullopt;
     std::optional<double> value = ParseDateText(text, culture);
-    if (!value) {
-        log.Write(std::string(key) + ": stored text '" + text + "' is not a date in culture " +
-                  culture.name);
+    if (!value) log.Write(std::string(key) + ": stored text '" + text + "' is not a date");
+    return value;
+}
+
+int32_t ReadCountPref(const PreferenceStore& prefs, std::string_view key, int32_t fallback,
+                      int32_t lowest, int32_t highest, Log& log) {
+    const int32_t stored = prefs.ReadInt(key, fallback);
+    const int32_t value = std::clamp(stored, lowest, highest);
+    if (value != stored) {
+        log.Write(std::string(key) + ": stored " + std::to_string(stored) + " is outside " +
+                  std::to_string(lowest) + " to " + std::to_string(highest) + "; reading " +
+                  std::to_string(value));
     }
     return value;
 }

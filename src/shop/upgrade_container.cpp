@@ -1,5 +1,6 @@
 #include "shop/upgrade_container.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/float_math.h"
@@ -8,6 +9,7 @@
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "services/ads_controller.h"
+#include "services/pref_texts.h"
 
 namespace bh {
 
@@ -23,6 +25,16 @@ float UpgradeContainer::Damage(int id, int n) {
 
 float UpgradeContainer::Price(int id, int lvl) {
     return FloatPow(4.7f, static_cast<float>(id + 1)) * 50 * FloatPow(1.13f, static_cast<float>(lvl));
+}
+
+int UpgradeContainer::HighestLevel(int id) {
+    int reachable = 1;
+    int unreachable = 1 << 20;
+    while (unreachable - reachable > 1) {
+        int middle = reachable + (unreachable - reachable) / 2;
+        (std::isfinite(Price(id, middle - 1)) ? reachable : unreachable) = middle;
+    }
+    return reachable;
 }
 
 bool UpgradeContainer::IsLocked() const {
@@ -68,6 +80,7 @@ void UpgradeContainer::Upgrade() {
         lvl += 1;
         GameController::curDamagePerSec += gain;
         GameController::SubtractMoney(price);
+        game.WriteAmounts();
         RefreshUI();
         PlayPressAnimation();
         CountAdsUpgrade += 1;
@@ -79,8 +92,8 @@ void UpgradeContainer::Upgrade() {
 
 void UpgradeContainer::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    lvl = prefs.ReadInt(LvlKey(id), 1);
-    isBuyed = prefs.ReadInt(BoughtKey(id), 0);
+    lvl = ReadCountPref(prefs, LvlKey(id), 1, 1, HighestLevel(id), engine().log());
+    isBuyed = ReadCountPref(prefs, BoughtKey(id), 0, 0, 1, engine().log());
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 

@@ -19,6 +19,8 @@ public:
     // The kick damage D(id, n) and price P(id, lvl), in single precision.
     static float Damage(int id, int n);
     static float Price(int id, int lvl);
+    // The highest level entry `id` can reach: the last one whose price before it is finite.
+    static int HighestLevel(int id);
     // The level entry k - 1 must reach to unlock entry k.
     static int RequiredLevel(int k) { return (k + 1) * (k + 1); }
 

@@ -125,11 +125,16 @@ TEST_F(SqlitePrefsTest, EveryKindComesBackExactlyAfterARestart) {
     EXPECT_EQ(prefs.ReadFloat("absent", 2.5f), 2.5f);
     EXPECT_EQ(prefs.ReadText("absent", "fallback"), "fallback");
 
-    // "kind" was a float, then saved as an int: only the int is left.
+    EXPECT_TRUE(log_.TakeRecent().empty());
+    // "kind" was a float, then saved as an int: only the int is left, and a read of it as
+    // another kind says so.
     EXPECT_EQ(prefs.ReadInt("kind", 0), 5);
     EXPECT_EQ(prefs.ReadFloat("kind", 1.5f), 1.5f);
     EXPECT_EQ(prefs.ReadText("kind", "fallback"), "fallback");
-    EXPECT_TRUE(log_.TakeRecent().empty());
+    EXPECT_EQ(log_.TakeRecent(),
+              (std::vector<std::string>{
+                  "Preferences: 'kind' holds an int, not a float; reading the default 1.5",
+                  "Preferences: 'kind' holds an int, not a text; reading the default 'fallback'"}));
 }
 
 TEST_F(SqlitePrefsTest, DeleteAllThenWritesLeavesExactlyThoseWrites) {
@@ -356,11 +361,6 @@ const DamagedFile kDamagedFiles[] = {
               "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
               "INSERT INTO prefs VALUES ('curMoney', '5');");
      }},
-    {"RowOfNoKnownKind",
-     [](const fs::path& file) {
-         MakeFullStore(file);
-         Exec(file, "INSERT INTO prefs VALUES ('curMoney', 7, '5')");
-     }},
 };
 
 class DamagedStoreTest : public SqlitePrefsTest,
@@ -409,16 +409,19 @@ TEST_F(SqlitePrefsTest, ALaterDamagedFileDoesNotReplaceAnEarlierOne) {
     EXPECT_EQ(contents, (std::vector<std::string>{first, second}));
 }
 
-TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeLeavesAStoreInMemory) {
+TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeKeepsNothingAndSaysSo) {
     const fs::path blocker = dir_.path() / "blocker";
     WriteBytes(blocker, "a file where the folder should be");
 
     auto backend = SqlitePrefsBackend::Open(blocker / "brukhold", log_);
     PreferenceStore prefs(*backend, log_);
     prefs.WriteInt("LvlEnemy", 2);
-    EXPECT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.Save());
     EXPECT_EQ(prefs.ReadInt("LvlEnemy"), 2);
-    EXPECT_EQ(log_.TakeRecent().size(), 1u);
+    EXPECT_TRUE(backend->ReadSaved().empty());
+    const std::vector<std::string> lines = log_.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("progress will not be kept"), std::string::npos) << lines[0];
 }
 
 // Sets an environment variable for the life of the object, then puts the old value back.

@@ -25,13 +25,13 @@ TEST(EngineFrame, FixedStepsFollowGameTime) {
     }
 }
 
-TEST_F(EngineFrameTest, DeltasAreClampedAndScaled) {
+TEST_F(EngineFrameTest, DeltasAreClampedAndScaledTheRealClockIsNot) {
     Launch([](Scene&) {});
     engine.time().scale = 2;
     engine.RunFrame(1.0);
     EXPECT_FLOAT_EQ(engine.time().realDelta, 1.0f / 3);
     EXPECT_FLOAT_EQ(engine.time().gameDelta, 2.0f / 3);
-    EXPECT_DOUBLE_EQ(engine.time().realSeconds, 1.0 / 3);
+    EXPECT_DOUBLE_EQ(engine.time().realSeconds, 1.0);  // the real clock keeps the whole frame
     EXPECT_EQ(engine.time().frames, 1);
 }
 

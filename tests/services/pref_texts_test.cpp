@@ -61,56 +61,58 @@ TEST(PrefTexts, MoneyRoundTripsToFifteenDigits) {
         {1.5e-7, 1.5e-7}, {1.0 / 3, 0.333333333333333},
         {kInf, kInf},
     };
+    // Read back whatever the culture at the next start: the amount is the same.
     for (const Culture& culture : {kC, kDe}) {
         for (const Case& c : kCases) {
-            EXPECT_EQ(ParseMoneyText(WriteMoneyText(c.value, culture), culture), c.readBack)
-                << c.value << " in " << culture.name;
+            EXPECT_EQ(ParseMoneyText(WriteMoneyText(c.value, culture)), c.readBack)
+                << c.value << " written in " << culture.name;
         }
     }
-    std::optional<double> nan = ParseMoneyText(WriteMoneyText(std::nan(""), kDe), kDe);
+    EXPECT_EQ(ParseMoneyText("1999999739,45001"), 1999999739.45001);
+    std::optional<double> nan = ParseMoneyText(WriteMoneyText(std::nan(""), kDe));
     ASSERT_TRUE(nan.has_value());
     EXPECT_TRUE(std::isnan(*nan));
 }
 
 struct ParseCase {
     const char* text;
-    const Culture* culture;
     std::optional<double> value;
 };
 
 const ParseCase kParses[] = {
-    {"+3", &kC, 3},
-    {".5", &kC, 0.5},
-    {"5.", &kC, 5},
-    {"1e-7", &kC, 1e-7},
-    {"2,5e+3", &kDe, 2500},
-    {"-infinity", &kC, -kInf},
-    {"1E+400", &kC, kInf},
-    {"-1E+400", &kC, -kInf},
-    {"1E-400", &kC, 0},
-    {"", &kC, std::nullopt},
-    {"-", &kC, std::nullopt},
-    {".", &kC, std::nullopt},
-    {"1,5", &kC, std::nullopt},
-    {"1.5", &kDe, std::nullopt},
-    {"1,000.5", &kC, std::nullopt},
-    {"1 000", &kC, std::nullopt},
-    {" 5", &kC, std::nullopt},
-    {"5 ", &kC, std::nullopt},
-    {"1e", &kC, std::nullopt},
-    {"1e+", &kC, std::nullopt},
-    {"1.2.3", &kC, std::nullopt},
-    {"--5", &kC, std::nullopt},
-    {"0x10", &kC, std::nullopt},
-    {"inf", &kC, std::nullopt},
-    {"five", &kC, std::nullopt},
+    {"+3", 3},
+    {".5", 0.5},
+    {",5", 0.5},
+    {"5.", 5},
+    {"1e-7", 1e-7},
+    {"2,5e+3", 2500},
+    {"1,5", 1.5},
+    {"1.5", 1.5},
+    {"-infinity", -kInf},
+    {"1E+400", kInf},
+    {"-1E+400", -kInf},
+    {"1E-400", 0},
+    {"", std::nullopt},
+    {"-", std::nullopt},
+    {".", std::nullopt},
+    {",", std::nullopt},
+    {"1,000.5", std::nullopt},
+    {"1.000,5", std::nullopt},
+    {"1 000", std::nullopt},
+    {" 5", std::nullopt},
+    {"5 ", std::nullopt},
+    {"1e", std::nullopt},
+    {"1e+", std::nullopt},
+    {"1.2.3", std::nullopt},
+    {"1,2,3", std::nullopt},
+    {"--5", std::nullopt},
+    {"0x10", std::nullopt},
+    {"inf", std::nullopt},
+    {"five", std::nullopt},
 };
 
-TEST(PrefTexts, ParsesMoneyStrictly) {
-    for (const ParseCase& p : kParses) {
-        EXPECT_EQ(ParseMoneyText(p.text, *p.culture), p.value)
-            << "'" << p.text << "' in " << p.culture->name;
-    }
+TEST(PrefTexts, ParsesMoneyStrictlyWithEitherDecimalPoint) {
+    for (const ParseCase& p : kParses) EXPECT_EQ(ParseMoneyText(p.text), p.value) << "'" << p.text << "'";
 }
 
 // 2024-03-05 21:07:03 and a fraction.
@@ -132,7 +134,12 @@ TEST(PrefTexts, WritesDatesInTheCulture) {
         EXPECT_EQ(WriteDateText(kEvening, *c.culture), c.text) << c.culture->name;
         EXPECT_EQ(ParseDateText(c.text, *c.culture), std::floor(kEvening)) << c.culture->name;
     }
-    EXPECT_EQ(ParseDateText("3/5/2024 9:07:03 PM", kDe), std::nullopt);
+    // A date saved before the culture changed reads under the culture it was written in.
+    for (const Case& saved : kCases)
+        for (const Case& now : kCases)
+            EXPECT_EQ(ParseDateText(saved.text, *now.culture), std::floor(kEvening))
+                << saved.text << " read in " << now.culture->name;
+    EXPECT_EQ(ParseDateText("31.02.2024 21:07:03", kDe), std::nullopt);
 }
 
 class PrefTextsRead : public ::testing::Test {
@@ -144,28 +151,60 @@ class PrefTextsRead : public ::testing::Test {
     PreferenceStore prefs{backend, log};
 };
 
-TEST_F(PrefTextsRead, MoneyFallsBackToTheDefaultWithOneLogLine) {
+TEST_F(PrefTextsRead, AmountsTheGameCannotActOnReadAsTheDefaultWithOneLogLine) {
     struct Case {
-        std::optional<double> stored;  // written in de_DE; none: the key is absent
-        const Culture* readIn;
+        std::optional<std::string> stored;  // none: the key is absent
+        AmountFloor floor;
         double value;
         bool logged;
     };
     const Case kCases[] = {
-        {std::nullopt, &kC, 5, false},
-        {1.5, &kDe, 1.5, false},
-        {1e20, &kC, 1e20, false},
-        {1.5, &kC, 5, true},
+        {std::nullopt, AmountFloor::Zero, 5, false},
+        {"1,5", AmountFloor::Zero, 1.5, false},
+        {"1.5", AmountFloor::Zero, 1.5, false},
+        {"1E+20", AmountFloor::Zero, 1e20, false},
+        {"0", AmountFloor::Zero, 0, false},
+        {"Infinity", AmountFloor::Zero, kInf, false},
+        {"1.000,5", AmountFloor::Zero, 5, true},
+        {"NaN", AmountFloor::Zero, 5, true},
+        {"-3", AmountFloor::Zero, 5, true},
+        {"0", AmountFloor::AboveZero, 5, true},
+        {"-0", AmountFloor::AboveZero, 5, true},
+        {"0,25", AmountFloor::AboveZero, 0.25, false},
     };
     for (const Case& c : kCases) {
         prefs.EraseAll();
-        if (c.stored) prefs.WriteText("curMoney", WriteMoneyText(*c.stored, kDe));
-        EXPECT_EQ(ReadMoneyPref(prefs, "curMoney", "5", *c.readIn, log), c.value);
+        if (c.stored) prefs.WriteText("curMoney", *c.stored);
+        EXPECT_EQ(ReadMoneyPref(prefs, "curMoney", "5", c.floor, log), c.value)
+            << c.stored.value_or("absent");
+        std::vector<std::string> lines = log.TakeRecent();
+        ASSERT_EQ(lines.size(), c.logged ? 1u : 0u) << c.stored.value_or("absent");
+        if (c.logged) {
+            EXPECT_NE(lines[0].find("curMoney"), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find("'" + *c.stored + "'"), std::string::npos) << lines[0];
+        }
+    }
+}
+
+TEST_F(PrefTextsRead, CountsAreBroughtIntoTheirRangeWithOneLogLine) {
+    struct Case {
+        std::optional<int32_t> stored;
+        int32_t value;
+        bool logged;
+    };
+    const Case kCases[] = {
+        {std::nullopt, 1, false}, {1, 1, false},   {40, 40, false}, {0, 1, true},
+        {-7, 1, true},            {100, 99, true}, {99, 99, false},
+    };
+    for (const Case& c : kCases) {
+        prefs.EraseAll();
+        if (c.stored) prefs.WriteInt("LvlEnemy", *c.stored);
+        EXPECT_EQ(ReadCountPref(prefs, "LvlEnemy", 1, 1, 99, log), c.value);
         std::vector<std::string> lines = log.TakeRecent();
         ASSERT_EQ(lines.size(), c.logged ? 1u : 0u);
         if (c.logged) {
-            EXPECT_NE(lines[0].find("curMoney"), std::string::npos) << lines[0];
-            EXPECT_NE(lines[0].find("1,5"), std::string::npos) << lines[0];
+            EXPECT_EQ(lines[0], "LvlEnemy: stored " + std::to_string(*c.stored) +
+                                    " is outside 1 to 99; reading " + std::to_string(c.value));
         }
     }
 }
@@ -180,7 +219,8 @@ TEST_F(PrefTextsRead, DateIsNothingWhenAbsentOrUnreadable) {
         {std::nullopt, std::nullopt, false},
         {"", std::nullopt, false},
         {"3/5/2024 9:07:03 PM", std::floor(kEvening), false},
-        {"05.03.2024 21:07:03", std::nullopt, true},
+        {"05.03.2024 21:07:03", std::floor(kEvening), false},
+        {"05.03.2024 21:07", std::nullopt, true},
     };
     for (const Case& c : kCases) {
         prefs.EraseAll();
