@@ -15,12 +15,15 @@
 
 #include "app/game_session.h"
 #include "device/data_dir.h"
+#include "device/data_lock.h"
 #include "device/quit_signals.h"
+#include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
 #include "device/sdl_painter.h"
 #include "device/sdl_window.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
+#include "device/x11_endings.h"
 #include "platform/render.h"
 
 namespace bh {
@@ -33,6 +36,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> data;
     std::optional<uint64_t> seed;
     bool developer = false;
+    std::optional<std::filesystem::path> logFile;
 };
 
 // The options, or nothing when the run ends here: `status` then says how.
@@ -52,7 +56,10 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
             "SECONDS"));
     app.add_option("--data", options.data, "folder of the preference store");
     app.add_option("--seed", options.seed, "seed of the shared random generator");
-    app.add_flag("--dev", options.developer, "show the developer frame-rate line");
+    app.add_flag("--dev", options.developer,
+                 "show the developer frame-rate line and the debug log on the terminal");
+    app.add_option("--log", options.logFile,
+                   "where the debug log goes (default: brukhold.log in the data folder)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -88,15 +95,44 @@ Culture DeviceCulture() {
     return Culture::FromLocaleName(name.empty() ? "C" : name);
 }
 
-std::unique_ptr<PrefsBackend> OpenPrefs(const std::optional<std::filesystem::path>& data,
-                                        Log& log) {
-    std::filesystem::path folder = data ? *data : DefaultDataDirectory();
-    if (folder.empty()) {
-        log.Write("prefs: no home folder, progress is kept for this run only");
-        return std::make_unique<MemoryPrefsBackend>();
-    }
+std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log& log) {
+    if (folder.empty()) return std::make_unique<UnkeptPrefsBackend>();
     return SqlitePrefsBackend::Open(folder, log);
 }
+
+// Where the window's debug log goes: a bounded file in the data folder, or the file the
+// player named; the terminal only hears it with --dev, and always hears what the player
+// must know.
+class PlayLog {
+public:
+    PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
+        if (options.logFile) {
+            named_.reset(std::fopen(options.logFile->c_str(), "w"));
+            if (named_) {
+                namedSink_.SetStream(named_.get());
+                log_.AddSink(namedSink_);
+            }
+        } else if (!folder.empty() && file_.Open(folder / "brukhold.log")) {
+            log_.AddSink(file_);
+        }
+        if (options.developer) log_.AddSink(terminal_);
+        else log_.SetTerminal(stderr);
+        if (options.logFile && !named_)
+            log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
+    }
+    Log& log() { return log_; }
+
+private:
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    // Declared so that the log lets go of its sinks before they close.
+    std::unique_ptr<std::FILE, FileCloser> named_;
+    StreamSink namedSink_{nullptr, true};
+    RotatingLogFile file_;
+    StreamSink terminal_{stderr, true};
+    Log log_;
+};
 
 uint64_t SeedFromClock() {
     return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
@@ -135,6 +171,7 @@ int PlayMain(int argc, const char* const* argv) {
 
     // The window: without a display there is nothing to play in.
     QuitSignals signals;
+    X11Endings endings;  // outlives the window, whose teardown may still fail on X
     WindowError error;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, error);
     if (!window) {
@@ -147,10 +184,21 @@ int PlayMain(int argc, const char* const* argv) {
             std::fprintf(stderr, "brukhold: %s\n", error.message.c_str());
         return 1;
     }
+    endings.Watch(window->window());
+
+    // One copy of the game per data folder, or the two would mix their saves.
+    const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
+    DataFolderLock lock;
+    if (!folder.empty() && !lock.Take(folder)) {
+        std::fprintf(stderr, "brukhold: the game is already running on %s\n", folder.c_str());
+        return 1;
+    }
 
     // The device and the game on it.
-    Log log(stderr);
-    std::unique_ptr<PrefsBackend> prefs = OpenPrefs(options->data, log);
+    PlayLog playLog(*options, folder);
+    Log& log = playLog.log();
+    if (folder.empty()) log.Notice("Preferences: no home folder; progress will not be kept this run");
+    std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
     SystemClock clock;
     NoHaptics haptics;
     GameSession session(DeviceServices{*prefs, clock, haptics, DeviceCulture()}, log,
@@ -160,18 +208,24 @@ int PlayMain(int argc, const char* const* argv) {
     SdlPainter painter(window->renderer(), log);
     SdlEvents events(*window);
     session.Launch();
+    endings.OnConnectionLost([&] {
+        engine.Quit();
+        log.Flush();
+        std::fputs("brukhold: lost the connection to the display; progress saved\n", stderr);
+    });
 
-    // Play until the window closes, a signal asks to stop or the screenshot is taken.
+    // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
+    auto ending = [&] { return events.quitRequested() || signals.raised() || endings.windowGone(); };
     FrameTimer timer;
     double played = 0;
     for (;;) {
         events.Pump(engine);
         // Minimised is paused: nothing to draw, so wait for the window to come back.
-        while (events.minimised() && !events.quitRequested() && !signals.raised()) {
+        while (events.minimised() && !ending()) {
             events.Pump(engine, 100);
             timer.Restart();
         }
-        if (events.quitRequested() || signals.raised()) break;
+        if (ending()) break;
 
         double delta = timer.Lap();
         engine.RunFrame(delta);
@@ -194,7 +248,11 @@ int PlayMain(int argc, const char* const* argv) {
 
     // Leaving is the game's quit, as on a device: its owners save.
     engine.Quit();
+    endings.OnConnectionLost(nullptr);
     log.Flush();
+    // A window destroyed from outside is not ours to destroy again: tearing it down would
+    // only fail on X once our handlers are gone.
+    if (endings.windowGone()) static_cast<void>(window.release());
     return status;
 }
 

@@ -87,6 +87,7 @@ public:
 private:
     void RunFrames(int64_t count);
     // A count of frames the run could never finish counting is a bad line.
+    void CheckCount(int64_t count, const char* command, const std::string& text) const;
     void CheckCount(double count, const char* command, const std::string& text) const;
     // Text that is not UTF-8 (a damaged stored value, a folder's name) is printed with its
     // bad bytes replaced rather than ending the run.
@@ -209,7 +210,12 @@ bool SimRun::Execute(const Args& a) {
 void SimRun::Quit() { session_->engine().Quit(); }
 
 void SimRun::CheckCount(double count, const char* command, const std::string& text) const {
-    if (count > double(kMostFrames - frames_))
+    // Whole below 2^62, and exact in an int64; anything above is too many anyway.
+    CheckCount(count < 0x1p62 ? int64_t(count) : kMostFrames + 1, command, text);
+}
+
+void SimRun::CheckCount(int64_t count, const char* command, const std::string& text) const {
+    if (count > kMostFrames - frames_)
         throw ScriptError{std::string(command) + " " + text +
                           " is more frames than a run can count (2^53 in all)"};
 }
@@ -218,7 +224,7 @@ void SimRun::Frames(const Args& a) {
     ExpectArgs(a, 2, "frames N");
     int64_t n = ParseNumber<int64_t>(a[1], "frames");
     if (n < 0) throw ScriptError{"frames must be zero or more, got '" + a[1] + "'"};
-    CheckCount(double(n), "frames", a[1]);
+    CheckCount(n, "frames", a[1]);
     RunFrames(n);
 }
 
@@ -259,7 +265,7 @@ void SimRun::Tap(const Args& a) {
     if (a.size() > 2) throw ScriptError{"usage: tap [N]"};
     int64_t n = a.size() == 2 ? ParseNumber<int64_t>(a[1], "tap") : 1;
     if (n < 0) throw ScriptError{"tap must be zero or more, got '" + a[1] + "'"};
-    CheckCount(double(n), "tap", a[1]);
+    CheckCount(n, "tap", a[1]);
     Node& area = FindVisible("TapArea");
     Vec2 centre = area.WorldMatrix().Apply(area.LocalRect().Center());
     for (int64_t i = 0; i < n; ++i) PressAndRelease(centre);

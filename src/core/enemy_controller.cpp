@@ -118,7 +118,7 @@ void EnemyController::AddEnemyLvl() {
 }
 
 void EnemyController::LoadPrefs() {
-    LvlEnemy = engine().prefs().ReadInt("LvlEnemy", 1);
+    LvlEnemy = ReadCountPref(engine().prefs(), "LvlEnemy", 1, 1, kHighestLevel, engine().log());
 }
 
 void EnemyController::SavePrefs() {

@@ -1,15 +1,19 @@
-// SIGINT and SIGTERM as a request to quit: while this object lives, either signal only
-// raises a flag, which the main loop turns into the game's own quit and a clean shutdown.
+// The signals that ask the game to end, as a request to quit: SIGINT, SIGTERM, SIGHUP (the
+// session ends, as at a logout) and SIGQUIT. While this object lives, each only raises a
+// flag, which the main loop turns into the game's own quit and a clean shutdown.
 #pragma once
 
 #include <signal.h>
 
+#include <array>
 #include <csignal>
 
 namespace bh {
 
 class QuitSignals {
 public:
+    static constexpr std::array kQuitSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
     QuitSignals();
     // Puts back the handlers that were there before.
     ~QuitSignals();
@@ -19,8 +23,8 @@ public:
     bool raised() const;
 
 private:
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
+    std::array<struct sigaction, kQuitSignals.size()> previous_{};
+    struct sigaction previousPipe_ {};
 };
 
 }  // namespace bh

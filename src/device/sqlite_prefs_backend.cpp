@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cstdio>
 #include <cerrno>
 #include <ctime>
 #include <functional>
@@ -222,6 +223,21 @@ std::error_code WriteAccess(const fs::path& directory) {
     return std::error_code(errno, std::generic_category());
 }
 
+// The store as a URI that opens it as a file nobody changes while it is open.
+std::string UnchangingUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // Reads the rows at open, with one log line for each row skipped.
 Step ReadAtOpen(sqlite3_stmt* select, PrefMap& out, const fs::path& file, Log& log) {
     std::vector<std::string> skipped;
@@ -259,7 +275,7 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
     const fs::path file = directory / kFileName;
     if (std::error_code ec = WriteAccess(directory))
         return ReadOnly(file, log, "cannot write to " + directory.string() + " (" + ec.message() + ")");
-    Attempt first = TryOpen(file, log, false);
+    Attempt first = TryOpen(file, log, Access::ReadWrite);
     if (first.store) return std::move(first.store);
     if (!first.damaged)
         return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
@@ -269,7 +285,7 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
     const std::optional<fs::path> kept = MoveAside(file, ec);
     if (!kept) return Unkept(log, damage + " and cannot be moved aside (" + ec.message() + ")");
 
-    Attempt fresh = TryOpen(file, log, false);
+    Attempt fresh = TryOpen(file, log, Access::ReadWrite);
     if (!fresh.store) {
         return Unkept(log, damage + "; kept it as " + kept->string() +
                                " but cannot start a new store (" + fresh.reason + ")");
@@ -283,14 +299,18 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::ReadOnly(const fs::path& file, Log& log,
                                                            const std::string& why) {
     if (!Exists(file)) return Unkept(log, why);
-    Attempt attempt = TryOpen(file, log, true);
+    // Reading a WAL store needs its shared-memory file, which a folder that takes no new
+    // files may lack; such a store can still be read as one nobody changes.
+    Attempt attempt = TryOpen(file, log, Access::ReadOnly);
+    if (!attempt.store && !attempt.damaged) attempt = TryOpen(file, log, Access::Unchanging);
     if (!attempt.store)
         return Unkept(log, why + " and cannot read it either (" + attempt.reason + ")");
     return Unkept(log, why + "; playing from the progress saved there", attempt.store->Load());
 }
 
 SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Log& log,
-                                                        bool readOnly) {
+                                                        Access mode) {
+    const bool readOnly = mode != Access::ReadWrite;
     std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log));
     auto fail = [&file](Step step) {
         return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message)};
@@ -300,14 +320,16 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     sqlite3* raw = nullptr;
     const int access =
         readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    const std::string name = mode == Access::Unchanging ? UnchangingUri(file) : file.string();
+    int rc = sqlite3_open_v2(name.c_str(), &raw, access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                             nullptr);
     store->db_.reset(raw);
     sqlite3* db = raw;
     if (rc != SQLITE_OK) return fail(Failed(db, rc));
     if (!readOnly && sqlite3_db_readonly(db, "main") == 1)
         return fail({SQLITE_READONLY, "read-only file"});
 
-// Until the file has passed every check, closing it must not checkpoint a WAL into it:
+    // Until the file has passed every check, closing it must not checkpoint a WAL into it:
     // a file that goes aside stays exactly as the game found it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // A second copy of the game saving at the same moment is waited for, not failed.

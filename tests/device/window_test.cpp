@@ -14,11 +14,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "device/data_lock.h"
 #include "device/sdl_handles.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
@@ -98,24 +100,76 @@ TEST(Window, ScreenshotShowsTheScene) {
     size_t count = size_t(rgba->pitch / 4) * size_t(rgba->h), differing = 0;
     for (size_t i = 0; i < count; ++i) differing += pixels[i] != pixels[0];
     EXPECT_GT(differing, count / 100) << "the screenshot is one flat colour";
+    // The debug log went to its file in the data folder; the terminal stayed quiet.
+    EXPECT_FALSE(Lines(dir.path() / "data" / "brukhold.log").empty());
+    EXPECT_EQ(Lines(err), std::vector<std::string>{});
 }
 
-TEST(Window, TerminationIsAQuit) {
-    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-    TempDir dir;
-    fs::path data = dir.path() / "data";
-    pid_t pid = StartGame({"--data", data.string()}, dir.path() / "stderr.txt");
-    ASSERT_GT(pid, 0);
-    // The store is opened once the window is up and the signals are the game's.
+// Waits until the game has opened its store, which it does once its window is up.
+bool WaitForStore(const fs::path& data) {
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!fs::exists(data / "prefs.sqlite3") && std::chrono::steady_clock::now() < give_up)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    kill(pid, SIGTERM);
+    return fs::exists(data / "prefs.sqlite3");
+}
+
+// Ends the window of `pid` from outside through the display, as the helper does.
+void EndThroughDisplay(const char* how, pid_t pid) {
+    auto r = test::RunProcess({BRUKHOLD_WINDOW_ENDER, how, std::to_string(pid)});
+    ASSERT_EQ(r.status, 0) << r.err;
+}
+
+struct Ending {
+    const char* name;
+    std::function<void(pid_t)> end;
+    int status;
+    const char* line;  // what the terminal shows, if anything
+};
+
+TEST(Window, EveryEndingButAKillIsAQuit) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    const Ending endings[] = {
+        {"SIGTERM", [](pid_t pid) { kill(pid, SIGTERM); }, 0, nullptr},
+        {"SIGINT", [](pid_t pid) { kill(pid, SIGINT); }, 0, nullptr},
+        {"SIGHUP (a logout)", [](pid_t pid) { kill(pid, SIGHUP); }, 0, nullptr},
+        {"SIGQUIT", [](pid_t pid) { kill(pid, SIGQUIT); }, 0, nullptr},
+        {"display connection closed", [](pid_t pid) { EndThroughDisplay("kill", pid); }, 1,
+         "brukhold: lost the connection to the display; progress saved"},
+        {"window destroyed by the window manager",
+         [](pid_t pid) { EndThroughDisplay("destroy", pid); }, 0, nullptr},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        TempDir dir;
+        fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+        pid_t pid = StartGame({"--data", data.string()}, err);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitForStore(data));
+        ending.end(pid);
+        int status = Wait(pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ending.status) << "status " << status;
+        const std::vector<std::string> terminal = Lines(err);
+        EXPECT_EQ(terminal, ending.line ? std::vector<std::string>{ending.line}
+                                        : std::vector<std::string>{});
+        // The quit ran: the owners saved their state on the way out.
+        auto saved = test::RunSim("saved\n", {"--data", data.string()});
+        EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+    }
+}
+
+TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    DataFolderLock first;
+    ASSERT_TRUE(first.Take(data));
+    pid_t pid = StartGame({"--data", data.string()}, err);
+    ASSERT_GT(pid, 0);
     int status = Wait(pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    // The quit ran: the owners saved their state on the way out.
-    auto saved = test::RunSim("saved\n", {"--data", data.string()});
-    EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_EQ(Lines(err),
+              std::vector<std::string>{"brukhold: the game is already running on " + data.string()});
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
 }
 
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {

@@ -1,0 +1,318 @@
+// What the player's save goes through, run as the player runs the game: a store damaged one
+// row at a time, hostile values, a changed culture, a second copy, a folder that cannot be
+// written, and the run's own edges.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "device/data_lock.h"
+#include "device/sqlite_prefs_backend.h"
+#include "platform/log.h"
+#include "shop/upgrade_container.h"
+#include "support/sim_process.h"
+#include "support/temp_dir.h"
+
+namespace bh::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A store the game saved: every key owned so far holds a value the game can reach.
+const PrefMap kBaseline{
+    {"curMoney", std::string("1234.5")},    {"curDamagePerSec", std::string("7.25")},
+    {"CurCountDiamond", int32_t{40}},       {"LvlEnemy", int32_t{12}},
+    {"UpgradeContainer_lvl_0", int32_t{5}}, {"UpgradeContainer_isBuyed_1", int32_t{1}},
+    {"UpgradeContainer_lvl_1", int32_t{3}},
+};
+
+void Save(const fs::path& dir, const PrefMap& rows) {
+    Log log;
+    ASSERT_TRUE(SqlitePrefsBackend::Open(dir, log)->Commit({.written = rows}));
+}
+
+void Exec(const fs::path& dir, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "prefs.sqlite3").c_str(), &db);
+    SqliteDatabase owner(db);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+}
+
+// The state and the log lines of a start on `dir`.
+struct Start {
+    json state;
+    std::vector<std::string> log;
+};
+Start StartOn(const fs::path& dir, const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args{"--data", dir.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    auto r = RunSim("state\nlog\nkill\n", args);
+    auto lines = JsonLines(r.out);
+    if (r.status != 0 || lines.size() != 2) {
+        ADD_FAILURE() << "status " << r.status << ": " << r.err;
+        return {};
+    }
+    return {lines[0], lines[1]["log"].get<std::vector<std::string>>()};
+}
+
+struct DamageCase {
+    const char* name;
+    std::string sql;
+    // What reads otherwise than the baseline: state pointer and value.
+    std::vector<std::pair<const char*, json>> differs;
+    const char* logLine;  // what the one log line says
+};
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
+const int kHighestKick0 = UpgradeContainer::HighestLevel(0);
+
+const DamageCase kDamageCases[] = {
+    // One row the game cannot use: that key alone falls back.
+    {"KindNoGameKnows", "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}}, "skipped the row 'LvlEnemy' holds kind 7, which this game does not know"},
+    {"IntOutside32Bits", "UPDATE prefs SET value = 4294967296 WHERE key = 'CurCountDiamond'",
+     {{"/diamonds", 0}}, "skipped the row 'CurCountDiamond' holds an int outside 32 bits"},
+    {"RealUnderInt", "UPDATE prefs SET value = 2.5 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}}, "skipped the row 'LvlEnemy' holds a real under the int kind"},
+    {"BlobUnderText", "UPDATE prefs SET value = x'3130' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}}, "skipped the row 'curMoney' holds a blob under the text kind"},
+    {"TextUnderInt", "UPDATE prefs SET value = '9' WHERE key = 'UpgradeContainer_lvl_0'",
+     {{"/kicks/0/lvl", 1}, {"/kicks/1/locked", true}},
+     "skipped the row 'UpgradeContainer_lvl_0' holds a text under the int kind"},
+    {"RealUnderFloat", "INSERT INTO prefs VALUES ('PrestigeTime', 1, 0.5)",
+     {}, "skipped the row 'PrestigeTime' holds a real under the float kind"},
+    {"ExtraRowOfAFutureKind", "INSERT INTO prefs VALUES ('FutureKey', 9, x'00')",
+     {}, "skipped the row 'FutureKey' holds kind 9"},
+    // A value of the wrong kind for its key reads as the key's default.
+    {"CoinsAsInt", "UPDATE prefs SET kind = 0, value = 99 WHERE key = 'curMoney'",
+     {{"/coins", 5.0}}, "'curMoney' holds an int, not a text; reading the default '5'"},
+    {"LevelAsText", "UPDATE prefs SET kind = 2, value = '12' WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}}, "'LvlEnemy' holds a text, not an int; reading the default 1"},
+    // Hostile values: brought to what the game can act on.
+    {"EnemyLevelZero", "UPDATE prefs SET value = 0 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}}, "LvlEnemy: stored 0 is outside 1 to 1073741823; reading 1"},
+    {"EnemyLevelNegative", "UPDATE prefs SET value = -5 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}}, "LvlEnemy: stored -5 is outside"},
+    {"EnemyLevelTwoToThe30", "UPDATE prefs SET value = 1073741824 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1073741823}}, "LvlEnemy: stored 1073741824 is outside"},
+    {"DamageZero", "UPDATE prefs SET value = '0' WHERE key = 'curDamagePerSec'",
+     {{"/damage", 1.0}}, "curDamagePerSec: stored text '0' is not above zero; reading the default 1"},
+    {"DamageNegative", "UPDATE prefs SET value = '-2' WHERE key = 'curDamagePerSec'",
+     {{"/damage", 1.0}}, "curDamagePerSec: stored text '-2' is not above zero"},
+    {"DamageNaN", "UPDATE prefs SET value = 'NaN' WHERE key = 'curDamagePerSec'",
+     {{"/damage", 1.0}}, "curDamagePerSec: stored text 'NaN' is not a number"},
+    {"CoinsNaN", "UPDATE prefs SET value = 'NaN' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}}, "curMoney: stored text 'NaN' is not a number; reading the default 5"},
+    {"CoinsNegative", "UPDATE prefs SET value = '-1' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}}, "curMoney: stored text '-1' is below zero"},
+    {"CoinsDamaged", "UPDATE prefs SET value = '12,5.1' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}}, "curMoney: stored text '12,5.1' is not an amount"},
+    {"DiamondsNegative", "UPDATE prefs SET value = -3 WHERE key = 'CurCountDiamond'",
+     {{"/diamonds", 0}}, "CurCountDiamond: stored -3 is outside 0 to 2147483647; reading 0"},
+    {"KickLevelZero", "UPDATE prefs SET value = 0 WHERE key = 'UpgradeContainer_lvl_0'",
+     {{"/kicks/0/lvl", 1}, {"/kicks/1/locked", true}}, "UpgradeContainer_lvl_0: stored 0 is outside"},
+    {"KickLevelHuge", "UPDATE prefs SET value = 2147483647 WHERE key = 'UpgradeContainer_lvl_0'",
+     {{"/kicks/0/lvl", kHighestKick0}}, "UpgradeContainer_lvl_0: stored 2147483647 is outside"},
+    {"BoughtFlagFive", "UPDATE prefs SET value = 5 WHERE key = 'UpgradeContainer_isBuyed_1'",
+     {}, "UpgradeContainer_isBuyed_1: stored 5 is outside 0 to 1; reading 1"},
+    {"BoughtFlagNegative", "UPDATE prefs SET value = -1 WHERE key = 'UpgradeContainer_isBuyed_1'",
+     {{"/kicks/1/bought", 0}, {"/openedKicks", json::array({0})}},
+     "UpgradeContainer_isBuyed_1: stored -1 is outside 0 to 1; reading 0"},
+};
+
+class StoreDamageTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
+    TempDir dir;
+    Save(dir.path(), kBaseline);
+    const Start baseline = StartOn(dir.path());
+    ASSERT_TRUE(baseline.log.empty()) << baseline.log[0];
+
+    const DamageCase& c = GetParam();
+    Exec(dir.path(), c.sql);
+    const Start damaged = StartOn(dir.path());
+    json expected = baseline.state;
+    for (const auto& [pointer, value] : c.differs) expected[json::json_pointer(pointer)] = value;
+    // Everything the state holds comes from a start that can go on: the hit points and
+    // the damage are numbers, whatever the store held.
+    json got = damaged.state;
+    for (json* state : {&expected, &got}) {
+        (*state)["enemy"].erase("maxHp");
+        (*state)["enemy"].erase("hp");
+        state->erase("hit");
+    }
+    EXPECT_TRUE(damaged.state["enemy"]["hp"].is_number()) << damaged.state["enemy"]["hp"];
+    EXPECT_TRUE(damaged.state["hit"].is_number()) << damaged.state["hit"];
+    EXPECT_EQ(got, expected);
+    ASSERT_EQ(damaged.log.size(), 1u) << ::testing::PrintToString(damaged.log);
+    EXPECT_NE(damaged.log[0].find(c.logLine), std::string::npos) << damaged.log[0];
+    EXPECT_TRUE(fs::exists(dir.path() / "prefs.sqlite3"));
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoreDamageTest, ::testing::ValuesIn(kDamageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Saves, ARowTheGameCannotUseStaysUntouchedUntilTheGameWritesItsKey) {
+    TempDir dir;
+    Save(dir.path(), kBaseline);
+    Exec(dir.path(),
+         "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
+         "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
+    auto r = RunSim("pause\nsaved\nquit\n", {"--data", dir.path().string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(JsonLines(r.out)[0]["saved"]["LvlEnemy"], 1);  // written again by the game
+
+    sqlite3* db = nullptr;
+    sqlite3_open((dir.path() / "prefs.sqlite3").c_str(), &db);
+    SqliteDatabase owner(db);
+    sqlite3_stmt* raw = nullptr;
+    sqlite3_prepare_v2(db, "SELECT kind, hex(value) FROM prefs WHERE key = 'FutureKey'", -1, &raw,
+                       nullptr);
+    SqliteStatement query(raw);
+    ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(raw, 0), 9);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1))), "00FF");
+}
+
+TEST(Saves, CoinsAndDatesSurviveAChangeOfCulture) {
+    const std::pair<const char*, const char*> kChanges[] = {{"de_DE.UTF-8", "C"},
+                                                            {"C", "de_DE.UTF-8"},
+                                                            {"fr_FR.UTF-8", "en_US.UTF-8"}};
+    for (const auto& [before, after] : kChanges) {
+        SCOPED_TRACE(std::string(before) + " then " + after);
+        TempDir dir;
+        Save(dir.path(), {{"curMoney", std::string("1999999739.45001")},
+                          {"curDamagePerSec", std::string("12.5")},
+                          {"LvlEnemy", int32_t{30}}});
+        // A start and a pause under the first culture write the amounts in its form.
+        auto first = RunSim("pause\nsaved\nkill\n", {"--data", dir.path().string(), "--locale", before});
+        ASSERT_EQ(first.status, 0) << first.err;
+        const Start later = StartOn(dir.path(), {"--locale", after});
+        EXPECT_EQ(later.state["coins"], 1999999739.45001);
+        EXPECT_EQ(later.state["damage"], 12.5);
+        EXPECT_EQ(later.state["enemy"]["level"], 30);
+        EXPECT_TRUE(later.log.empty()) << later.log[0];
+    }
+}
+
+TEST(Saves, ASecondCopyOnOneFolderIsAnError) {
+    TempDir dir;
+    DataFolderLock held;
+    ASSERT_TRUE(held.Take(dir.path()));
+    auto r = RunSim("state\n", {"--data", dir.path().string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "brukhold sim: --data: the game is already running on '" +
+                         dir.path().string() + "'\n");
+    EXPECT_FALSE(fs::exists(dir.path() / "prefs.sqlite3"));
+}
+
+TEST(Saves, CopiesStartedTogetherOnANewFolderNeverShareIt) {
+    for (int round = 0; round < 10; ++round) {
+        TempDir dir;
+        const fs::path data = dir.path() / "new";
+        std::vector<ProcessResult> results(2);
+        std::vector<std::thread> copies;
+        for (auto& result : results)
+            copies.emplace_back([&] { result = RunSim("wait 0.5\npause\n", {"--data", data.string()}); });
+        for (auto& copy : copies) copy.join();
+        int ran = 0;
+        for (const auto& result : results) {
+            if (result.status == 0) {
+                ++ran;
+                // The store was on disk, not in memory.
+                EXPECT_EQ(result.err.find("Preferences"), std::string::npos) << result.err;
+            } else {
+                EXPECT_EQ(result.status, 2);
+                EXPECT_NE(result.err.find("already running"), std::string::npos) << result.err;
+            }
+        }
+        EXPECT_GE(ran, 1);
+    }
+}
+
+// Runs the game unable to write `folder`: as an ordinary user, whom its permissions stop,
+// since the tests may run as root, whom nothing stops.
+ProcessResult RunSimReadOnly(const fs::path& folder, const std::string& script) {
+    fs::permissions(folder.parent_path(), fs::perms(0755));
+    fs::permissions(folder, fs::perms(0555));
+    std::vector<std::string> argv;
+    if (geteuid() == 0)
+        argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    for (const char* a : {BRUKHOLD_BINARY, "sim", "--data"}) argv.push_back(a);
+    argv.push_back(folder.string());
+    return RunProcess(argv, script);
+}
+
+TEST(Saves, AReadOnlyFolderPlaysFromTheStoreAndSaysProgressIsNotKept) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    Save(data, kBaseline);
+    auto r = RunSimReadOnly(data, "state\nkey down 2\nframes 1\npause\nsaved\nlog\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["coins"], 1234.5);
+    EXPECT_EQ(lines[0]["enemy"]["level"], 12);
+    EXPECT_EQ(lines[1]["saved"]["CurCountDiamond"], 40);  // what is on disk, not the 50 in play
+    auto log = lines[2]["log"];
+    ASSERT_EQ(log.size(), 1u) << log;
+    EXPECT_NE(log[0].get<std::string>().find("progress will not be kept"), std::string::npos);
+    fs::permissions(data, fs::perms(0755));
+    EXPECT_EQ(StartOn(data).state["diamonds"], 40);
+}
+
+TEST(Saves, OutputReplacesBytesThatAreNotUtf8) {
+    TempDir dir;
+    const fs::path data = dir.path() / "bad\xff";
+    Save(data, {{"curMoney", std::string("12\xc3")}});
+    auto r = RunSim("prefs\nsaved\nlog\nstate\n", {"--data", data.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1]["saved"]["curMoney"], "12\xef\xbf\xbd");
+    EXPECT_EQ(lines[3]["coins"], 5.0);
+}
+
+TEST(Saves, FrameCountsTooLargeToRunAreBadLines) {
+    for (const char* line : {"wait 1e300", "wait 1e16", "frames 9007199254740993", "tap 9007199254740993"}) {
+        auto r = RunSim(std::string("state\n") + line + "\n");
+        EXPECT_EQ(r.status, 2) << line;
+        EXPECT_EQ(r.err.rfind("line 2: ", 0), 0u) << r.err;
+        EXPECT_EQ(JsonLines(r.out).size(), 1u);
+    }
+}
+
+TEST(Saves, TheRealClockKeepsWholeFramesBelowThreeFps) {
+    auto lines = JsonLines(RunSim("frames 3\nstate\n", {"--fps", "1"}).out);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["time"]["real"], 3.0);
+    EXPECT_NEAR(lines[0]["time"]["game"].get<double>(), 1.0, 1e-9);  // each step is clamped
+}
+
+TEST(Saves, TheLogFileIsWholeAtTheEnd) {
+    TempDir dir;
+    const fs::path file = dir.path() / "debug.log";
+    Save(dir.path() / "data", {{"LvlEnemy", int32_t{0}}});
+    auto r = RunSim("quit\n", {"--data", (dir.path() / "data").string(), "--log", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(file);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "LvlEnemy: stored 0 is outside 1 to 1073741823; reading 1");
+}
+
+}  // namespace
+}  // namespace bh::test
