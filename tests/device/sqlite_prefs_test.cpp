@@ -23,6 +23,7 @@
 #include "device/data_dir.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "support/soak.h"
 #include "support/temp_dir.h"
 
 namespace bh {
@@ -210,7 +211,8 @@ TEST_F(SqlitePrefsTest, ASaveThatRunsOutOfRoomChangesNothingAndTheNextOneWorks) 
 // The saving child, killed when this goes out of scope if it still runs.
 class Child {
 public:
-    explicit Child(const fs::path& directory) {
+    // `mode` is the child's second argument, if any.
+    Child(const fs::path& directory, const char* mode) {
         int fds[2];
         if (pipe(fds) != 0) return;
         pid_ = fork();
@@ -218,7 +220,7 @@ public:
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
-            execl(BRUKHOLD_PREFS_CHILD, BRUKHOLD_PREFS_CHILD, directory.c_str(), nullptr);
+            execl(BRUKHOLD_PREFS_CHILD, BRUKHOLD_PREFS_CHILD, directory.c_str(), mode, nullptr);
             _exit(127);
         }
         close(fds[1]);
@@ -249,13 +251,17 @@ private:
     std::FILE* out_ = nullptr;
 };
 
+// Each round saves 30 keys in one save, or (a pause) as four owners' saves in one pass.
 TEST_F(SqlitePrefsTest, EverySaveReportedBeforeAKillSurvivesIt) {
     std::mt19937 random(7);
-    for (int reportsBeforeKill : {150, 420, 260, 500, 330}) {
-        SCOPED_TRACE(reportsBeforeKill);
+    for (int cycle = 0, cycles = test::SoakCycles(5); cycle < 2 * cycles; ++cycle) {
+        const char* mode = cycle % 2 ? "pass" : nullptr;
+        const int reportsBeforeKill = 100 + int(random() % 400);
+        SCOPED_TRACE(std::string(mode ? mode : "one save") + ", killed after " +
+                     std::to_string(reportsBeforeKill) + " reports");
         int last = 0;
         {
-            Child child(dir_.path());
+            Child child(dir_.path(), mode);
             for (int i = 0; i < reportsBeforeKill; ++i) {
                 std::optional<int> report = child.NextReport();
                 ASSERT_TRUE(report) << "the child stopped on its own";

@@ -35,16 +35,19 @@ using test::TempDir;
 
 
 // Starts the game with `args`, its standard error going to `err`, without the variables
-// named in `drop`; -1 when it cannot be started.
+// named in `drop`, through the program `wrapper` names if any; -1 when it cannot be started.
 pid_t StartGame(const std::vector<std::string>& args, const fs::path& err,
-                const std::vector<std::string>& drop = {}) {
+                const std::vector<std::string>& drop = {},
+                const std::vector<std::string>& wrapper = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
         std::string name = entry.substr(0, entry.find('='));
         if (std::find(drop.begin(), drop.end(), name) == drop.end()) env.push_back(entry);
     }
-    std::vector<char*> argv{const_cast<char*>(BRUKHOLD_BINARY)}, envp;
+    std::vector<char*> argv, envp;
+    for (const auto& w : wrapper) argv.push_back(const_cast<char*>(w.c_str()));
+    argv.push_back(const_cast<char*>(BRUKHOLD_BINARY));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (auto& e : env) envp.push_back(e.data());
@@ -54,7 +57,7 @@ pid_t StartGame(const std::vector<std::string>& args, const fs::path& err,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    if (posix_spawn(&pid, BRUKHOLD_BINARY, &actions, nullptr, argv.data(), envp.data()) != 0)
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -170,6 +173,31 @@ TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
     EXPECT_EQ(Lines(err),
               std::vector<std::string>{"brukhold: the game is already running on " + data.string()});
     EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
+}
+
+TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    test::RunSim("key down 2\nframes 1\nquit\n", {"--data", data.string()});
+    fs::permissions(dir.path(), fs::perms(0777));
+    fs::permissions(data, fs::perms(0555));
+    // As an ordinary user, whom the folder's permissions stop; root would write anyway.
+    std::vector<std::string> asReader;
+    if (geteuid() == 0)
+        asReader = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    pid_t pid = StartGame({"--data", data.string()}, err, {}, asReader);
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    kill(pid, SIGTERM);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::vector<std::string> terminal = Lines(err);
+    ASSERT_EQ(terminal.size(), 1u) << ::testing::PrintToString(terminal);
+    EXPECT_NE(terminal[0].find("progress will not be kept"), std::string::npos) << terminal[0];
+    fs::permissions(data, fs::perms(0755));
+    auto saved = test::JsonLines(test::RunSim("saved\n", {"--data", data.string()}).out);
+    EXPECT_EQ(saved.at(0)["saved"]["CurCountDiamond"], 10);
 }
 
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {

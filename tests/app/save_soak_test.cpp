@@ -1,0 +1,144 @@
+// The game killed at random moments while it buys and pauses: whatever the disk kept is one
+// consistent moment of play.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/enemy_controller.h"
+#include "core/ui_controller.h"
+#include "device/sqlite_prefs_backend.h"
+#include "platform/culture.h"
+#include "platform/log.h"
+#include "services/pref_texts.h"
+#include "shop/upgrade_container.h"
+#include "support/soak.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace bh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts `brukhold sim` on `data`, waits until the game has started, hands it `rounds`
+// of commands and kills it `micros` later, somewhere in the middle of carrying them out.
+void RunAndKill(const fs::path& data, const std::string& rounds, useconds_t micros) {
+    std::vector<std::string> args{BRUKHOLD_BINARY, "sim", "--data", data.string(), "--fps", "10",
+                                  "--clock", "2026-03-01 12:00:00"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    for (int fd : {in[1], out[0]}) posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in[0]);
+    close(out[1]);
+    // Its answer comes once the scene has started: standard output is flushed whenever the
+    // run waits for its next line.
+    const std::string ready = "state\n";
+    ASSERT_EQ(write(in[1], ready.data(), ready.size()), ssize_t(ready.size()));
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n') {
+    }
+    ASSERT_EQ(write(in[1], rounds.data(), rounds.size()), ssize_t(rounds.size()));
+    usleep(micros);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    close(in[1]);
+    close(out[0]);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+PrefMap SavedIn(const fs::path& data) {
+    Log log;
+    return SqlitePrefsBackend::Open(data, log)->Load();
+}
+
+template <class T>
+T Saved(const PrefMap& saved, const std::string& key, T fallback) {
+    auto it = saved.find(key);
+    return it == saved.end() ? fallback : std::get<T>(it->second);
+}
+
+std::string Repeat(const std::string& round, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += round;
+    return all;
+}
+
+const Culture kC = Culture::Invariant();
+
+TEST(SaveSoak, APurchaseIsKeptWithThePriceItTookAndTheDamageItAdded) {
+    TempDir dir;
+    // Presses at the first kick, some saved by a pause as well.
+    const std::string round =
+        "call UpgradeContainer[0].Upgrade\ncall UpgradeContainer[0].Upgrade\npause\nresume\n"
+        "call UpgradeContainer[0].Upgrade\n";
+    std::mt19937 random(3);
+    for (int cycle = 0, cycles = SoakCycles(20); cycle < cycles; ++cycle) {
+        const fs::path data = dir.path() / ("buy" + std::to_string(cycle));
+        {
+            Log log;
+            ASSERT_TRUE(SqlitePrefsBackend::Open(data, log)->Commit(
+                {.written = {{"curMoney", std::string("1E+15")}}}));
+        }
+        const int rounds = 1 + int(random() % 30);
+        RunAndKill(data, Repeat(round, rounds), useconds_t(random() % (rounds * 100)));
+        const PrefMap saved = SavedIn(data);
+        const int lvl = Saved<int32_t>(saved, "UpgradeContainer_lvl_0", 1);
+        // The game's own sums, press by press.
+        double coins = 1e15, damage = 1;
+        for (int l = 1; l < lvl; ++l) {
+            damage += double(UpgradeContainer::Damage(0, l + 1)) - double(UpgradeContainer::Damage(0, l));
+            coins -= double(UpgradeContainer::Price(0, l));
+        }
+        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", kick level " + std::to_string(lvl));
+        EXPECT_EQ(Saved<std::string>(saved, "curMoney", "1E+15"), WriteMoneyText(coins, kC));
+        EXPECT_EQ(Saved<std::string>(saved, "curDamagePerSec", "1"), WriteMoneyText(damage, kC));
+        fs::remove_all(data);
+    }
+}
+
+TEST(SaveSoak, APauseKeepsTheCoinsWithTheEnemyLevelThatEarnedThem) {
+    TempDir dir;
+    // A kill, the next enemy, a pause: every owner saves.
+    const std::string round = "call EnemyController.TakeDamage 1e300\nwait 6\npause\nresume\n";
+    std::mt19937 random(5);
+    for (int cycle = 0, cycles = SoakCycles(20); cycle < cycles; ++cycle) {
+        const fs::path data = dir.path() / ("fight" + std::to_string(cycle));
+        const int rounds = 1 + int(random() % 30);
+        RunAndKill(data, Repeat(round, rounds), useconds_t(random() % (rounds * 150)));
+        const PrefMap saved = SavedIn(data);
+        const int level = Saved<int32_t>(saved, "LvlEnemy", 1);
+        double coins = 5;
+        for (int l = 1; l < level; ++l) {
+            EnemyController::LvlEnemy = l;
+            coins += double(UiController::GetAwardForMurder(float(l)));
+        }
+        EnemyController::LvlEnemy = 1;
+        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", enemy level " + std::to_string(level));
+        EXPECT_EQ(Saved<std::string>(saved, "curMoney", "5"), WriteMoneyText(coins, kC));
+        fs::remove_all(data);
+    }
+}
+
+}  // namespace
+}  // namespace bh::test
