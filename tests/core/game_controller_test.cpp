@@ -1,5 +1,7 @@
 #include "core/game_controller.h"
 
+#include <limits>
+
 #include "features/prestige_controller.h"
 #include "support/game_fixture.h"
 
@@ -39,6 +41,21 @@ TEST_F(GameControllerTest, SpendingIsNotRefusedHereAndEveryChangeRaisesTheEvent)
     EXPECT_EQ(GameController::curMoney, -5);
     EXPECT_EQ(GameController::curDiamond, -2);
     EXPECT_EQ(raised, 4);
+}
+
+TEST_F(GameControllerTest, DiamondsStopAtTheEndsOfTheirCountInsteadOfWrapping) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
+    GameController::curDiamond = kMost - 5;
+    GameController::AddDiamond(10);
+    EXPECT_EQ(GameController::curDiamond, kMost);
+    GameController::SubtractDiamond(-10);
+    EXPECT_EQ(GameController::curDiamond, kMost);
+    GameController::curDiamond = kLeast + 5;
+    GameController::SubtractDiamond(10);
+    EXPECT_EQ(GameController::curDiamond, kLeast);
+    GameController::AddDiamond(kLeast);
+    EXPECT_EQ(GameController::curDiamond, kLeast);
 }
 
 TEST_F(GameControllerTest, TheFirstKickComesInTheFrameTheEnemyStands) {

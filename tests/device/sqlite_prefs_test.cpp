@@ -202,10 +202,31 @@ TEST_F(SqlitePrefsTest, ASaveThatRunsOutOfRoomChangesNothingAndTheNextOneWorks) 
         // Room for about two more pages in the WAL: some of the save would fit.
         ScopedFileSizeLimit full(fs::file_size(WithWal(file())) + 2 * (4096 + 24));
         EXPECT_FALSE(prefs.Save());
+        EXPECT_FALSE(prefs.Save());
         EXPECT_EQ(OpenStore()->ReadSaved(), before);
     }
     EXPECT_TRUE(prefs.Save());
     EXPECT_EQ(OpenStore()->ReadSaved(), prefs.values());
+    // One line for the run of failed saves, one when saving works again.
+    const std::vector<std::string> lines = log_.TakeRecent();
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("progress will not be kept until a save succeeds"), std::string::npos);
+    EXPECT_NE(lines[1].find("works again"), std::string::npos);
+}
+
+TEST_F(SqlitePrefsTest, AStoreThatCannotBeSavedToAtTheStartIsPlayedFrom) {
+    ASSERT_TRUE(OpenStore()->Commit({.written = {{"LvlEnemy", int32_t{7}}}}));
+    ScopedFileSizeLimit full(0);  // a full disk: not even the shared-memory file fits
+    auto backend = OpenStore();
+    PreferenceStore prefs(*backend, log_);
+    EXPECT_EQ(prefs.ReadInt("LvlEnemy", 1), 7);
+    prefs.WriteInt("LvlEnemy", 8);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(backend->ReadSaved(), (PrefMap{{"LvlEnemy", int32_t{7}}}));  // only what is on disk
+    const std::vector<std::string> lines = log_.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("progress will not be kept"), std::string::npos) << lines[0];
+    EXPECT_TRUE(KeptFiles().empty());  // nothing is taken for damage
 }
 
 // The saving child, killed when this goes out of scope if it still runs.

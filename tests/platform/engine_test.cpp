@@ -93,5 +93,60 @@ TEST(PreferenceStoreTest, SaveCommitsOnlyWhatChangedAndDeleteAllClearsTheDevice)
     EXPECT_EQ(prefs.ReadText("TimeWhenGameClose"), "");
 }
 
+// Counts the commits that reach the device.
+class CountingDevice final : public PrefsBackend {
+public:
+    PrefMap Load() override { return memory.Load(); }
+    bool Commit(const PrefChanges& changes) override {
+        ++commits;
+        return memory.Commit(changes);
+    }
+    PrefMap ReadSaved() override { return memory.ReadSaved(); }
+    MemoryPrefsBackend memory;
+    int commits = 0;
+};
+
+TEST(PreferenceStoreTest, ThePauseOfEveryOwnerIsOneCommit) {
+    CountingDevice device;
+    FixedClock clock;
+    NoHaptics haptics;
+    Log log;
+    Engine engine{DeviceServices{device, clock, haptics}, log};
+    struct Owner : ComponentOf<Owner> {
+        std::string key;
+        int savedOnQuit = 0;
+        void OnPause(bool paused) override {
+            if (!paused) return;
+            engine().prefs().WriteInt(key, 1);
+            engine().prefs().Save();
+        }
+        void OnQuit() override {
+            engine().prefs().WriteInt(key, 2);
+            engine().prefs().Save();
+            // A save inside the pass waits for its end.
+            savedOnQuit = int(engine().prefs().hasPendingChanges());
+        }
+    };
+    std::vector<Owner*> owners;
+    engine.Launch([&](Scene& scene) {
+        for (const char* key : {"curMoney", "LvlEnemy", "GetMoneyLvl"}) {
+            Owner& owner = scene.root().AddChild(key).Attach<Owner>();
+            owner.key = key;
+            owners.push_back(&owner);
+        }
+    });
+    engine.Pause(true);
+    EXPECT_EQ(device.commits, 1);
+    EXPECT_EQ(device.ReadSaved().size(), 3u);
+    engine.Pause(false);  // nothing to save: no commit
+    engine.Quit();
+    EXPECT_EQ(device.commits, 2);
+    EXPECT_EQ(owners[0]->savedOnQuit, 1);
+    EXPECT_EQ(device.ReadSaved().at("LvlEnemy"), PrefValue(int32_t{2}));
+    engine.prefs().WriteInt("curMoney", 3);
+    engine.prefs().Save();  // outside a pass a save commits at once
+    EXPECT_EQ(device.commits, 3);
+}
+
 }  // namespace
 }  // namespace bh::test
