@@ -115,8 +115,10 @@ public:
         } else if (!folder.empty() && file_.Open(folder / "brukhold.log")) {
             log_.AddSink(file_);
         }
-        if (options.developer) log_.AddSink(terminal_);
-        else log_.SetTerminal(stderr);
+        if (options.developer)
+            log_.AddSink(terminal_);
+        else
+            log_.SetTerminal(stderr);
         if (options.logFile && !named_)
             log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
     }
@@ -197,7 +199,8 @@ int PlayMain(int argc, const char* const* argv) {
     // The device and the game on it.
     PlayLog playLog(*options, folder);
     Log& log = playLog.log();
-    if (folder.empty()) log.Notice("Preferences: no home folder; progress will not be kept this run");
+    if (folder.empty())
+        log.Notice("Preferences: no home folder; progress will not be kept this run");
     std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
     SystemClock clock;
     NoHaptics haptics;
@@ -215,7 +218,9 @@ int PlayMain(int argc, const char* const* argv) {
     });
 
     // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
-    auto ending = [&] { return events.quitRequested() || signals.raised() || endings.windowGone(); };
+    auto ending = [&] {
+        return events.quitRequested() || signals.raised() || endings.windowGone();
+    };
     FrameTimer timer;
     double played = 0;
     for (;;) {

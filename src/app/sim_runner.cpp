@@ -232,7 +232,8 @@ void SimRun::Wait(const Args& a) {
     ExpectArgs(a, 2, "wait S");
     double seconds = ParseSeconds(a[1], "wait");
     // A product that lands a hair above a whole count (1.1 s at 50 fps) is that count.
-    double frames = std::ceil(seconds * options_.fps - 1e-9 * std::max(1.0, seconds * options_.fps));
+    double frames =
+        std::ceil(seconds * options_.fps - 1e-9 * std::max(1.0, seconds * options_.fps));
     CheckCount(frames, "wait", a[1]);
     RunFrames(int64_t(frames));
 }

@@ -105,8 +105,8 @@ void GameController::LoadPrefs() {
     Log& log = engine().log();
     curMoney = ReadMoneyPref(prefs, "curMoney", "5", AmountFloor::Zero, log);
     curDamagePerSec = ReadMoneyPref(prefs, "curDamagePerSec", "1", AmountFloor::AboveZero, log);
-    curDiamond = ReadCountPref(prefs, "CurCountDiamond", 0, 0,
-                               std::numeric_limits<int32_t>::max(), log);
+    curDiamond =
+        ReadCountPref(prefs, "CurCountDiamond", 0, 0, std::numeric_limits<int32_t>::max(), log);
 }
 
 void GameController::WriteAmounts() {

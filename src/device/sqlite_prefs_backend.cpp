@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <bit>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -100,11 +100,16 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 const char* StorageName(int type) {
     switch (type) {
-        case SQLITE_INTEGER: return "an integer";
-        case SQLITE_FLOAT: return "a real";
-        case SQLITE_TEXT: return "a text";
-        case SQLITE_BLOB: return "a blob";
-        default: return "a null";
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real";
+        case SQLITE_TEXT:
+            return "a text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "a null";
     }
 }
 
@@ -274,7 +279,8 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
 
     const fs::path file = directory / kFileName;
     if (std::error_code ec = WriteAccess(directory))
-        return ReadOnly(file, log, "cannot write to " + directory.string() + " (" + ec.message() + ")");
+        return ReadOnly(file, log,
+                        "cannot write to " + directory.string() + " (" + ec.message() + ")");
     Attempt first = TryOpen(file, log, Access::ReadWrite);
     if (first.store) return std::move(first.store);
     if (!first.damaged)
@@ -318,8 +324,7 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     auto damaged = [](std::string reason) { return Attempt{nullptr, true, std::move(reason)}; };
 
     sqlite3* raw = nullptr;
-    const int access =
-        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const std::string name = mode == Access::Unchanging ? UnchangingUri(file) : file.string();
     int rc = sqlite3_open_v2(name.c_str(), &raw, access | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
                              nullptr);

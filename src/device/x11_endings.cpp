@@ -49,8 +49,7 @@ int OnIoError(Display*) {
 }
 
 int OnEvent(void*, SDL_Event* event) {
-    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11)
-        return 1;
+    if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
     const XEvent& x = event->syswm.msg->msg.x11.event;
     if (x.type == DestroyNotify && x.xdestroywindow.window == watched.window) watched.gone = true;
     return 1;
@@ -61,8 +60,7 @@ int OnEvent(void*, SDL_Event* event) {
 void X11Endings::Watch(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (watching_ || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return;
+    if (watching_ || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     watched.setError = reinterpret_cast<SetErrorHandler>(XlibSymbol("XSetErrorHandler"));
     watched.setIoError = reinterpret_cast<SetIoErrorHandler>(XlibSymbol("XSetIOErrorHandler"));
     if (!watched.setError || !watched.setIoError) return;
@@ -84,8 +82,12 @@ X11Endings::~X11Endings() {
     watched.save = nullptr;
 }
 
-void X11Endings::OnConnectionLost(std::function<void()> save) { watched.save = std::move(save); }
+void X11Endings::OnConnectionLost(std::function<void()> save) {
+    watched.save = std::move(save);
+}
 
-bool X11Endings::windowGone() const { return watched.gone; }
+bool X11Endings::windowGone() const {
+    return watched.gone;
+}
 
 }  // namespace bh

@@ -27,11 +27,17 @@ void StreamSink::Flush() {
 
 Log::Log(std::FILE* stream) : stream_(stream) {}
 
-Log::~Log() { Flush(); }
+Log::~Log() {
+    Flush();
+}
 
-void Log::SetSink(std::FILE* stream) { stream_.SetStream(stream); }
+void Log::SetSink(std::FILE* stream) {
+    stream_.SetStream(stream);
+}
 
-void Log::AddSink(LogSink& sink) { sinks_.push_back(&sink); }
+void Log::AddSink(LogSink& sink) {
+    sinks_.push_back(&sink);
+}
 
 void Log::Write(std::string_view line) {
     stream_.Write(line);

@@ -129,8 +129,8 @@ double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
     std::optional<double> value = ParseMoneyText(text);
     const char* fault = value ? AmountFault(*value, floor) : "is not an amount";
     if (!fault) return *value;
-    log.Write(std::string(key) + ": stored text '" + text + "' " + fault + "; reading the default " +
-              std::string(default_text));
+    log.Write(std::string(key) + ": stored text '" + text + "' " + fault +
+              "; reading the default " + std::string(default_text));
     return ParseMoneyText(default_text).value_or(0.0);
 }
 

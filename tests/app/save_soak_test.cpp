@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 // Starts `brukhold sim` on `data`, waits until the game has started, hands it `rounds`
 // of commands and kills it `micros` later, somewhere in the middle of carrying them out.
 void RunAndKill(const fs::path& data, const std::string& rounds, useconds_t micros) {
-    std::vector<std::string> args{BRUKHOLD_BINARY, "sim", "--data", data.string(), "--fps", "10",
-                                  "--clock", "2026-03-01 12:00:00"};
+    std::vector<std::string> args{BRUKHOLD_BINARY, "sim", "--data",  data.string(),
+                                  "--fps",         "10",  "--clock", "2026-03-01 12:00:00"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -107,7 +107,8 @@ TEST(SaveSoak, APurchaseIsKeptWithThePriceItTookAndTheDamageItAdded) {
         // The game's own sums, press by press.
         double coins = 1e15, damage = 1;
         for (int l = 1; l < lvl; ++l) {
-            damage += double(UpgradeContainer::Damage(0, l + 1)) - double(UpgradeContainer::Damage(0, l));
+            damage +=
+                double(UpgradeContainer::Damage(0, l + 1)) - double(UpgradeContainer::Damage(0, l));
             coins -= double(UpgradeContainer::Price(0, l));
         }
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", kick level " + std::to_string(lvl));

@@ -72,60 +72,106 @@ struct DamageCase {
     std::vector<std::pair<const char*, json>> differs;
     const char* logLine;  // what the one log line says
 };
-void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DamageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const int kHighestKick0 = UpgradeContainer::HighestLevel(0);
 
 const DamageCase kDamageCases[] = {
     // One row the game cannot use: that key alone falls back.
-    {"KindNoGameKnows", "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'",
-     {{"/enemy/level", 1}}, "skipped the row 'LvlEnemy' holds kind 7, which this game does not know"},
-    {"IntOutside32Bits", "UPDATE prefs SET value = 4294967296 WHERE key = 'CurCountDiamond'",
-     {{"/diamonds", 0}}, "skipped the row 'CurCountDiamond' holds an int outside 32 bits"},
-    {"RealUnderInt", "UPDATE prefs SET value = 2.5 WHERE key = 'LvlEnemy'",
-     {{"/enemy/level", 1}}, "skipped the row 'LvlEnemy' holds a real under the int kind"},
-    {"BlobUnderText", "UPDATE prefs SET value = x'3130' WHERE key = 'curMoney'",
-     {{"/coins", 5.0}}, "skipped the row 'curMoney' holds a blob under the text kind"},
-    {"TextUnderInt", "UPDATE prefs SET value = '9' WHERE key = 'UpgradeContainer_lvl_0'",
+    {"KindNoGameKnows",
+     "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}},
+     "skipped the row 'LvlEnemy' holds kind 7, which this game does not know"},
+    {"IntOutside32Bits",
+     "UPDATE prefs SET value = 4294967296 WHERE key = 'CurCountDiamond'",
+     {{"/diamonds", 0}},
+     "skipped the row 'CurCountDiamond' holds an int outside 32 bits"},
+    {"RealUnderInt",
+     "UPDATE prefs SET value = 2.5 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}},
+     "skipped the row 'LvlEnemy' holds a real under the int kind"},
+    {"BlobUnderText",
+     "UPDATE prefs SET value = x'3130' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}},
+     "skipped the row 'curMoney' holds a blob under the text kind"},
+    {"TextUnderInt",
+     "UPDATE prefs SET value = '9' WHERE key = 'UpgradeContainer_lvl_0'",
      {{"/kicks/0/lvl", 1}, {"/kicks/1/locked", true}},
      "skipped the row 'UpgradeContainer_lvl_0' holds a text under the int kind"},
-    {"RealUnderFloat", "INSERT INTO prefs VALUES ('PrestigeTime', 1, 0.5)",
-     {}, "skipped the row 'PrestigeTime' holds a real under the float kind"},
-    {"ExtraRowOfAFutureKind", "INSERT INTO prefs VALUES ('FutureKey', 9, x'00')",
-     {}, "skipped the row 'FutureKey' holds kind 9"},
+    {"RealUnderFloat",
+     "INSERT INTO prefs VALUES ('PrestigeTime', 1, 0.5)",
+     {},
+     "skipped the row 'PrestigeTime' holds a real under the float kind"},
+    {"ExtraRowOfAFutureKind",
+     "INSERT INTO prefs VALUES ('FutureKey', 9, x'00')",
+     {},
+     "skipped the row 'FutureKey' holds kind 9"},
     // A value of the wrong kind for its key reads as the key's default.
-    {"CoinsAsInt", "UPDATE prefs SET kind = 0, value = 99 WHERE key = 'curMoney'",
-     {{"/coins", 5.0}}, "'curMoney' holds an int, not a text; reading the default '5'"},
-    {"LevelAsText", "UPDATE prefs SET kind = 2, value = '12' WHERE key = 'LvlEnemy'",
-     {{"/enemy/level", 1}}, "'LvlEnemy' holds a text, not an int; reading the default 1"},
+    {"CoinsAsInt",
+     "UPDATE prefs SET kind = 0, value = 99 WHERE key = 'curMoney'",
+     {{"/coins", 5.0}},
+     "'curMoney' holds an int, not a text; reading the default '5'"},
+    {"LevelAsText",
+     "UPDATE prefs SET kind = 2, value = '12' WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}},
+     "'LvlEnemy' holds a text, not an int; reading the default 1"},
     // Hostile values: brought to what the game can act on.
-    {"EnemyLevelZero", "UPDATE prefs SET value = 0 WHERE key = 'LvlEnemy'",
-     {{"/enemy/level", 1}}, "LvlEnemy: stored 0 is outside 1 to 1073741823; reading 1"},
-    {"EnemyLevelNegative", "UPDATE prefs SET value = -5 WHERE key = 'LvlEnemy'",
-     {{"/enemy/level", 1}}, "LvlEnemy: stored -5 is outside"},
-    {"EnemyLevelTwoToThe30", "UPDATE prefs SET value = 1073741824 WHERE key = 'LvlEnemy'",
-     {{"/enemy/level", 1073741823}}, "LvlEnemy: stored 1073741824 is outside"},
-    {"DamageZero", "UPDATE prefs SET value = '0' WHERE key = 'curDamagePerSec'",
-     {{"/damage", 1.0}}, "curDamagePerSec: stored text '0' is not above zero; reading the default 1"},
-    {"DamageNegative", "UPDATE prefs SET value = '-2' WHERE key = 'curDamagePerSec'",
-     {{"/damage", 1.0}}, "curDamagePerSec: stored text '-2' is not above zero"},
-    {"DamageNaN", "UPDATE prefs SET value = 'NaN' WHERE key = 'curDamagePerSec'",
-     {{"/damage", 1.0}}, "curDamagePerSec: stored text 'NaN' is not a number"},
-    {"CoinsNaN", "UPDATE prefs SET value = 'NaN' WHERE key = 'curMoney'",
-     {{"/coins", 5.0}}, "curMoney: stored text 'NaN' is not a number; reading the default 5"},
-    {"CoinsNegative", "UPDATE prefs SET value = '-1' WHERE key = 'curMoney'",
-     {{"/coins", 5.0}}, "curMoney: stored text '-1' is below zero"},
-    {"CoinsDamaged", "UPDATE prefs SET value = '12,5.1' WHERE key = 'curMoney'",
-     {{"/coins", 5.0}}, "curMoney: stored text '12,5.1' is not an amount"},
-    {"DiamondsNegative", "UPDATE prefs SET value = -3 WHERE key = 'CurCountDiamond'",
-     {{"/diamonds", 0}}, "CurCountDiamond: stored -3 is outside 0 to 2147483647; reading 0"},
-    {"KickLevelZero", "UPDATE prefs SET value = 0 WHERE key = 'UpgradeContainer_lvl_0'",
-     {{"/kicks/0/lvl", 1}, {"/kicks/1/locked", true}}, "UpgradeContainer_lvl_0: stored 0 is outside"},
-    {"KickLevelHuge", "UPDATE prefs SET value = 2147483647 WHERE key = 'UpgradeContainer_lvl_0'",
-     {{"/kicks/0/lvl", kHighestKick0}}, "UpgradeContainer_lvl_0: stored 2147483647 is outside"},
-    {"BoughtFlagFive", "UPDATE prefs SET value = 5 WHERE key = 'UpgradeContainer_isBuyed_1'",
-     {}, "UpgradeContainer_isBuyed_1: stored 5 is outside 0 to 1; reading 1"},
-    {"BoughtFlagNegative", "UPDATE prefs SET value = -1 WHERE key = 'UpgradeContainer_isBuyed_1'",
+    {"EnemyLevelZero",
+     "UPDATE prefs SET value = 0 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}},
+     "LvlEnemy: stored 0 is outside 1 to 1073741823; reading 1"},
+    {"EnemyLevelNegative",
+     "UPDATE prefs SET value = -5 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1}},
+     "LvlEnemy: stored -5 is outside"},
+    {"EnemyLevelTwoToThe30",
+     "UPDATE prefs SET value = 1073741824 WHERE key = 'LvlEnemy'",
+     {{"/enemy/level", 1073741823}},
+     "LvlEnemy: stored 1073741824 is outside"},
+    {"DamageZero",
+     "UPDATE prefs SET value = '0' WHERE key = 'curDamagePerSec'",
+     {{"/damage", 1.0}},
+     "curDamagePerSec: stored text '0' is not above zero; reading the default 1"},
+    {"DamageNegative",
+     "UPDATE prefs SET value = '-2' WHERE key = 'curDamagePerSec'",
+     {{"/damage", 1.0}},
+     "curDamagePerSec: stored text '-2' is not above zero"},
+    {"DamageNaN",
+     "UPDATE prefs SET value = 'NaN' WHERE key = 'curDamagePerSec'",
+     {{"/damage", 1.0}},
+     "curDamagePerSec: stored text 'NaN' is not a number"},
+    {"CoinsNaN",
+     "UPDATE prefs SET value = 'NaN' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}},
+     "curMoney: stored text 'NaN' is not a number; reading the default 5"},
+    {"CoinsNegative",
+     "UPDATE prefs SET value = '-1' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}},
+     "curMoney: stored text '-1' is below zero"},
+    {"CoinsDamaged",
+     "UPDATE prefs SET value = '12,5.1' WHERE key = 'curMoney'",
+     {{"/coins", 5.0}},
+     "curMoney: stored text '12,5.1' is not an amount"},
+    {"DiamondsNegative",
+     "UPDATE prefs SET value = -3 WHERE key = 'CurCountDiamond'",
+     {{"/diamonds", 0}},
+     "CurCountDiamond: stored -3 is outside 0 to 2147483647; reading 0"},
+    {"KickLevelZero",
+     "UPDATE prefs SET value = 0 WHERE key = 'UpgradeContainer_lvl_0'",
+     {{"/kicks/0/lvl", 1}, {"/kicks/1/locked", true}},
+     "UpgradeContainer_lvl_0: stored 0 is outside"},
+    {"KickLevelHuge",
+     "UPDATE prefs SET value = 2147483647 WHERE key = 'UpgradeContainer_lvl_0'",
+     {{"/kicks/0/lvl", kHighestKick0}},
+     "UpgradeContainer_lvl_0: stored 2147483647 is outside"},
+    {"BoughtFlagFive",
+     "UPDATE prefs SET value = 5 WHERE key = 'UpgradeContainer_isBuyed_1'",
+     {},
+     "UpgradeContainer_isBuyed_1: stored 5 is outside 0 to 1; reading 1"},
+    {"BoughtFlagNegative",
+     "UPDATE prefs SET value = -1 WHERE key = 'UpgradeContainer_isBuyed_1'",
      {{"/kicks/1/bought", 0}, {"/openedKicks", json::array({0})}},
      "UpgradeContainer_isBuyed_1: stored -1 is outside 0 to 1; reading 0"},
 };
@@ -187,9 +233,8 @@ TEST(Saves, ARowTheGameCannotUseStaysUntouchedUntilTheGameWritesItsKey) {
 }
 
 TEST(Saves, CoinsAndDatesSurviveAChangeOfCulture) {
-    const std::pair<const char*, const char*> kChanges[] = {{"de_DE.UTF-8", "C"},
-                                                            {"C", "de_DE.UTF-8"},
-                                                            {"fr_FR.UTF-8", "en_US.UTF-8"}};
+    const std::pair<const char*, const char*> kChanges[] = {
+        {"de_DE.UTF-8", "C"}, {"C", "de_DE.UTF-8"}, {"fr_FR.UTF-8", "en_US.UTF-8"}};
     for (const auto& [before, after] : kChanges) {
         SCOPED_TRACE(std::string(before) + " then " + after);
         TempDir dir;
@@ -197,7 +242,8 @@ TEST(Saves, CoinsAndDatesSurviveAChangeOfCulture) {
                           {"curDamagePerSec", std::string("12.5")},
                           {"LvlEnemy", int32_t{30}}});
         // A start and a pause under the first culture write the amounts in its form.
-        auto first = RunSim("pause\nsaved\nkill\n", {"--data", dir.path().string(), "--locale", before});
+        auto first =
+            RunSim("pause\nsaved\nkill\n", {"--data", dir.path().string(), "--locale", before});
         ASSERT_EQ(first.status, 0) << first.err;
         const Start later = StartOn(dir.path(), {"--locale", after});
         EXPECT_EQ(later.state["coins"], 1999999739.45001);
@@ -226,7 +272,9 @@ TEST(Saves, CopiesStartedTogetherOnANewFolderNeverShareIt) {
         std::vector<ProcessResult> results(2);
         std::vector<std::thread> copies;
         for (auto& result : results)
-            copies.emplace_back([&] { result = RunSim("wait 0.5\npause\n", {"--data", data.string()}); });
+            copies.emplace_back([&] {
+                result = RunSim("wait 0.5\npause\n", {"--data", data.string()});
+            });
         for (auto& copy : copies) copy.join();
         int ran = 0;
         for (const auto& result : results) {
@@ -287,7 +335,8 @@ TEST(Saves, OutputReplacesBytesThatAreNotUtf8) {
 }
 
 TEST(Saves, FrameCountsTooLargeToRunAreBadLines) {
-    for (const char* line : {"wait 1e300", "wait 1e16", "frames 9007199254740993", "tap 9007199254740993"}) {
+    for (const char* line :
+         {"wait 1e300", "wait 1e16", "frames 9007199254740993", "tap 9007199254740993"}) {
         auto r = RunSim(std::string("state\n") + line + "\n");
         EXPECT_EQ(r.status, 2) << line;
         EXPECT_EQ(r.err.rfind("line 2: ", 0), 0u) << r.err;

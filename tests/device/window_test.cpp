@@ -33,7 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempDir;
 
-
 // Starts the game with `args`, its standard error going to `err`, without the variables
 // named in `drop`, through the program `wrapper` names if any; -1 when it cannot be started.
 pid_t StartGame(const std::vector<std::string>& args, const fs::path& err,
@@ -57,8 +56,7 @@ pid_t StartGame(const std::vector<std::string>& args, const fs::path& err,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
-        pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
@@ -150,10 +148,11 @@ TEST(Window, EveryEndingButAKillIsAQuit) {
         ASSERT_TRUE(WaitForStore(data));
         ending.end(pid);
         int status = Wait(pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ending.status) << "status " << status;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ending.status)
+            << "status " << status;
         const std::vector<std::string> terminal = Lines(err);
-        EXPECT_EQ(terminal, ending.line ? std::vector<std::string>{ending.line}
-                                        : std::vector<std::string>{});
+        EXPECT_EQ(terminal,
+                  ending.line ? std::vector<std::string>{ending.line} : std::vector<std::string>{});
         // The quit ran: the owners saved their state on the way out.
         auto saved = test::RunSim("saved\n", {"--data", data.string()});
         EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
@@ -170,8 +169,8 @@ TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
     ASSERT_GT(pid, 0);
     int status = Wait(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-    EXPECT_EQ(Lines(err),
-              std::vector<std::string>{"brukhold: the game is already running on " + data.string()});
+    EXPECT_EQ(Lines(err), std::vector<std::string>{"brukhold: the game is already running on " +
+                                                   data.string()});
     EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
 }
 

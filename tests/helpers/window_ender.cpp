@@ -34,8 +34,10 @@ Window FindWindow(Display* display, Window parent, long pid) {
     if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
-        if (WindowPid(display, children[i]) == pid) found = children[i];
-        else found = FindWindow(display, children[i], pid);
+        if (WindowPid(display, children[i]) == pid)
+            found = children[i];
+        else
+            found = FindWindow(display, children[i], pid);
     }
     if (children) XFree(children);
     return found;
@@ -56,8 +58,10 @@ int main(int argc, char** argv) {
     const long pid = std::atol(argv[2]);
     for (int tries = 0; tries < 200; ++tries) {
         if (Window window = FindWindow(display, DefaultRootWindow(display), pid)) {
-            if (argv[1][0] == 'd') XDestroyWindow(display, window);
-            else XKillClient(display, window);
+            if (argv[1][0] == 'd')
+                XDestroyWindow(display, window);
+            else
+                XKillClient(display, window);
             XSync(display, False);
             XCloseDisplay(display);
             return 0;

@@ -112,7 +112,8 @@ const ParseCase kParses[] = {
 };
 
 TEST(PrefTexts, ParsesMoneyStrictlyWithEitherDecimalPoint) {
-    for (const ParseCase& p : kParses) EXPECT_EQ(ParseMoneyText(p.text), p.value) << "'" << p.text << "'";
+    for (const ParseCase& p : kParses)
+        EXPECT_EQ(ParseMoneyText(p.text), p.value) << "'" << p.text << "'";
 }
 
 // 2024-03-05 21:07:03 and a fraction.
@@ -159,18 +160,12 @@ TEST_F(PrefTextsRead, AmountsTheGameCannotActOnReadAsTheDefaultWithOneLogLine) {
         bool logged;
     };
     const Case kCases[] = {
-        {std::nullopt, AmountFloor::Zero, 5, false},
-        {"1,5", AmountFloor::Zero, 1.5, false},
-        {"1.5", AmountFloor::Zero, 1.5, false},
-        {"1E+20", AmountFloor::Zero, 1e20, false},
-        {"0", AmountFloor::Zero, 0, false},
-        {"Infinity", AmountFloor::Zero, kInf, false},
-        {"1.000,5", AmountFloor::Zero, 5, true},
-        {"NaN", AmountFloor::Zero, 5, true},
-        {"-3", AmountFloor::Zero, 5, true},
-        {"0", AmountFloor::AboveZero, 5, true},
-        {"-0", AmountFloor::AboveZero, 5, true},
-        {"0,25", AmountFloor::AboveZero, 0.25, false},
+        {std::nullopt, AmountFloor::Zero, 5, false}, {"1,5", AmountFloor::Zero, 1.5, false},
+        {"1.5", AmountFloor::Zero, 1.5, false},      {"1E+20", AmountFloor::Zero, 1e20, false},
+        {"0", AmountFloor::Zero, 0, false},          {"Infinity", AmountFloor::Zero, kInf, false},
+        {"1.000,5", AmountFloor::Zero, 5, true},     {"NaN", AmountFloor::Zero, 5, true},
+        {"-3", AmountFloor::Zero, 5, true},          {"0", AmountFloor::AboveZero, 5, true},
+        {"-0", AmountFloor::AboveZero, 5, true},     {"0,25", AmountFloor::AboveZero, 0.25, false},
     };
     for (const Case& c : kCases) {
         prefs.EraseAll();
@@ -193,8 +188,8 @@ TEST_F(PrefTextsRead, CountsAreBroughtIntoTheirRangeWithOneLogLine) {
         bool logged;
     };
     const Case kCases[] = {
-        {std::nullopt, 1, false}, {1, 1, false},   {40, 40, false}, {0, 1, true},
-        {-7, 1, true},            {100, 99, true}, {99, 99, false},
+        {std::nullopt, 1, false}, {1, 1, false},   {40, 40, false}, {0, 1, true}, {-7, 1, true},
+        {100, 99, true},          {99, 99, false},
     };
     for (const Case& c : kCases) {
         prefs.EraseAll();
