@@ -19,17 +19,16 @@ public:
 
     static EnemyController* Instance;
     static int32_t LvlEnemy;
-    static void ResetStatics();
 
-    std::vector<EnemyData*> AllEnemy;
+    std::vector<Ref<EnemyData>> AllEnemy;
     int CurIdEnemy = 0;
-    UiController* _UiController = nullptr;
+    Ref<UiController> _UiController;
     double maxHp = 100;
     double curHp = 0;
     bool isDie = false;
     bool isRespawn = false;
     float timerDissolve = 0;
-    Node* CoinEffect = nullptr;
+    Ref<Node> CoinEffect;
 
     // One kick hit, with the equipment bonus.
     void TakeDamage();
@@ -55,11 +54,10 @@ public:
     void OnQuit() override;
     void OnDestroyed() override;
 
-    void RemapReferences(const ReferenceMap& map) override {
-        for (auto*& enemy : AllEnemy) map.Remap(enemy);
-        map.Remap(_UiController);
-        map.Remap(CoinEffect);
-    }
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
+    static void DeclareOffers(OffersOf<EnemyController>& offers);
+    void WriteState(StateWriter& out) const;
 
 private:
     Routine UiRefreshHp();

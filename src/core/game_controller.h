@@ -31,12 +31,11 @@ public:
     static bool CanAttack;
     static float normalPlayAnimSpeed;
     static Event OnRefreshMoneyReceived;
-    static void ResetStatics();
 
     // Scene references.
-    EnemyController* _EnemyController = nullptr;
-    ClipPlayer* _GunsAnimator = nullptr;
-    ClipPlayer* _GunsAnimatorSecond = nullptr;
+    Ref<EnemyController> _EnemyController;
+    Ref<ClipPlayer> _GunsAnimator;
+    Ref<ClipPlayer> _GunsAnimatorSecond;
 
     float curTimerAttack = 0;
     float maxTimerAttack = 1.0f;
@@ -72,11 +71,10 @@ public:
     void OnQuit() override;
     void OnDestroyed() override;
 
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(_EnemyController);
-        map.Remap(_GunsAnimator);
-        map.Remap(_GunsAnimatorSecond);
-    }
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
+    static void DeclareOffers(OffersOf<GameController>& offers);
+    void WriteState(StateWriter& out) const;
 
 private:
     Routine MultiplierDecay();

@@ -23,7 +23,6 @@ public:
     };
 
     static SoundController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
 
     void PlaySound(SoundType /*_type*/) {}
 

@@ -10,7 +10,6 @@ namespace bh {
 class PrestigeController : public ComponentOf<PrestigeController> {
 public:
     static PrestigeController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
 
     int32_t PrestigeLvl = 0;
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/reference_map.h"
+#include "platform/offers.h"
+#include "platform/ref.h"
 
 namespace bh {
 
@@ -53,10 +54,10 @@ public:
     virtual void OnQuit() {}
     virtual void OnDestroyed() {}
 
-    // Template copies: a copy of this component, and the re-pointing of its references
-    // to objects inside the copied subtree.
+    // A copy of this component, for template copies (its Refs re-point themselves); what
+    // its class offers by name (platform/offers.h), null when it offers nothing.
     virtual std::unique_ptr<Component> Clone() const = 0;
-    virtual void RemapReferences(const ReferenceMap& /*map*/) {}
+    virtual const ClassOffers* Offers() const { return nullptr; }
     virtual unsigned Callbacks() const = 0;
 
     // Runs a routine owned by this component; it ends at the latest when the component
@@ -79,12 +80,15 @@ private:
     bool destroyed_ = false;
 };
 
-// The one base a game component derives from: it supplies the copy and tells the engine
-// which per-frame calls the class overrides.
+// The one base a game component derives from: it supplies the copy, the class's offers
+// and tells the engine which per-frame calls the class overrides.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     using Base::Base;
+
+    static const ClassOffers* DeclaredOffers() { return OffersOfClass<Derived, Base>(); }
+    const ClassOffers* Offers() const override { return DeclaredOffers(); }
 
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

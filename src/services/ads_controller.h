@@ -10,10 +10,12 @@ public:
     static constexpr const char* kInterstitialPlacement = "Interstitial";
 
     static AdsController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
 
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
+
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<AdsController>& offers);
 
     void OnCreate() override { Instance = this; }
     void OnDestroyed() override {

@@ -8,7 +8,7 @@ namespace {
 class WindowsTest : public GameTest {
 protected:
     WindowsController& windows() { return *WindowsController::Instance; }
-    Node& shop() { return windows().Shop->node(); }
+    Node& shop() { return windows().PanelOf(TypeWindow::Shop)->node(); }
 };
 
 TEST_F(WindowsTest, PopupsStartClosedAndOpenAndCloseByScaleWithTheDim) {
@@ -20,7 +20,7 @@ TEST_F(WindowsTest, PopupsStartClosedAndOpenAndCloseByScaleWithTheDim) {
     Frames(60);
     EXPECT_EQ(windows().BlackScreen->color, windows().ColorBlack);
 
-    windows().Shop->CloseWindow();
+    windows().PanelOf(TypeWindow::Shop)->CloseWindow();
     Frames(18);
     EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
     Frames(10);
