@@ -13,7 +13,7 @@
 
 namespace bh {
 
-EnemyController* EnemyController::Instance = nullptr;
+Published<EnemyController> EnemyController::Instance;
 int32_t EnemyController::LvlEnemy = 1;
 
 namespace {
@@ -147,10 +147,6 @@ void EnemyController::SavePrefs() {
     engine().prefs().Save();
 }
 
-void EnemyController::OnCreate() {
-    Instance = this;
-}
-
 void EnemyController::OnStart() {
     LoadPrefs();
     InitEnemy();
@@ -163,10 +159,6 @@ void EnemyController::OnPause(bool paused) {
 
 void EnemyController::OnQuit() {
     SavePrefs();
-}
-
-void EnemyController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace bh

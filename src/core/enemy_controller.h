@@ -17,7 +17,7 @@ class EnemyController : public ComponentOf<EnemyController> {
 public:
     static constexpr const char* kDissolveProperty = "_DissolveAmount";
 
-    static EnemyController* Instance;
+    static Published<EnemyController> Instance;
     static int32_t LvlEnemy;
 
     std::vector<Ref<EnemyData>> AllEnemy;
@@ -47,12 +47,10 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFixedStep() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnDestroyed() override;
 
     // What scripts, buttons and clip events reach by name, and the class's part of the
     // headless state.

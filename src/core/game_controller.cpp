@@ -13,7 +13,7 @@
 
 namespace bh {
 
-GameController* GameController::Instance = nullptr;
+Published<GameController> GameController::Instance;
 double GameController::curMoney = 5.0;
 int32_t GameController::curDiamond = 5;
 double GameController::curDamagePerSec = 1.0;
@@ -129,10 +129,6 @@ void GameController::SavePrefs() {
     prefs.Save();
 }
 
-void GameController::OnCreate() {
-    Instance = this;
-}
-
 void GameController::OnStart() {
     LoadPrefs();
     UiController::Instance->RefreshInfo();
@@ -174,10 +170,6 @@ void GameController::OnPause(bool paused) {
 
 void GameController::OnQuit() {
     SavePrefs();
-}
-
-void GameController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace bh

@@ -24,7 +24,7 @@ public:
     static constexpr float kMaxMult = 1.5f;
 
     // Class-wide: they outlive a reload of the scene; the next start loads them again.
-    static GameController* Instance;
+    static Published<GameController> Instance;
     static double curMoney;
     static int32_t curDiamond;
     static double curDamagePerSec;
@@ -64,12 +64,10 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnDestroyed() override;
 
     // What scripts, buttons and clip events reach by name, and the class's part of the
     // headless state.

@@ -7,7 +7,7 @@
 
 namespace bh {
 
-LevelController* LevelController::Instance = nullptr;
+Published<LevelController> LevelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{LevelController::Instance};
@@ -44,17 +44,12 @@ void LevelController::ChangeLevel() {
 }
 
 void LevelController::OnCreate() {
-    Instance = this;
     MainCam = engine().scene().root().FindComponentBelow<Camera>();
     ChangeLevel();
 }
 
 void LevelController::OnFrame() {
     if (engine().input().WentDown(Key::Digit3)) ChangeLevel();
-}
-
-void LevelController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace bh

@@ -11,7 +11,7 @@ namespace bh {
 
 class LevelController : public ComponentOf<LevelController> {
 public:
-    static LevelController* Instance;
+    static Published<LevelController> Instance;
 
     std::vector<Ref<Level>> AllLevel;
     int LevelLvl = 0;
@@ -22,7 +22,6 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnDestroyed() override;
 
     // What scripts, buttons and clip events reach by name, and the class's part of the
     // headless state.

@@ -4,7 +4,7 @@
 
 namespace bh {
 
-SoundController* SoundController::Instance = nullptr;
+Published<SoundController> SoundController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{SoundController::Instance};

@@ -13,7 +13,7 @@
 
 namespace bh {
 
-UiController* UiController::Instance = nullptr;
+Published<UiController> UiController::Instance;
 Label* UiController::debugText = nullptr;
 
 namespace {
@@ -88,10 +88,6 @@ void UiController::SetNormalPosInContainer() {
                          FloatText(size.y) + ")");
 }
 
-void UiController::OnCreate() {
-    Instance = this;
-}
-
 void UiController::OnStart() {
     if (Node* debug = engine().scene().Find("debug_text"))
         debugText = debug->FindComponent<Label>();
@@ -106,7 +102,6 @@ void UiController::OnFrame() {
 
 void UiController::OnDestroyed() {
     refresh_.Reset();
-    if (Instance == this) Instance = nullptr;
     debugText = nullptr;  // it goes with the scene
 }
 

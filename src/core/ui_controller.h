@@ -18,7 +18,7 @@ class UiController : public ComponentOf<UiController> {
 public:
     static constexpr const char* kCoinIconPath = "UI/coin_ico";
 
-    static UiController* Instance;
+    static Published<UiController> Instance;
     static Label* debugText;
 
     Ref<Node> mainCanvas;
@@ -45,7 +45,6 @@ public:
     void SetNormalPosInContainer();
     static float GetAwardForMurder(float _lvl);
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroyed() override;

@@ -4,7 +4,7 @@
 
 namespace bh {
 
-PrestigeController* PrestigeController::Instance = nullptr;
+Published<PrestigeController> PrestigeController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{PrestigeController::Instance};

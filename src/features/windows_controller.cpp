@@ -6,7 +6,7 @@
 
 namespace bh {
 
-WindowsController* WindowsController::Instance = nullptr;
+Published<WindowsController> WindowsController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{WindowsController::Instance};

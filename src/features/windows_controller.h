@@ -10,7 +10,7 @@ namespace bh {
 
 class WindowsController : public ComponentOf<WindowsController> {
 public:
-    static WindowsController* Instance;
+    static Published<WindowsController> Instance;
 
     Ref<Image> BlackScreen;
     Color ColorBlack = Color{0, 0, 0, 0.7f};
@@ -23,12 +23,8 @@ public:
     void CloseWindow(TypeWindow _TypeWindow);
     void HideBackground();
 
-    void OnCreate() override { Instance = this; }
     // The dim takes the touches meant for the game behind it while it shows.
     void OnFrame() override { BlackScreen->takesTouches = BlackScreen->color.a > 0; }
-    void OnDestroyed() override {
-        if (Instance == this) Instance = nullptr;
-    }
 
     // What scripts, buttons and clip events reach by name, and its part of the headless
     // state: each popup's scale.

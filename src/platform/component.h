@@ -2,12 +2,14 @@
 // the engine at creation, start, each frame, each fixed step and on application events.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 #include "platform/offers.h"
+#include "platform/published.h"
 #include "platform/ref.h"
 
 namespace bh {
@@ -70,6 +72,11 @@ public:
     void CancelCall(std::string_view name);
     bool IsCallPending(std::string_view name) const;
 
+protected:
+    // Puts the component in its class's Instance at creation (true) and takes it out when
+    // it is destroyed (false), for a class that publishes one (platform/published.h).
+    virtual void Publish(bool /*on*/) {}
+
 private:
     friend class Node;
     friend class Scene;
@@ -104,6 +111,18 @@ public:
                                       decltype(&Component::OnAfterFrame)>)
             mask |= kCallsAfterFrame;
         return mask;
+    }
+
+protected:
+    void Publish(bool on) override {
+        if constexpr (requires {
+                          { Derived::Instance } -> std::same_as<Published<Derived>&>;
+                      }) {
+            auto* self = static_cast<Derived*>(this);
+            on ? Derived::Instance.Publish(self) : Derived::Instance.Withdraw(self);
+        } else {
+            Base::Publish(on);
+        }
     }
 };
 

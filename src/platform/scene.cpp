@@ -128,6 +128,7 @@ void Scene::CreateSubtree(Node& node) {
 void Scene::Create(Component& component) {
     component.awoken_ = true;
     all_.push_back(&component);
+    component.Publish(true);
     component.OnCreate();
     if (component.enabled_) component.OnActivated();
     pendingStart_.push_back(&component);
@@ -235,6 +236,7 @@ void Scene::FlushDestroyed() {
                     if (c.awoken_) {
                         if (c.IsLive()) c.OnDeactivated();
                         c.OnDestroyed();
+                        c.Publish(false);
                     }
                     ReleaseComponent(c);
                 }

@@ -5,7 +5,7 @@
 
 namespace bh {
 
-AdsController* AdsController::Instance = nullptr;
+Published<AdsController> AdsController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{AdsController::Instance};

@@ -9,18 +9,13 @@ class AdsController : public ComponentOf<AdsController> {
 public:
     static constexpr const char* kInterstitialPlacement = "Interstitial";
 
-    static AdsController* Instance;
+    static Published<AdsController> Instance;
 
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
 
     // What scripts, buttons and clip events reach by name.
     static void DeclareOffers(OffersOf<AdsController>& offers);
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroyed() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace bh
