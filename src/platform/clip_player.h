@@ -77,6 +77,9 @@ public:
 
     // Animation events call the operation bound to their function name.
     void BindEvent(std::string function, std::function<void()> operation);
+    // Binds every event of the clips whose name is an operation, without an argument, that
+    // `receiver`'s class offers.
+    void BindEvents(Component& receiver);
 
     void OnCreate() override;
     void OnAfterFrame() override;

@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/painter.h"
-#include "platform/reference_map.h"
+#include "platform/ref.h"
 #include "platform/tween.h"
 
 namespace bh {
@@ -65,28 +65,28 @@ public:
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
-// Calls its bound operation when a press and a release both land on it. An operation bound
-// to a component with Bind follows the component into copies of a template.
+// Calls its bound operation when a press and a release both land on it. The operation is
+// one that the target's class offers by name; the binding follows the target into copies
+// of a template.
 class Button : public ComponentOf<Button> {
 public:
     std::function<void()> onClick;
     bool pressable = true;
 
-    template <class T>
-    void Bind(T& target, void (T::*operation)()) {
+    // Binds the click to `target`'s operation `operation`, which takes no argument.
+    void Bind(Component& target, std::string_view operation) {
         target_ = &target;
-        call_ = [operation](Component& c) { (static_cast<T&>(c).*operation)(); };
+        operation_ = &RequireOperation(target, operation);
     }
     void Click() const {
         if (!pressable) return;
         if (onClick) onClick();
-        if (target_ && call_) call_(*target_);
+        if (target_) operation_->Run(*target_, std::nullopt);
     }
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(target_); }
 
 private:
-    Component* target_ = nullptr;
-    std::function<void(Component&)> call_;
+    Ref<Component> target_;
+    const OfferedOperation* operation_ = nullptr;
 };
 
 // Stacks its active children top to bottom and grows to hold them, as a list's content.
@@ -106,16 +106,12 @@ private:
 class Scrollbar;
 class ScrollView : public ComponentOf<ScrollView> {
 public:
-    Node* content = nullptr;  // a child anchored at the view's top, as tall as what it holds
-    Scrollbar* scrollbar = nullptr;
+    Ref<Node> content;  // a child anchored at the view's top, as tall as what it holds
+    Ref<Scrollbar> scrollbar;
     // 1 shows the top of the content, 0 its bottom.
     float scrollFraction() const;
     void SetScrollFraction(float value);
     void ScrollBy(float pixels);
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(content);
-        map.Remap(scrollbar);
-    }
 
 private:
     float Range() const;
