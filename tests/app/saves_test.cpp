@@ -117,6 +117,10 @@ const DamageCase kDamageCases[] = {
      "UPDATE prefs SET kind = 2, value = '12' WHERE key = 'LvlEnemy'",
      {{"/enemy/level", 1}},
      "'LvlEnemy' holds a text, not an int; reading the default 1"},
+    {"FrameRateFlagAsText",
+     "INSERT INTO prefs VALUES ('ShowFrameRate', 2, 'on')",
+     {},
+     "'ShowFrameRate' holds a text, not an int; reading the default 0"},
     // Hostile values: brought to what the game can act on.
     {"EnemyLevelZero",
      "UPDATE prefs SET value = 0 WHERE key = 'LvlEnemy'",
