@@ -214,7 +214,10 @@ int PlayMain(int argc, const char* const* argv) {
     endings.OnConnectionLost([&] {
         engine.Quit();
         log.Flush();
-        std::fputs("brukhold: lost the connection to the display; progress saved\n", stderr);
+        std::fputs(
+            "brukhold: lost the connection to the display; the game quit as on closing its "
+            "window\n",
+            stderr);
     });
 
     // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.

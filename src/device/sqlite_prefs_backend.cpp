@@ -337,7 +337,7 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     // Until the file has passed every check, closing it must not checkpoint a WAL into it:
     // a file that goes aside stays exactly as the game found it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // A second copy of the game saving at the same moment is waited for, not failed.
+    // Another program reading the store at the same moment is waited for, not failed.
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 
     const std::string ourTable = std::string("CREATE TABLE ") + kTableDefinition;

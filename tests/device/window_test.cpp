@@ -135,7 +135,7 @@ TEST(Window, EveryEndingButAKillIsAQuit) {
         {"SIGHUP (a logout)", [](pid_t pid) { kill(pid, SIGHUP); }, 0, nullptr},
         {"SIGQUIT", [](pid_t pid) { kill(pid, SIGQUIT); }, 0, nullptr},
         {"display connection closed", [](pid_t pid) { EndThroughDisplay("kill", pid); }, 1,
-         "brukhold: lost the connection to the display; progress saved"},
+         "brukhold: lost the connection to the display; the game quit as on closing its window"},
         {"window destroyed by the window manager",
          [](pid_t pid) { EndThroughDisplay("destroy", pid); }, 0, nullptr},
     };
