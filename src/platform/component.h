@@ -7,6 +7,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/bound_call.h"
 #include "platform/reference_map.h"
 
 namespace bh {
@@ -69,6 +70,11 @@ public:
     void CancelCall(std::string_view name);
     bool IsCallPending(std::string_view name) const;
 
+    // Liveness, for whatever calls back into this component later: a token that reads
+    // alive until it is destroyed, and `operation` bound to it, run only while it exists.
+    LifeToken Token() const;
+    BoundCall Bound(std::function<void()> operation) const { return {*this, std::move(operation)}; }
+
 private:
     friend class Node;
     friend class Scene;
@@ -77,6 +83,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    mutable std::shared_ptr<const bool> life_;  // made on first use, dropped when destroyed
 };
 
 // The one base a game component derives from: it supplies the copy and tells the engine

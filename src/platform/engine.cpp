@@ -59,7 +59,6 @@ void Engine::Pause(bool paused) { scene_->BroadcastPause(paused); }
 void Engine::Focus(bool focused) { scene_->BroadcastFocus(focused); }
 void Engine::Quit() { scene_->BroadcastQuit(); }
 
-void Engine::ForgetComponent(const Component& component) { scheduler_.Forget(&component); }
 void Engine::ForgetNode(const Node& node) {
     tweens_.KillNode(node);
     ui_.ForgetNode(node);

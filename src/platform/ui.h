@@ -65,27 +65,34 @@ public:
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
-// Calls its bound operation when a press and a release both land on it. An operation bound
-// to a component with Bind follows the component into copies of a template.
+// Calls its bound operation when a press and a release both land on it, while the
+// component the operation acts on exists. An operation bound to a component with Bind
+// follows the component into copies of a template.
 class Button : public ComponentOf<Button> {
 public:
-    std::function<void()> onClick;
+    BoundCall onClick;
     bool pressable = true;
 
     template <class T>
     void Bind(T& target, void (T::*operation)()) {
         target_ = &target;
+        targetLife_ = target.Token();
         call_ = [operation](Component& c) { (static_cast<T&>(c).*operation)(); };
     }
     void Click() const {
         if (!pressable) return;
-        if (onClick) onClick();
-        if (target_ && call_) call_(*target_);
+        onClick();
+        if (target_ && call_ && targetLife_.alive()) call_(*target_);
     }
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(target_); }
+    void RemapReferences(const ReferenceMap& map) override {
+        const Component* before = target_;
+        map.Remap(target_);
+        if (target_ != before) targetLife_ = target_->Token();
+    }
 
 private:
     Component* target_ = nullptr;
+    LifeToken targetLife_;
     std::function<void(Component&)> call_;
 };
 

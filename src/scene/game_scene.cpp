@@ -51,12 +51,12 @@ std::vector<UpgradeData> KickList() {
 void BindFighterEvents(const FighterRig& fighter, GameController& game, GunsController& guns) {
     // The shadow's animator mirrors the figure's; only the figure's strikes count.
     ClipPlayer& a = *fighter.primary;
-    a.BindEvent("SetDamage", [&game] { game.SetDamage(); });
-    a.BindEvent("AttackRightFoot", [&guns] { guns.AttackRightFoot(); });
-    a.BindEvent("AttackLeftFoot", [&guns] { guns.AttackLeftFoot(); });
-    a.BindEvent("AttackRightHand", [&guns] { guns.AttackRightHand(); });
-    a.BindEvent("AttackLeftHand", [&guns] { guns.AttackLeftHand(); });
-    a.BindEvent("AttackEnd", [&guns] { guns.AttackEnd(); });
+    a.BindEvent("SetDamage", BoundCall(game, &GameController::SetDamage));
+    a.BindEvent("AttackRightFoot", BoundCall(guns, &GunsController::AttackRightFoot));
+    a.BindEvent("AttackLeftFoot", BoundCall(guns, &GunsController::AttackLeftFoot));
+    a.BindEvent("AttackRightHand", BoundCall(guns, &GunsController::AttackRightHand));
+    a.BindEvent("AttackLeftHand", BoundCall(guns, &GunsController::AttackLeftHand));
+    a.BindEvent("AttackEnd", BoundCall(guns, &GunsController::AttackEnd));
 }
 
 Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
