@@ -1,13 +1,14 @@
 #include "app/sim_state.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "app/sim_json.h"
-#include "core/enemy_controller.h"
-#include "core/game_controller.h"
-#include "core/level_controller.h"
-#include "core/ui_controller.h"
-#include "features/windows_controller.h"
 #include "platform/engine.h"
-#include "shop/upgrade_container.h"
+#include "platform/offers.h"
+#include "platform/state_writer.h"
 
 namespace bh {
 
@@ -15,37 +16,72 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json EnemyJson(const EnemyController& enemy) {
-    return {{"level", EnemyController::LvlEnemy},
-            {"hp", JsonNumber(enemy.curHp)},
-            {"maxHp", JsonNumber(enemy.maxHp)},
-            {"dying", enemy.isDie},
-            {"present", enemy.isRespawn},
-            {"dissolve", JsonNumber(enemy.timerDissolve)},
-            {"model", enemy.CurIdEnemy}};
-}
+// The members of the state object in the order the protocol lists them; members it does
+// not list follow in the order the scene's components wrote them.
+constexpr std::array<std::string_view, 25> kProtocolOrder = {
+    "coins",        "diamonds",    "damage",       "hit",         "canAttack",
+    "mult",         "openedKicks", "enemy",        "environment", "manual",
+    "kicks",        "weapons",     "weapon",       "equipment",   "hat",
+    "coefficients", "boosters",    "fortuneWheel", "luckyWheel",  "prestige",
+    "x2",           "timeTravel",  "offline",      "windows",     "cheatPanel"};
 
-Json KicksJson(const UiController& ui) {
-    Json kicks = Json::array();
-    for (Container* entry : ui.allGunContainers) {
-        auto* kick = dynamic_cast<UpgradeContainer*>(entry);
-        if (!kick) continue;
-        kicks.push_back({{"id", kick->id},
-                         {"lvl", kick->lvl},
-                         {"bought", kick->isBuyed},
-                         {"locked", kick->IsLocked()}});
-    }
-    return kicks;
-}
+// Turns what the components write into JSON members of `root`.
+class JsonStateWriter final : public StateWriter {
+public:
+    explicit JsonStateWriter(Json& root) : open_{&root} {}
 
-Json WindowsJson(const WindowsController& windows) {
-    Json out = Json::object();
-    for (size_t i = 0; i < kTypeWindowNames.size(); ++i) {
-        const Window* panel = windows.PanelOf(static_cast<TypeWindow>(i));
-        out[std::string(kTypeWindowNames[i])] =
-            panel ? JsonNumber(panel->node().scale.x) : Json(nullptr);
+    void Write(std::string_view key, double value) override { Slot(key) = JsonNumber(value); }
+    void Write(std::string_view key, float value) override { Slot(key) = JsonNumber(value); }
+    void Write(std::string_view key, int32_t value) override { Slot(key) = value; }
+    void Write(std::string_view key, bool value) override { Slot(key) = value; }
+    void WriteNull(std::string_view key) override { Slot(key) = nullptr; }
+    void OpenObject(std::string_view key) override { Open(key, Json::object()); }
+    void OpenList(std::string_view key) override { Open(key, Json::array()); }
+    void Close() override { open_.pop_back(); }
+
+    // Opens a new element of the top-level list `list`.
+    void OpenItem(const std::string& list) {
+        Json& items = (*open_.front())[list];
+        if (!items.is_array()) items = Json::array();
+        items.push_back(Json::object());
+        open_.push_back(&items.back());
     }
-    return out;
+
+private:
+    Json& Slot(std::string_view key) {
+        Json& open = *open_.back();
+        if (open.is_array()) return open.emplace_back();
+        return open[std::string(key)];
+    }
+    void Open(std::string_view key, Json shape) {
+        Json& slot = Slot(key);
+        slot = std::move(shape);
+        open_.push_back(&slot);
+    }
+    std::vector<Json*> open_;
+};
+
+// Every state part of the scene's components: members from the first component of a
+// class, list elements from each.
+Json SceneParts(const Scene& scene) {
+    Json parts = Json::object();
+    JsonStateWriter writer(parts);
+    std::vector<const ClassOffers::StatePart*> written;
+    ForEachOffering(scene.root(), [&](Component& component, const ClassOffers& offers) {
+        for (const ClassOffers* level = &offers; level; level = level->base()) {
+            for (const ClassOffers::StatePart& part : level->stateParts()) {
+                if (!part.list.empty()) {
+                    writer.OpenItem(part.list);
+                    part.write(component, writer);
+                    writer.Close();
+                } else if (std::find(written.begin(), written.end(), &part) == written.end()) {
+                    written.push_back(&part);
+                    part.write(component, writer);
+                }
+            }
+        }
+    });
+    return parts;
 }
 
 }  // namespace
@@ -56,21 +92,12 @@ Json StateJson(Engine& engine) {
     state["time"] = {{"game", JsonNumber(time.gameSeconds)},
                      {"real", JsonNumber(time.realSeconds)},
                      {"scale", JsonNumber(time.scale)}};
-    GameController* game = GameController::Instance;
-    if (!game) return state;  // a scene without the fight
-    state["coins"] = JsonNumber(GameController::curMoney);
-    state["diamonds"] = GameController::curDiamond;
-    state["damage"] = JsonNumber(GameController::curDamagePerSec);
-    state["hit"] = JsonNumber(game->HitDamage());
-    state["canAttack"] = GameController::CanAttack;
-    state["mult"] = JsonNumber(game->_currentMult);
-    state["openedKicks"] = game->allOpenedKickId;
-    if (const EnemyController* enemy = EnemyController::Instance) state["enemy"] = EnemyJson(*enemy);
-    if (const LevelController* levels = LevelController::Instance)
-        state["environment"] = {{"index", levels->CurLevelLvl}, {"counter", levels->LevelLvl}};
-    if (const UiController* ui = UiController::Instance) state["kicks"] = KicksJson(*ui);
-    if (const WindowsController* windows = WindowsController::Instance)
-        state["windows"] = WindowsJson(*windows);
+    Json parts = SceneParts(engine.scene());
+    for (std::string_view key : kProtocolOrder)
+        if (auto it = parts.find(std::string(key)); it != parts.end())
+            state[it.key()] = std::move(it.value());
+    for (auto& member : parts.items())
+        if (!state.contains(member.key())) state[member.key()] = std::move(member.value());
     return state;
 }
 

@@ -1,10 +1,15 @@
 #include "core/coin.h"
 
+#include "core/class_wide_state.h"
 #include "platform/engine.h"
 
 namespace bh {
 
 Node* Coin::ico_coin_pivot = nullptr;
+
+namespace {
+const ClassWideFields kClassWide{Coin::ico_coin_pivot};
+}  // namespace
 
 void Coin::OnStart() {
     ico_coin_pivot = engine().scene().Find(kPivotName);

@@ -10,7 +10,6 @@ class Coin : public ComponentOf<Coin> {
 public:
     static constexpr const char* kPivotName = "end_pivot_coin_ico";
     static Node* ico_coin_pivot;
-    static void ResetStatics() { ico_coin_pivot = nullptr; }
 
     float RandomDelayMove = 0.1f;
 

@@ -2,21 +2,43 @@
 
 #include <string>
 
+#include "core/class_wide_state.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/level_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
+#include "platform/state_writer.h"
 
 namespace bh {
 
-EnemyController* EnemyController::Instance = nullptr;
+Published<EnemyController> EnemyController::Instance;
 int32_t EnemyController::LvlEnemy = 1;
 
-void EnemyController::ResetStatics() {
-    Instance = nullptr;
-    LvlEnemy = 1;
+namespace {
+const ClassWideFields kClassWide{EnemyController::Instance, EnemyController::LvlEnemy};
+}  // namespace
+
+void EnemyController::DeclareOffers(OffersOf<EnemyController>& offers) {
+    offers.Named("EnemyController")
+        .Operation("TakeDamage", &EnemyController::TakeDamage)
+        .NumberOperation("TakeDamage", &EnemyController::TakeDamage)
+        .Operation("LoadPrefs", &EnemyController::LoadPrefs)
+        .Operation("SavePrefs", &EnemyController::SavePrefs)
+        .State(&EnemyController::WriteState);
+}
+
+void EnemyController::WriteState(StateWriter& out) const {
+    out.Object("enemy", [&] {
+        out.Write("level", LvlEnemy);
+        out.Write("hp", curHp);
+        out.Write("maxHp", maxHp);
+        out.Write("dying", isDie);
+        out.Write("present", isRespawn);
+        out.Write("dissolve", timerDissolve);
+        out.Write("model", CurIdEnemy);
+    });
 }
 
 void EnemyController::TakeDamage() { SubDamage(GameController::Instance->HitDamage()); }
@@ -126,10 +148,6 @@ void EnemyController::SavePrefs() {
     engine().prefs().Save();
 }
 
-void EnemyController::OnCreate() {
-    Instance = this;
-}
-
 void EnemyController::OnStart() {
     LoadPrefs();
     InitEnemy();
@@ -142,10 +160,6 @@ void EnemyController::OnPause(bool paused) {
 
 void EnemyController::OnQuit() {
     SavePrefs();
-}
-
-void EnemyController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace bh

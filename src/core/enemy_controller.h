@@ -17,19 +17,18 @@ class EnemyController : public ComponentOf<EnemyController> {
 public:
     static constexpr const char* kDissolveProperty = "_DissolveAmount";
 
-    static EnemyController* Instance;
+    static Published<EnemyController> Instance;
     static int32_t LvlEnemy;
-    static void ResetStatics();
 
-    std::vector<EnemyData*> AllEnemy;
+    std::vector<Ref<EnemyData>> AllEnemy;
     int CurIdEnemy = 0;
-    UiController* _UiController = nullptr;
+    Ref<UiController> _UiController;
     double maxHp = 100;
     double curHp = 0;
     bool isDie = false;
     bool isRespawn = false;
     float timerDissolve = 0;
-    Node* CoinEffect = nullptr;
+    Ref<Node> CoinEffect;
 
     // One kick hit, with the equipment bonus.
     void TakeDamage();
@@ -48,18 +47,15 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFixedStep() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnDestroyed() override;
 
-    void RemapReferences(const ReferenceMap& map) override {
-        for (auto*& enemy : AllEnemy) map.Remap(enemy);
-        map.Remap(_UiController);
-        map.Remap(CoinEffect);
-    }
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
+    static void DeclareOffers(OffersOf<EnemyController>& offers);
+    void WriteState(StateWriter& out) const;
 
 private:
     Routine UiRefreshHp();

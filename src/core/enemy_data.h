@@ -9,15 +9,9 @@ namespace bh {
 
 class EnemyData : public ComponentOf<EnemyData> {
 public:
-    ClipPlayer* _Animator = nullptr;
-    Renderer* _CurSkinnedMeshRenderer = nullptr;
-    Node* CurEnemyGO = nullptr;
-
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(_Animator);
-        map.Remap(_CurSkinnedMeshRenderer);
-        map.Remap(CurEnemyGO);
-    }
+    Ref<ClipPlayer> _Animator;
+    Ref<Renderer> _CurSkinnedMeshRenderer;
+    Ref<Node> CurEnemyGO;
 };
 
 }  // namespace bh

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "core/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/ui_controller.h"
 #include "features/prestige_controller.h"
 #include "platform/engine.h"
+#include "platform/state_writer.h"
 #include "services/pref_texts.h"
 
 namespace bh {
 
-GameController* GameController::Instance = nullptr;
+Published<GameController> GameController::Instance;
 double GameController::curMoney = 5.0;
 int32_t GameController::curDiamond = 5;
 double GameController::curDamagePerSec = 1.0;
@@ -19,13 +21,33 @@ bool GameController::CanAttack = false;
 float GameController::normalPlayAnimSpeed = 1.0f;
 Event GameController::OnRefreshMoneyReceived;
 
-void GameController::ResetStatics() {
-    Instance = nullptr;
-    curMoney = 5.0;
-    curDiamond = 5;
-    curDamagePerSec = 1.0;
-    CanAttack = false;
-    normalPlayAnimSpeed = 1.0f;
+namespace {
+const ClassWideFields kClassWide{GameController::Instance,   GameController::curMoney,
+                                 GameController::curDiamond, GameController::curDamagePerSec,
+                                 GameController::CanAttack,  GameController::normalPlayAnimSpeed};
+}  // namespace
+
+void GameController::DeclareOffers(OffersOf<GameController>& offers) {
+    offers.Named("GameController")
+        .Operation("Attack", &GameController::Attack)
+        .Operation("AddTime", &GameController::AddTime)
+        .Operation("DisableReachedMaxMult", &GameController::DisableReachedMaxMult)
+        .Operation("AttackCooldown", &GameController::AttackCooldown)
+        .Operation("SetDamage", &GameController::SetDamage)
+        .Operation("RefreshAllUi", &GameController::RefreshAllUi)
+        .Operation("LoadPrefs", &GameController::LoadPrefs)
+        .Operation("SavePrefs", &GameController::SavePrefs)
+        .State(&GameController::WriteState);
+}
+
+void GameController::WriteState(StateWriter& out) const {
+    out.Write("coins", curMoney);
+    out.Write("diamonds", curDiamond);
+    out.Write("damage", curDamagePerSec);
+    out.Write("hit", HitDamage());
+    out.Write("canAttack", CanAttack);
+    out.Write("mult", _currentMult);
+    out.Write("openedKicks", allOpenedKickId);
 }
 
 void GameController::AddMoney(double _count) {
@@ -107,10 +129,6 @@ void GameController::SavePrefs() {
     prefs.Save();
 }
 
-void GameController::OnCreate() {
-    Instance = this;
-}
-
 void GameController::OnStart() {
     LoadPrefs();
     UiController::Instance->RefreshInfo();
@@ -152,10 +170,6 @@ void GameController::OnPause(bool paused) {
 
 void GameController::OnQuit() {
     SavePrefs();
-}
-
-void GameController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace bh

@@ -24,19 +24,18 @@ public:
     static constexpr float kMaxMult = 1.5f;
 
     // Class-wide: they outlive a reload of the scene; the next start loads them again.
-    static GameController* Instance;
+    static Published<GameController> Instance;
     static double curMoney;
     static int32_t curDiamond;
     static double curDamagePerSec;
     static bool CanAttack;
     static float normalPlayAnimSpeed;
     static Event OnRefreshMoneyReceived;
-    static void ResetStatics();
 
     // Scene references.
-    EnemyController* _EnemyController = nullptr;
-    ClipPlayer* _GunsAnimator = nullptr;
-    ClipPlayer* _GunsAnimatorSecond = nullptr;
+    Ref<EnemyController> _EnemyController;
+    Ref<ClipPlayer> _GunsAnimator;
+    Ref<ClipPlayer> _GunsAnimatorSecond;
 
     float curTimerAttack = 0;
     float maxTimerAttack = 1.0f;
@@ -65,18 +64,15 @@ public:
     void LoadPrefs();
     void SavePrefs();
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
-    void OnDestroyed() override;
 
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(_EnemyController);
-        map.Remap(_GunsAnimator);
-        map.Remap(_GunsAnimatorSecond);
-    }
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
+    static void DeclareOffers(OffersOf<GameController>& offers);
+    void WriteState(StateWriter& out) const;
 
 private:
     Routine MultiplierDecay();

@@ -12,6 +12,15 @@ void GunsController::ShowHitEffect(Node* pivot) {
     if (effect && pivot) effect->SetWorldPosition(pivot->WorldPosition());
 }
 
+void GunsController::DeclareOffers(OffersOf<GunsController>& offers) {
+    offers.Named("GunsController")
+        .Operation("AttackRightFoot", &GunsController::AttackRightFoot)
+        .Operation("AttackLeftFoot", &GunsController::AttackLeftFoot)
+        .Operation("AttackRightHand", &GunsController::AttackRightHand)
+        .Operation("AttackLeftHand", &GunsController::AttackLeftHand)
+        .Operation("AttackEnd", &GunsController::AttackEnd);
+}
+
 void GunsController::AttackEnd() { _GameController->_EnemyController->TakeDamage(); }
 
 }  // namespace bh

@@ -12,11 +12,11 @@ class GunsController : public ComponentOf<GunsController> {
 public:
     static constexpr const char* kHitEffectPool = "SoftFightAction2";
 
-    GameController* _GameController = nullptr;
-    Node* pivot_effect_rightFoot = nullptr;
-    Node* pivot_effect_leftFoot = nullptr;
-    Node* pivot_effect_rightHand = nullptr;
-    Node* pivot_effect_leftHand = nullptr;
+    Ref<GameController> _GameController;
+    Ref<Node> pivot_effect_rightFoot;
+    Ref<Node> pivot_effect_leftFoot;
+    Ref<Node> pivot_effect_rightHand;
+    Ref<Node> pivot_effect_leftHand;
 
     void AttackRightFoot() { ShowHitEffect(pivot_effect_rightFoot); }
     void AttackLeftFoot() { ShowHitEffect(pivot_effect_leftFoot); }
@@ -24,13 +24,8 @@ public:
     void AttackLeftHand() { ShowHitEffect(pivot_effect_leftHand); }
     void AttackEnd();
 
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(_GameController);
-        map.Remap(pivot_effect_rightFoot);
-        map.Remap(pivot_effect_leftFoot);
-        map.Remap(pivot_effect_rightHand);
-        map.Remap(pivot_effect_leftHand);
-    }
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<GunsController>& offers);
 
 private:
     void ShowHitEffect(Node* pivot);

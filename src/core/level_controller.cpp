@@ -1,11 +1,30 @@
 #include "core/level_controller.h"
 
+#include "core/class_wide_state.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
+#include "platform/state_writer.h"
 
 namespace bh {
 
-LevelController* LevelController::Instance = nullptr;
+Published<LevelController> LevelController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{LevelController::Instance};
+}  // namespace
+
+void LevelController::DeclareOffers(OffersOf<LevelController>& offers) {
+    offers.Named("LevelController")
+        .Operation("ChangeLevel", &LevelController::ChangeLevel)
+        .State(&LevelController::WriteState);
+}
+
+void LevelController::WriteState(StateWriter& out) const {
+    out.Object("environment", [&] {
+        out.Write("index", CurLevelLvl);
+        out.Write("counter", LevelLvl);
+    });
+}
 
 void LevelController::ChangeLevel() {
     LevelLvl += 1;
@@ -25,17 +44,12 @@ void LevelController::ChangeLevel() {
 }
 
 void LevelController::OnCreate() {
-    Instance = this;
     MainCam = engine().scene().root().FindComponentBelow<Camera>();
     ChangeLevel();
 }
 
 void LevelController::OnFrame() {
     if (engine().input().WentDown(Key::Digit3)) ChangeLevel();
-}
-
-void LevelController::OnDestroyed() {
-    if (Instance == this) Instance = nullptr;
 }
 
 }  // namespace bh

@@ -11,22 +11,22 @@ namespace bh {
 
 class LevelController : public ComponentOf<LevelController> {
 public:
-    static LevelController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
+    static Published<LevelController> Instance;
 
-    std::vector<Level*> AllLevel;
+    std::vector<Ref<Level>> AllLevel;
     int LevelLvl = 0;
     int CurLevelLvl = 0;
-    Camera* MainCam = nullptr;
+    Ref<Camera> MainCam;
 
     void ChangeLevel();
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnDestroyed() override;
-    void RemapReferences(const ReferenceMap& map) override {
-        for (auto*& level : AllLevel) map.Remap(level);
-    }
+
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
+    static void DeclareOffers(OffersOf<LevelController>& offers);
+    void WriteState(StateWriter& out) const;
 };
 
 }  // namespace bh

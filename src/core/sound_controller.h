@@ -22,15 +22,9 @@ public:
         Equip = 8,
     };
 
-    static SoundController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
+    static Published<SoundController> Instance;
 
     void PlaySound(SoundType /*_type*/) {}
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroyed() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace bh

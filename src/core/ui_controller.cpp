@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "core/class_wide_state.h"
+#include "core/enemy_controller.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
-#include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
@@ -12,12 +13,17 @@
 
 namespace bh {
 
-UiController* UiController::Instance = nullptr;
+Published<UiController> UiController::Instance;
 Label* UiController::debugText = nullptr;
 
-void UiController::ResetStatics() {
-    Instance = nullptr;
-    debugText = nullptr;
+namespace {
+const ClassWideFields kClassWide{UiController::Instance, UiController::debugText};
+}  // namespace
+
+void UiController::DeclareOffers(OffersOf<UiController>& offers) {
+    offers.Named("UiController")
+        .Operation("RefreshInfo", &UiController::RefreshInfo)
+        .Operation("SetNormalPosInContainer", &UiController::SetNormalPosInContainer);
 }
 
 void UiController::RefreshInfo() {
@@ -82,10 +88,6 @@ void UiController::SetNormalPosInContainer() {
                          FloatText(size.y) + ")");
 }
 
-void UiController::OnCreate() {
-    Instance = this;
-}
-
 void UiController::OnStart() {
     if (Node* debug = engine().scene().Find("debug_text"))
         debugText = debug->FindComponent<Label>();
@@ -100,22 +102,7 @@ void UiController::OnFrame() {
 
 void UiController::OnDestroyed() {
     refresh_.Reset();
-    if (Instance == this) Instance = nullptr;
     debugText = nullptr;  // it goes with the scene
-}
-
-void UiController::RemapReferences(const ReferenceMap& map) {
-    map.Remap(mainCanvas);
-    map.Remap(curCountMoney_label);
-    map.Remap(curCountDiamond_label);
-    map.Remap(main_dmg_label);
-    map.Remap(enemyHpProgressBar);
-    map.Remap(enemyHpProgressBarPrev);
-    map.Remap(enemyHpLabel);
-    map.Remap(enemyLevel);
-    map.Remap(center);
-    map.Remap(mainPanelForContainers);
-    map.Remap(contentPanelUpgrade);
 }
 
 }  // namespace bh

@@ -18,24 +18,23 @@ class UiController : public ComponentOf<UiController> {
 public:
     static constexpr const char* kCoinIconPath = "UI/coin_ico";
 
-    static UiController* Instance;
+    static Published<UiController> Instance;
     static Label* debugText;
-    static void ResetStatics();
 
-    Node* mainCanvas = nullptr;
-    Label* curCountMoney_label = nullptr;
-    Label* curCountDiamond_label = nullptr;
-    Label* main_dmg_label = nullptr;
-    Image* enemyHpProgressBar = nullptr;
-    Image* enemyHpProgressBarPrev = nullptr;
-    Label* enemyHpLabel = nullptr;
-    Label* enemyLevel = nullptr;
-    Node* center = nullptr;
+    Ref<Node> mainCanvas;
+    Ref<Label> curCountMoney_label;
+    Ref<Label> curCountDiamond_label;
+    Ref<Label> main_dmg_label;
+    Ref<Image> enemyHpProgressBar;
+    Ref<Image> enemyHpProgressBarPrev;
+    Ref<Label> enemyHpLabel;
+    Ref<Label> enemyLevel;
+    Ref<Node> center;
     std::vector<UpgradeData> allUpgrade;
-    const Node* gunContainerTemplate = nullptr;
-    Node* mainPanelForContainers = nullptr;
-    Node* contentPanelUpgrade = nullptr;
-    std::vector<Container*> allGunContainers;
+    const Node* gunContainerTemplate = nullptr;  // outside the scene
+    Ref<Node> mainPanelForContainers;
+    Ref<Node> contentPanelUpgrade;
+    std::vector<Ref<Container>> allGunContainers;
 
     void RefreshInfo();
     // A kill reward: two to four coins burst out around the point; the amount is credited.
@@ -46,12 +45,12 @@ public:
     void SetNormalPosInContainer();
     static float GetAwardForMurder(float _lvl);
 
-    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnDestroyed() override;
 
-    void RemapReferences(const ReferenceMap& map) override;
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<UiController>& offers);
 
 private:
     static void BurstCoins(int max_coins, Vec2 start);

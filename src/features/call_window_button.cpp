@@ -4,6 +4,10 @@
 
 namespace bh {
 
+void CallWindowButton::DeclareOffers(OffersOf<CallWindowButton>& offers) {
+    offers.Named("CallWindowButton").Operation("CallWindow", &CallWindowButton::CallWindow);
+}
+
 void CallWindowButton::CallWindow() { WindowsController::Instance->OpenWindow(ItTypeCallWindow); }
 
 }  // namespace bh

@@ -10,6 +10,9 @@ class CallWindowButton : public ComponentOf<CallWindowButton> {
 public:
     TypeWindow ItTypeCallWindow = TypeWindow::Shop;
     void CallWindow();
+
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<CallWindowButton>& offers);
 };
 
 }  // namespace bh

@@ -9,15 +9,9 @@ namespace bh {
 
 class PrestigeController : public ComponentOf<PrestigeController> {
 public:
-    static PrestigeController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
+    static Published<PrestigeController> Instance;
 
     int32_t PrestigeLvl = 0;
-
-    void OnCreate() override { Instance = this; }
-    void OnDestroyed() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace bh

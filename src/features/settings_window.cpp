@@ -5,6 +5,10 @@
 
 namespace bh {
 
+void SettingsWindow::DeclareOffers(OffersOf<SettingsWindow>& offers) {
+    offers.Named("SettingsWindow").Operation("ToggleFrameRate", &SettingsWindow::ToggleFrameRate);
+}
+
 void SettingsWindow::OnStart() {
     Apply(engine().prefs().ReadInt(kShowFrameRateKey, showFrameRateByDefault ? 1 : 0) != 0);
 }
@@ -21,12 +25,6 @@ void SettingsWindow::Apply(bool show) {
     if (frameRateLine) frameRateLine->SetActiveFlag(show);
     if (frameRateState) frameRateState->text = show ? "On" : "Off";
     if (frameRateButton) frameRateButton->color = show ? onColor : offColor;
-}
-
-void SettingsWindow::RemapReferences(const ReferenceMap& map) {
-    map.Remap(frameRateLine);
-    map.Remap(frameRateButton);
-    map.Remap(frameRateState);
 }
 
 }  // namespace bh

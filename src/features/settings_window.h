@@ -14,9 +14,9 @@ class SettingsWindow : public ComponentOf<SettingsWindow> {
 public:
     static constexpr const char* kShowFrameRateKey = "ShowFrameRate";
 
-    Node* frameRateLine = nullptr;     // the heads-up display's "debug_text"
-    Image* frameRateButton = nullptr;  // the toggle, green while on
-    Label* frameRateState = nullptr;   // the toggle's "On" / "Off"
+    Ref<Node> frameRateLine;     // the heads-up display's "debug_text"
+    Ref<Image> frameRateButton;  // the toggle, green while on
+    Ref<Label> frameRateState;   // the toggle's "On" / "Off"
     Color onColor, offColor;
     bool showFrameRateByDefault = false;  // before the player has chosen
 
@@ -24,7 +24,9 @@ public:
     void ToggleFrameRate();
 
     void OnStart() override;
-    void RemapReferences(const ReferenceMap& map) override;
+
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<SettingsWindow>& offers);
 
 private:
     void Apply(bool show);

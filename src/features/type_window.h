@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/offers.h"
+
 namespace bh {
 
 enum class TypeWindow : int32_t {
@@ -24,6 +26,11 @@ inline constexpr std::array<std::string_view, 7> kTypeWindowNames = {
 inline std::string_view NameOf(TypeWindow type) {
     auto i = static_cast<size_t>(type);
     return i < kTypeWindowNames.size() ? kTypeWindowNames[i] : std::string_view{};
+}
+
+// For operations that take a popup kind by name.
+inline ChoiceNames ChoicesOf(TypeWindow) {
+    return {"TypeWindow", kTypeWindowNames};
 }
 
 inline std::optional<TypeWindow> TypeWindowNamed(std::string_view name) {

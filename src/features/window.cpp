@@ -1,9 +1,40 @@
 #include "features/window.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/class_wide_state.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"
 
 namespace bh {
+
+namespace {
+std::vector<Window*> registered;  // in creation order
+const ClassWideFields kClassWide{registered};
+}  // namespace
+
+void Window::DeclareOffers(OffersOf<Window>& offers) {
+    offers.Named("Window")
+        .Operation("OpenWindow", &Window::OpenWindow)
+        .Operation("CloseWindow", &Window::CloseWindow)
+        .Operation("ForceCloseWindow", &Window::ForceCloseWindow);
+}
+
+Window* Window::Of(TypeWindow type) {
+    auto it = std::find_if(registered.rbegin(), registered.rend(),
+                           [type](const Window* w) { return w->type == type; });
+    return it == registered.rend() ? nullptr : *it;
+}
+
+void Window::OnCreate() {
+    if (type) registered.push_back(this);
+    ForceCloseWindow();
+}
+
+void Window::OnDestroyed() {
+    std::erase(registered, this);
+}
 
 void Window::OpenWindow() {
     engine().tweens().Scale(node(), Vec3::One(), {OpenWindowTime, Ease::OutSine});

@@ -1,22 +1,35 @@
 #include "features/windows_controller.h"
 
+#include "core/class_wide_state.h"
 #include "platform/engine.h"
+#include "platform/state_writer.h"
 
 namespace bh {
 
-WindowsController* WindowsController::Instance = nullptr;
+Published<WindowsController> WindowsController::Instance;
 
-Window* WindowsController::PanelOf(TypeWindow type) const {
-    switch (type) {
-        case TypeWindow::FortuneWheel: return FortuneWheelWindow;
-        case TypeWindow::X2_Speed: return X2_Speed;
-        case TypeWindow::Prestige: return Prestige;
-        case TypeWindow::OfflineEarn: return OfflineEarn;
-        case TypeWindow::TimeTravel: return TimeTravel;
-        case TypeWindow::Shop: return Shop;
-        case TypeWindow::Settings: return Settings;
-    }
-    return nullptr;
+namespace {
+const ClassWideFields kClassWide{WindowsController::Instance};
+}  // namespace
+
+void WindowsController::DeclareOffers(OffersOf<WindowsController>& offers) {
+    offers.Named("WindowsController")
+        .ChoiceOperation("OpenWindow", &WindowsController::OpenWindow)
+        .ChoiceOperation("CloseWindow", &WindowsController::CloseWindow)
+        .Operation("HideBackground", &WindowsController::HideBackground)
+        .State(&WindowsController::WriteState);
+}
+
+void WindowsController::WriteState(StateWriter& out) const {
+    out.Object("windows", [&] {
+        for (size_t i = 0; i < kTypeWindowNames.size(); ++i) {
+            std::string_view name = kTypeWindowNames[i];
+            if (const Window* panel = PanelOf(static_cast<TypeWindow>(i)))
+                out.Write(name, panel->node().scale.x);
+            else
+                out.WriteNull(name);
+        }
+    });
 }
 
 void WindowsController::OpenWindow(TypeWindow _TypeWindow) {
@@ -31,13 +44,6 @@ void WindowsController::CloseWindow(TypeWindow _TypeWindow) {
 
 void WindowsController::HideBackground() {
     engine().tweens().Colour(BlackScreen->node(), *BlackScreen, Color::Clear(), {0.4f});
-}
-
-void WindowsController::RemapReferences(const ReferenceMap& map) {
-    map.Remap(BlackScreen);
-    for (Window** w : {&FortuneWheelWindow, &OfflineEarn, &TimeTravel, &Prestige, &X2_Speed,
-                       &Settings, &Shop})
-        map.Remap(*w);
 }
 
 }  // namespace bh

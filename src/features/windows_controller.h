@@ -1,4 +1,5 @@
-// Maps each popup kind to its panel and owns the dimming image behind open popups.
+// Opens and closes the popups by kind, and owns the dimming image behind open popups. The
+// panels register themselves (Window), so the controller keeps no list of them.
 #pragma once
 
 #include "features/type_window.h"
@@ -9,34 +10,26 @@ namespace bh {
 
 class WindowsController : public ComponentOf<WindowsController> {
 public:
-    static WindowsController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
+    static Published<WindowsController> Instance;
 
-    Image* BlackScreen = nullptr;
+    Ref<Image> BlackScreen;
     Color ColorBlack = Color{0, 0, 0, 0.7f};
-    Window* FortuneWheelWindow = nullptr;
-    Window* OfflineEarn = nullptr;
-    Window* TimeTravel = nullptr;
-    Window* Prestige = nullptr;
-    Window* X2_Speed = nullptr;
-    Window* Settings = nullptr;
-    Window* Shop = nullptr;
 
     // The panel of a popup kind; null for a value outside the seven or a popup the scene
     // does not have.
-    Window* PanelOf(TypeWindow type) const;
+    Window* PanelOf(TypeWindow type) const { return Window::Of(type); }
 
     void OpenWindow(TypeWindow _TypeWindow);
     void CloseWindow(TypeWindow _TypeWindow);
     void HideBackground();
 
-    void OnCreate() override { Instance = this; }
     // The dim takes the touches meant for the game behind it while it shows.
     void OnFrame() override { BlackScreen->takesTouches = BlackScreen->color.a > 0; }
-    void OnDestroyed() override {
-        if (Instance == this) Instance = nullptr;
-    }
-    void RemapReferences(const ReferenceMap& map) override;
+
+    // What scripts, buttons and clip events reach by name, and its part of the headless
+    // state: each popup's scale.
+    static void DeclareOffers(OffersOf<WindowsController>& offers);
+    void WriteState(StateWriter& out) const;
 };
 
 }  // namespace bh

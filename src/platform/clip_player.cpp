@@ -97,6 +97,22 @@ void ClipPlayer::BindEvent(std::string function, BoundCall operation) {
     bindings_.emplace_back(std::move(function), std::move(operation));
 }
 
+void ClipPlayer::BindEvents(Component& receiver) {
+    const ClassOffers* offers = receiver.Offers();
+    if (!offers || !controller_) return;
+    std::vector<std::string_view> bound;
+    for (const Clip& clip : controller_->clips) {
+        for (const ClipEvent& event : clip.events) {
+            if (std::find(bound.begin(), bound.end(), event.function) != bound.end()) continue;
+            const OfferedOperation* op = offers->Find(event.function, false);
+            if (!op || op->argument() != ArgumentKind::None) continue;
+            bound.push_back(event.function);
+            BindEvent(event.function,
+                      BoundCall(receiver, [&receiver, op] { op->Run(receiver, std::nullopt); }));
+        }
+    }
+}
+
 void ClipPlayer::OnAfterFrame() {
     Advance(engine().time().gameDelta);
 }

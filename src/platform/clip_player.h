@@ -78,6 +78,9 @@ public:
     // Animation events call the operation bound to their function name, while its
     // component exists.
     void BindEvent(std::string function, BoundCall operation);
+    // Binds every event of the clips whose name is an operation, without an argument, that
+    // `receiver`'s class offers.
+    void BindEvents(Component& receiver);
 
     void OnCreate() override;
     void OnAfterFrame() override;

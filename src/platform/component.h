@@ -2,13 +2,16 @@
 // the engine at creation, start, each frame, each fixed step and on application events.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 #include "platform/bound_call.h"
-#include "platform/reference_map.h"
+#include "platform/offers.h"
+#include "platform/published.h"
+#include "platform/ref.h"
 
 namespace bh {
 
@@ -54,10 +57,10 @@ public:
     virtual void OnQuit() {}
     virtual void OnDestroyed() {}
 
-    // Template copies: a copy of this component, and the re-pointing of its references
-    // to objects inside the copied subtree.
+    // A copy of this component, for template copies (its Refs re-point themselves); what
+    // its class offers by name (platform/offers.h), null when it offers nothing.
     virtual std::unique_ptr<Component> Clone() const = 0;
-    virtual void RemapReferences(const ReferenceMap& /*map*/) {}
+    virtual const ClassOffers* Offers() const { return nullptr; }
     virtual unsigned Callbacks() const = 0;
 
     // Runs a routine owned by this component; it ends at the latest when the component
@@ -75,6 +78,11 @@ public:
     LifeToken Token() const;
     BoundCall Bound(std::function<void()> operation) const { return {*this, std::move(operation)}; }
 
+protected:
+    // Puts the component in its class's Instance at creation (true) and takes it out when
+    // it is destroyed (false), for a class that publishes one (platform/published.h).
+    virtual void Publish(bool /*on*/) {}
+
 private:
     friend class Node;
     friend class Scene;
@@ -86,12 +94,15 @@ private:
     mutable std::shared_ptr<const bool> life_;  // made on first use, dropped when destroyed
 };
 
-// The one base a game component derives from: it supplies the copy and tells the engine
-// which per-frame calls the class overrides.
+// The one base a game component derives from: it supplies the copy, the class's offers
+// and tells the engine which per-frame calls the class overrides.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     using Base::Base;
+
+    static const ClassOffers* DeclaredOffers() { return OffersOfClass<Derived, Base>(); }
+    const ClassOffers* Offers() const override { return DeclaredOffers(); }
 
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
@@ -107,6 +118,18 @@ public:
                                       decltype(&Component::OnAfterFrame)>)
             mask |= kCallsAfterFrame;
         return mask;
+    }
+
+protected:
+    void Publish(bool on) override {
+        if constexpr (requires {
+                          { Derived::Instance } -> std::same_as<Published<Derived>&>;
+                      }) {
+            auto* self = static_cast<Derived*>(this);
+            on ? Derived::Instance.Publish(self) : Derived::Instance.Withdraw(self);
+        } else {
+            Base::Publish(on);
+        }
     }
 };
 

@@ -1,26 +1,47 @@
-// Maps the nodes and components of a template to those of its copy, so that a copied
-// component's references to objects inside the template point into the copy instead.
+// A template copy in progress: which node and component of the template each copied one
+// came from, and the references (Ref) copied along with them. Once the copy is complete,
+// every copied reference that points into the template is re-pointed to its copy;
+// references to objects outside the template stay as they are.
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 namespace bh {
 
+class Component;
+class Node;
+
 class ReferenceMap {
 public:
-    void Add(const void* original, void* copy) { map_[original] = copy; }
+    // The copy in progress on this thread while the map lives.
+    ReferenceMap();
+    ~ReferenceMap();
+    ReferenceMap(const ReferenceMap&) = delete;
+    ReferenceMap& operator=(const ReferenceMap&) = delete;
 
-    // Re-points `ref` when it points into the copied template; references to objects
-    // outside the template stay as they are.
-    template <class T>
-    void Remap(T*& ref) const {
-        if (!ref) return;
-        auto it = map_.find(static_cast<const void*>(ref));
-        if (it != map_.end()) ref = static_cast<T*>(it->second);
-    }
+    void Add(const Node& original, Node& copy);
+    void Add(const Component& original, Component& copy);
+    // The copy of the object at `original`, or null when it is not in the template.
+    void* CopyOf(const void* original) const;
+
+    // Re-points every reference copied while this map was in progress.
+    void RepointCopiedReferences();
+
+    // For Ref: the template copy in progress, if any.
+    static ReferenceMap* InProgress();
+    using Repoint = void (*)(void* ref, const ReferenceMap& map);
+    void NoteCopied(void* ref, Repoint repoint) { copied_.push_back({ref, repoint}); }
+    void NoteGone(const void* ref);
 
 private:
-    std::unordered_map<const void*, void*> map_;
+    struct Copied {
+        void* ref;
+        Repoint repoint;
+    };
+    std::unordered_map<const void*, void*> copies_;
+    std::vector<Copied> copied_;
+    ReferenceMap* outer_;
 };
 
 }  // namespace bh

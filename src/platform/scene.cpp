@@ -9,10 +9,9 @@ namespace bh {
 
 namespace {
 
-std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map,
-                                  std::vector<Component*>& copies) {
+std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map) {
     auto copy = std::make_unique<Node>(original.name());
-    map.Add(&original, copy.get());
+    map.Add(original, *copy);
     copy->SetActiveFlag(original.activeFlag());
     copy->position = original.position;
     copy->eulerDegrees = original.eulerDegrees;
@@ -24,12 +23,11 @@ std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map,
     for (size_t i = 0; i < original.ComponentCount(); ++i) {
         const Component& component = original.ComponentAt(i);
         auto cloned = component.Clone();
-        map.Add(&component, cloned.get());
-        copies.push_back(cloned.get());
+        map.Add(component, *cloned);
         copy->Attach(std::move(cloned));
     }
     for (size_t i = 0; i < original.ChildCount(); ++i)
-        copy->AddChild(CopySubtree(original.Child(i), map, copies));
+        copy->AddChild(CopySubtree(original.Child(i), map));
     return copy;
 }
 
@@ -81,10 +79,13 @@ Node* Scene::Find(std::string_view name) const {
 }
 
 Node& Scene::CopyTemplate(const Node& original, Node& parent) {
-    ReferenceMap map;
-    std::vector<Component*> copies;
-    auto copy = CopySubtree(original, map, copies);
-    for (Component* c : copies) c->RemapReferences(map);
+    std::unique_ptr<Node> copy;
+    {
+        ReferenceMap map;  // the copy's references join it as they are copied
+        copy = CopySubtree(original, map);
+        map.RepointCopiedReferences();
+    }
+    // Creation of the copy's components comes after, so it sees them re-pointed.
     return parent.AddChild(std::move(copy));
 }
 
@@ -127,6 +128,7 @@ void Scene::CreateSubtree(Node& node) {
 void Scene::Create(Component& component) {
     component.awoken_ = true;
     all_.push_back(&component);
+    component.Publish(true);
     component.OnCreate();
     if (component.enabled_) component.OnActivated();
     pendingStart_.push_back(&component);
@@ -234,6 +236,7 @@ void Scene::FlushDestroyed() {
                     if (c.awoken_) {
                         if (c.IsLive()) c.OnDeactivated();
                         c.OnDestroyed();
+                        c.Publish(false);
                     }
                     ReleaseComponent(c);
                 }

@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/painter.h"
-#include "platform/reference_map.h"
+#include "platform/ref.h"
 #include "platform/tween.h"
 
 namespace bh {
@@ -65,35 +65,34 @@ public:
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
-// Calls its bound operation when a press and a release both land on it, while the
-// component the operation acts on exists. An operation bound to a component with Bind
-// follows the component into copies of a template.
+// Calls its bound operation when a press and a release both land on it, while the target
+// exists. The operation is one that the target's class offers by name; the binding follows
+// the target into copies of a template.
 class Button : public ComponentOf<Button> {
 public:
     BoundCall onClick;
     bool pressable = true;
 
-    template <class T>
-    void Bind(T& target, void (T::*operation)()) {
+    // Binds the click to `target`'s operation `operation`, which takes no argument.
+    void Bind(Component& target, std::string_view operation) {
         target_ = &target;
         targetLife_ = target.Token();
-        call_ = [operation](Component& c) { (static_cast<T&>(c).*operation)(); };
+        operation_ = &RequireOperation(target, operation);
     }
     void Click() const {
         if (!pressable) return;
         onClick();
-        if (target_ && call_ && targetLife_.alive()) call_(*target_);
+        if (target_ && targetLife_.alive()) operation_->Run(*target_, std::nullopt);
     }
-    void RemapReferences(const ReferenceMap& map) override {
-        const Component* before = target_;
-        map.Remap(target_);
-        if (target_ != before) targetLife_ = target_->Token();
+    // A copy's target may have been re-pointed into the copy: that is the life to watch.
+    void OnCreate() override {
+        if (target_ && targetLife_.alive()) targetLife_ = target_->Token();
     }
 
 private:
-    Component* target_ = nullptr;
+    Ref<Component> target_;
     LifeToken targetLife_;
-    std::function<void(Component&)> call_;
+    const OfferedOperation* operation_ = nullptr;
 };
 
 // Stacks its active children top to bottom and grows to hold them, as a list's content.
@@ -113,16 +112,12 @@ private:
 class Scrollbar;
 class ScrollView : public ComponentOf<ScrollView> {
 public:
-    Node* content = nullptr;  // a child anchored at the view's top, as tall as what it holds
-    Scrollbar* scrollbar = nullptr;
+    Ref<Node> content;  // a child anchored at the view's top, as tall as what it holds
+    Ref<Scrollbar> scrollbar;
     // 1 shows the top of the content, 0 its bottom.
     float scrollFraction() const;
     void SetScrollFraction(float value);
     void ScrollBy(float pixels);
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(content);
-        map.Remap(scrollbar);
-    }
 
 private:
     float Range() const;

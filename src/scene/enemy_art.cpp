@@ -119,7 +119,7 @@ std::shared_ptr<const ClipSet> MakeEnemyController() {
 class EnemyFigure : public ComponentOf<EnemyFigure, Renderer> {
 public:
     int kind = 0;
-    const ClipPlayer* animator = nullptr;
+    Ref<const ClipPlayer> animator;
 
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
@@ -142,7 +142,6 @@ public:
         else
             DrawDissolved(painter, figure_, amount, material.color, world.Apply({0, 0}));
     }
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(animator); }
 
 private:
     mutable ShapeRecorder figure_;  // reused from frame to frame

@@ -15,19 +15,18 @@ namespace {
 // Draws the fighter in the pose of its animator.
 class FighterFigure : public ComponentOf<FighterFigure, Drawable> {
 public:
-    const ClipPlayer* animator = nullptr;
+    Ref<const ClipPlayer> animator;
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
         DrawFighterFigure(painter, world, SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
     }
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(animator); }
 };
 
 // A soft shadow on the ground under the fighter, from the second animator's pose: it
 // spans the feet and shrinks and fades as the fighter leaves the ground.
 class FighterShadow : public ComponentOf<FighterShadow, Drawable> {
 public:
-    const ClipPlayer* animator = nullptr;
+    Ref<const ClipPlayer> animator;
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
         Pose pose = PoseFromAnimator(*animator);
@@ -44,17 +43,16 @@ public:
         art::SoftShadow(painter, world, {(x0 + x1) / 2, 4}, {half, 16 * (0.6f + 0.4f * fade)},
                         0.55f * fade);
     }
-    void RemapReferences(const ReferenceMap& map) override { map.Remap(animator); }
 };
 
 // Moves the limb, head and hand nodes to where the pose puts them, after the animator has
 // advanced. A pose that has not changed costs only the check.
 class LimbFollower : public ComponentOf<LimbFollower> {
 public:
-    const ClipPlayer* animator = nullptr;
-    Node* limbs[4] = {nullptr, nullptr, nullptr, nullptr};  // as StrikeLimb numbers them
-    Node* hat = nullptr;
-    Node* weapon = nullptr;
+    Ref<const ClipPlayer> animator;
+    Ref<Node> limbs[4];  // as StrikeLimb numbers them
+    Ref<Node> hat;
+    Ref<Node> weapon;
 
     void OnAfterFrame() override { Follow(); }
     void Follow() {
@@ -69,12 +67,6 @@ public:
         lastState_ = state;
         lastTime_ = t;
         Place(SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
-    }
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(animator);
-        for (Node*& n : limbs) map.Remap(n);
-        map.Remap(hat);
-        map.Remap(weapon);
     }
 
 private:

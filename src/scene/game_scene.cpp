@@ -48,17 +48,6 @@ std::vector<UpgradeData> KickList() {
     return kicks;
 }
 
-void BindFighterEvents(const FighterRig& fighter, GameController& game, GunsController& guns) {
-    // The shadow's animator mirrors the figure's; only the figure's strikes count.
-    ClipPlayer& a = *fighter.primary;
-    a.BindEvent("SetDamage", BoundCall(game, &GameController::SetDamage));
-    a.BindEvent("AttackRightFoot", BoundCall(guns, &GunsController::AttackRightFoot));
-    a.BindEvent("AttackLeftFoot", BoundCall(guns, &GunsController::AttackLeftFoot));
-    a.BindEvent("AttackRightHand", BoundCall(guns, &GunsController::AttackRightHand));
-    a.BindEvent("AttackLeftHand", BoundCall(guns, &GunsController::AttackLeftHand));
-    a.BindEvent("AttackEnd", BoundCall(guns, &GunsController::AttackEnd));
-}
-
 Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
     std::string name = "CallWindowButton_" + std::string(NameOf(type));
     Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
@@ -68,7 +57,7 @@ Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon)
     glyph.takesTouches = false;
     auto& call = button.node().Attach<CallWindowButton>();
     call.ItTypeCallWindow = type;
-    button.Bind<CallWindowButton>(call, &CallWindowButton::CallWindow);
+    button.Bind(call, "CallWindow");
     return button;
 }
 
@@ -109,7 +98,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     guns.pivot_effect_leftFoot = world.fighter.leftFoot;
     guns.pivot_effect_rightHand = world.fighter.rightHand;
     guns.pivot_effect_leftHand = world.fighter.leftHand;
-    BindFighterEvents(world.fighter, game, guns);
+    // The shadow's animator mirrors the figure's; only the figure's strikes count.
+    world.fighter.primary->BindEvents(game);
+    world.fighter.primary->BindEvents(guns);
 
     const Node* hit_effect = engine.templates().Find(kHitEffectPath);
     pools.pools.push_back(
@@ -119,8 +110,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     Node& canvas = AddBox(scene.root(), "Canvas", {0, 0, 720, 1280});
     canvas.Attach<Canvas>();
     Node& hud = BuildHud(canvas, ui);
-    hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind<GameController>(
-        game, &GameController::Attack);
+    hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
     Node& menu = *hud.FindDescendant("Menu");
     AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
@@ -132,9 +122,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
-    windows.Shop = &BuildShopPopup(canvas, ui);
-    windows.Settings = &BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"),
-                                           options.showDeveloperLine);
+    BuildShopPopup(canvas, ui);
+    BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
 }
 
 }  // namespace bh

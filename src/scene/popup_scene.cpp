@@ -6,15 +6,15 @@
 
 namespace bh {
 
-Window& BuildPopupFrame(Node& canvas, const std::string& name, const std::string& title,
-                        float height) {
-    Node& panel = AddBox(canvas, name, {0, 0, kPopupWidth, height});
+Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title, float height) {
+    Node& panel = AddBox(canvas, std::string(NameOf(type)), {0, 0, kPopupWidth, height});
     panel.SetRect({0, 40}, {kPopupWidth, height});  // centred, a little low
     Image& face = panel.Attach<Image>();
     face.color = palette::kPanel;
     face.cornerRadius = 20;
     face.shadow = true;
     Window& window = panel.Attach<Window>();
+    window.type = type;
 
     Image& title_bar = AddImage(panel, "TitleBar", {0, 0, kPopupWidth, 90}, palette::kPanelEdge, 20);
     title_bar.takesTouches = false;
@@ -22,7 +22,7 @@ Window& BuildPopupFrame(Node& canvas, const std::string& name, const std::string
     Button& close = AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kHitRed,
                               "\u2715", 30);
     close.node().FindComponent<Image>()->cornerRadius = 36;
-    close.Bind<Window>(window, &Window::CloseWindow);
+    close.Bind(window, "CloseWindow");
     return window;
 }
 

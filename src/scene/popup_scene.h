@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "features/type_window.h"
 #include "platform/node.h"
 
 namespace bh {
@@ -12,8 +13,8 @@ class Window;
 
 inline constexpr float kPopupWidth = 600;
 
-// The panel named `name` under `canvas`, `height` tall, with its Window component.
-Window& BuildPopupFrame(Node& canvas, const std::string& name, const std::string& title,
-                        float height);
+// The panel of popup `type`, named as the kind, under `canvas`, `height` tall, with its
+// Window component registered under the kind.
+Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title, float height);
 
 }  // namespace bh

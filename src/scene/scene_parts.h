@@ -18,8 +18,8 @@ class WindowsController;
 struct WorldParts {
     Node* root = nullptr;
     FighterRig fighter;
-    std::vector<EnemyData*> enemies;
-    std::vector<Level*> levels;
+    std::vector<Ref<EnemyData>> enemies;
+    std::vector<Ref<Level>> levels;
     Node* coinEffect = nullptr;
 };
 WorldParts BuildWorld(Node& scene_root);

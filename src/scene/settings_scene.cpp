@@ -8,7 +8,7 @@
 namespace bh {
 
 Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate) {
-    Window& window = BuildPopupFrame(canvas, "Settings", "Settings", 380);
+    Window& window = BuildPopupFrame(canvas, TypeWindow::Settings, "Settings", 380);
     Node& panel = window.node();
     auto& settings = panel.Attach<SettingsWindow>();
     settings.frameRateLine = &frame_rate_line;
@@ -20,7 +20,7 @@ Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_
              TextAlign::Left);
     Button& toggle = AddButton(panel, "SettingsWindow.ToggleFrameRate", {400, 135, 160, 70},
                                palette::kDisabled, "Off");
-    toggle.Bind<SettingsWindow>(settings, &SettingsWindow::ToggleFrameRate);
+    toggle.Bind(settings, "ToggleFrameRate");
     settings.frameRateButton = toggle.node().FindComponent<Image>();
     settings.frameRateState = toggle.node().Child(0).FindComponent<Label>();
 

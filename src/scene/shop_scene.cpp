@@ -48,7 +48,7 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
         &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kSuccess);
 
     Button& buy = AddButton(*entry, "buy_button", {392, 25, 154, 100}, palette::kSuccess, "", 22);
-    buy.Bind<UpgradeContainer>(c, &UpgradeContainer::Upgrade);
+    buy.Bind(c, "Upgrade");
     c.buy_button = buy.node().FindComponent<Image>();
     Node& buy_text = buy.node().Child(0);
     buy_text.SetName("buy_label");
@@ -72,7 +72,7 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
 }
 
 Window& BuildShopPopup(Node& canvas, UiController& ui) {
-    Window& window = BuildPopupFrame(canvas, "Shop", "Shop", kPanelHeight);
+    Window& window = BuildPopupFrame(canvas, TypeWindow::Shop, "Shop", kPanelHeight);
     Node& panel = window.node();
 
     AddLabel(panel, "KicksTitle", {30, 100, 540, 40}, "Kicks", 26, palette::kMutedText,

@@ -9,16 +9,13 @@ class AdsController : public ComponentOf<AdsController> {
 public:
     static constexpr const char* kInterstitialPlacement = "Interstitial";
 
-    static AdsController* Instance;
-    static void ResetStatics() { Instance = nullptr; }
+    static Published<AdsController> Instance;
 
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
 
-    void OnCreate() override { Instance = this; }
-    void OnDestroyed() override {
-        if (Instance == this) Instance = nullptr;
-    }
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<AdsController>& offers);
 };
 
 }  // namespace bh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/class_wide_state.h"
 #include "platform/clip_player.h"
 #include "platform/engine.h"
 
@@ -10,10 +11,9 @@ namespace bh {
 std::vector<PoolPart> PoolManager::pools;
 Node* PoolManager::objectsParent = nullptr;
 
-void PoolManager::ResetStatics() {
-    pools.clear();
-    objectsParent = nullptr;
-}
+namespace {
+const ClassWideFields kClassWide{PoolManager::pools, PoolManager::objectsParent};
+}  // namespace
 
 void PoolObject::OnActivated() {
     if (DestroyIs) return;
@@ -116,6 +116,10 @@ Node* PoolManager::GetObject(const std::string& name, Vec2 position, float degre
 
 void PoolSetup::OnStart() {
     CallAfter("Initialize", kFillDelay, [this] { Initialize(); });
+}
+
+void PoolSetup::DeclareOffers(OffersOf<PoolSetup>& offers) {
+    offers.Named("PoolSetup").Operation("Initialize", &PoolSetup::Initialize);
 }
 
 void PoolSetup::Initialize() { PoolManager::Initialize(pools, engine().scene()); }

@@ -68,7 +68,6 @@ public:
     static constexpr const char* kRootName = "Pool";
     static std::vector<PoolPart> pools;
     static Node* objectsParent;
-    static void ResetStatics();
 
     // Fills the pools under a new root "Pool" at the top of `scene`.
     static void Initialize(std::vector<PoolPart> newPools, Scene& scene);
@@ -87,6 +86,9 @@ public:
 
     void OnStart() override;
     void Initialize();
+
+    // What scripts, buttons and clip events reach by name.
+    static void DeclareOffers(OffersOf<PoolSetup>& offers);
 };
 
 }  // namespace bh

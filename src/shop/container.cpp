@@ -42,12 +42,8 @@ void Container::normalSize() {
     engine().tweens().Scale(buy_button->node(), Vec3::One(), {0.1f});
 }
 
-void Container::RemapReferences(const ReferenceMap& map) {
-    map.Remap(buy_button);
-    map.Remap(buy_label);
-    map.Remap(place_for_icon);
-    map.Remap(place_for_shadow_icon);
-    map.Remap(name_label);
+void Container::DeclareOffers(OffersOf<Container>& offers) {
+    offers.Named("Container").Id(&Container::EntryId).Operation("RefreshUI", &Container::RefreshUI);
 }
 
 }  // namespace bh

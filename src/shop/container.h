@@ -14,13 +14,13 @@ namespace bh {
 
 class Container : public ComponentOf<Container> {
 public:
-    Image* buy_button = nullptr;
-    Label* buy_label = nullptr;
+    Ref<Image> buy_button;
+    Ref<Label> buy_label;
     Color buy_button_active_color = Color::Hex(0x4CD964);
     Color buy_button_nonActive_color = Color::Hex(0x7A8199);
-    Image* place_for_icon = nullptr;
-    Image* place_for_shadow_icon = nullptr;
-    Label* name_label = nullptr;
+    Ref<Image> place_for_icon;
+    Ref<Image> place_for_shadow_icon;
+    Ref<Label> name_label;
     int id = 0;
     int lvl = 0;
     int32_t isBuyed = 0;
@@ -31,7 +31,10 @@ public:
     void Init(const std::string& _name, const Sprite* _icon, int _id);
 
     void OnDestroyed() override { refresh_.Reset(); }
-    void RemapReferences(const ReferenceMap& map) override;
+
+    // What scripts, buttons and clip events reach by name: every entry is named by its id.
+    static void DeclareOffers(OffersOf<Container>& offers);
+    std::string EntryId() const { return std::to_string(id); }
 
 protected:
     // Redraws on every change of the currencies, until the entry is destroyed.

@@ -5,7 +5,7 @@
 namespace bh {
 
 void GunController::OnStart() {
-    _UiController = UiController::Instance;
+    _UiController = UiController::Instance.get();
     for (size_t i = 0; i < allUpgrade.size(); ++i)
         _UiController->CreateGunContainer(allUpgrade[i], int(i));
 }

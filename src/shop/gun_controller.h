@@ -17,7 +17,7 @@ public:
     void OnStart() override;
 
 private:
-    UiController* _UiController = nullptr;
+    Ref<UiController> _UiController;
 };
 
 }  // namespace bh

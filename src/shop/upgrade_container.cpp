@@ -7,6 +7,7 @@
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
+#include "platform/state_writer.h"
 #include "services/ads_controller.h"
 
 namespace bh {
@@ -98,12 +99,17 @@ void UpgradeContainer::OnStart() {
     if (isBuyed == 1 && id != 0) GameController::Instance->allOpenedKickId.push_back(id);
 }
 
-void UpgradeContainer::RemapReferences(const ReferenceMap& map) {
-    Container::RemapReferences(map);
-    map.Remap(dmg_label);
-    map.Remap(next_dmg_label);
-    map.Remap(lvl_label);
-    map.Remap(LockLabel);
+void UpgradeContainer::DeclareOffers(OffersOf<UpgradeContainer>& offers) {
+    offers.Named("UpgradeContainer")
+        .Operation("Upgrade", &UpgradeContainer::Upgrade)
+        .StateItem("kicks", &UpgradeContainer::WriteState);
+}
+
+void UpgradeContainer::WriteState(StateWriter& out) const {
+    out.Write("id", id);
+    out.Write("lvl", lvl);
+    out.Write("bought", isBuyed);
+    out.Write("locked", IsLocked());
 }
 
 }  // namespace bh

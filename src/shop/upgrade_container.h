@@ -11,10 +11,10 @@ class UpgradeContainer : public ComponentOf<UpgradeContainer, Container> {
 public:
     static constexpr int kAdsEveryUpgradesFrom = 8;
 
-    Label* dmg_label = nullptr;
-    Label* next_dmg_label = nullptr;
-    Label* lvl_label = nullptr;
-    Label* LockLabel = nullptr;
+    Ref<Label> dmg_label;
+    Ref<Label> next_dmg_label;
+    Ref<Label> lvl_label;
+    Ref<Label> LockLabel;
 
     // The kick damage D(id, n) and price P(id, lvl), in single precision.
     static float Damage(int id, int n);
@@ -36,7 +36,11 @@ public:
     void SavePrefs();
 
     void OnStart() override;
-    void RemapReferences(const ReferenceMap& map) override;
+
+    // What scripts, buttons and clip events reach by name, and its element of the headless
+    // state's kick list.
+    static void DeclareOffers(OffersOf<UpgradeContainer>& offers);
+    void WriteState(StateWriter& out) const;
 
 private:
     int CountAdsUpgrade = 0;

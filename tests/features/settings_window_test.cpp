@@ -9,7 +9,9 @@ namespace {
 class SettingsWindowTest : public GameTest {
 protected:
     SettingsWindow& settings() {
-        return *WindowsController::Instance->Settings->node().FindComponent<SettingsWindow>();
+        return *WindowsController::Instance->PanelOf(TypeWindow::Settings)
+                    ->node()
+                    .FindComponent<SettingsWindow>();
     }
     Node& frameRateLine() { return *scene().Find("debug_text"); }
 };
@@ -50,13 +52,13 @@ TEST_F(DeveloperSettingsTest, TheDeveloperOptionShowsTheLineUntilThePlayerChoose
 
 TEST_F(SettingsWindowTest, TheSettingsButtonOpensThePopupAndItsCloseButtonClosesIt) {
     WindowsController& windows = *WindowsController::Instance;
-    EXPECT_EQ(windows.Settings->node().scale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(windows.PanelOf(TypeWindow::Settings)->node().scale, (Vec3{0, 0, 0}));
     Click("CallWindowButton_Settings");
     Frames(20);
-    EXPECT_EQ(windows.Settings->node().scale, Vec3::One());
+    EXPECT_EQ(windows.PanelOf(TypeWindow::Settings)->node().scale, Vec3::One());
     Click("Settings/Close");
     Frames(20);
-    EXPECT_EQ(windows.Settings->node().scale, (Vec3{0, 0, 0}));
+    EXPECT_EQ(windows.PanelOf(TypeWindow::Settings)->node().scale, (Vec3{0, 0, 0}));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 class WindowsTest : public GameTest {
 protected:
     WindowsController& windows() { return *WindowsController::Instance; }
-    Node& shop() { return windows().Shop->node(); }
+    Node& shop() { return windows().PanelOf(TypeWindow::Shop)->node(); }
 };
 
 TEST_F(WindowsTest, PopupsStartClosedAndOpenAndCloseByScaleWithTheDim) {
@@ -20,7 +20,7 @@ TEST_F(WindowsTest, PopupsStartClosedAndOpenAndCloseByScaleWithTheDim) {
     Frames(60);
     EXPECT_EQ(windows().BlackScreen->color, windows().ColorBlack);
 
-    windows().Shop->CloseWindow();
+    windows().PanelOf(TypeWindow::Shop)->CloseWindow();
     Frames(18);
     EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
     Frames(10);
@@ -41,6 +41,34 @@ TEST_F(WindowsTest, TheShopButtonOpensAndTheCloseButtonClosesIt) {
     Click("Shop/Close");
     Frames(20);
     EXPECT_EQ(shop().scale, (Vec3{0, 0, 0}));
+}
+
+TEST_F(WindowsTest, PanelsRegisterUnderTheirKindWhileTheyLive) {
+    EXPECT_EQ(windows().PanelOf(TypeWindow::Shop)->node().name(), "Shop");
+    EXPECT_EQ(windows().PanelOf(TypeWindow::Prestige), nullptr);  // not in this scene
+    EXPECT_EQ(windows().PanelOf(static_cast<TypeWindow>(9)), nullptr);
+
+    // A popup added later: its kind is all the wiring it needs.
+    Node& canvas = *scene().Find("Canvas");
+    auto AddPanel = [&](const char* name, TypeWindow type) -> Node& {
+        auto panel = std::make_unique<Node>(name);
+        panel->Attach<Window>().type = type;
+        return canvas.AddChild(std::move(panel));
+    };
+    Node& prestige = AddPanel("Prestige", TypeWindow::Prestige);
+    EXPECT_EQ(&windows().PanelOf(TypeWindow::Prestige)->node(), &prestige);
+    windows().OpenWindow(TypeWindow::Prestige);
+    Frames(12);
+    EXPECT_EQ(prestige.scale, Vec3::One());
+
+    // The last one created of a kind answers for it; once it goes, the earlier one again.
+    Node& second_shop = AddPanel("SecondShop", TypeWindow::Shop);
+    EXPECT_EQ(&windows().PanelOf(TypeWindow::Shop)->node(), &second_shop);
+    scene().Destroy(second_shop);
+    scene().Destroy(prestige);
+    Frames(1);
+    EXPECT_EQ(windows().PanelOf(TypeWindow::Shop)->node().name(), "Shop");
+    EXPECT_EQ(windows().PanelOf(TypeWindow::Prestige), nullptr);
 }
 
 TEST_F(WindowsTest, APopupClosedWhileItStillDimsLeavesTheGameTouchable) {

@@ -12,6 +12,9 @@ class Target : public ComponentOf<Target> {
 public:
     explicit Target(int* pokes) : pokes_(pokes) {}
     void Poke() { ++*pokes_; }
+    static void DeclareOffers(OffersOf<Target>& offers) {
+        offers.Named("Target").Operation("Poke", &Target::Poke);
+    }
 
 private:
     int* pokes_;
@@ -63,11 +66,11 @@ TEST_F(BoundCallTest, CallbacksOnAComponentRunOnlyWhileItExists) {
          [](BoundCallTest&) {}},
         {"clip event",
          [](BoundCallTest& t) {
-             t.player->BindEvent("Poke", BoundCall(*t.target, &Target::Poke));
+             t.player->BindEvents(*t.target);
              t.player->Play("Wave");
          },
          [](BoundCallTest&) {}},
-        {"button", [](BoundCallTest& t) { t.button->Bind(*t.target, &Target::Poke); },
+        {"button", [](BoundCallTest& t) { t.button->Bind(*t.target, "Poke"); },
          [](BoundCallTest& t) { t.button->Click(); }},
         {"button's own click",
          [](BoundCallTest& t) { t.button->onClick = t.target->Bound([&t] { t.target->Poke(); }); },

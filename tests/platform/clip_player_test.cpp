@@ -114,5 +114,33 @@ TEST_F(AnimatorTest, AnEventWithoutReceiverIsLoggedUnlessEventsAreOff) {
     EXPECT_TRUE(log.TakeRecent().empty());
 }
 
+// Offers the strike, and the kick's end only with an argument, so no event can reach that.
+class Striker : public ComponentOf<Striker> {
+public:
+    int strikes = 0;
+    void SetDamage() { ++strikes; }
+    void EndOfKick(double) {}
+    static void DeclareOffers(OffersOf<Striker>& offers) {
+        offers.Named("Striker")
+            .Operation("SetDamage", &Striker::SetDamage)
+            .NumberOperation("EndOfKick", &Striker::EndOfKick);
+    }
+};
+
+TEST_F(AnimatorTest, EventsBindByNameToWhatAReceiverOffers) {
+    Node& other = scene().root().AddChild("Other");
+    auto& striker = other.Attach<Striker>();
+    auto& a = other.Attach<ClipPlayer>(FighterController());
+    a.BindEvents(striker);
+    a.SetParameter("SpeedAttack", 1);
+    a.Play("Kick_0");
+    log.KeepRecent(10);
+    Frames(70, 0.01);
+    EXPECT_EQ(striker.strikes, 1);
+    auto lines = log.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("EndOfKick"), std::string::npos);  // heard by nobody
+}
+
 }  // namespace
 }  // namespace bh::test

@@ -23,12 +23,8 @@ size_t IndexOf(const Journal& journal, const std::string& line) {
 // Points at another node of its template, to check that copies are re-pointed.
 class Pointer : public ComponentOf<Pointer> {
 public:
-    Node* target = nullptr;
-    Pointer* peer = nullptr;
-    void RemapReferences(const ReferenceMap& map) override {
-        map.Remap(target);
-        map.Remap(peer);
-    }
+    Ref<Node> target;
+    Ref<Pointer> peer;
 };
 
 class SceneTest : public EngineTest {};

@@ -124,6 +124,35 @@ TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
     EXPECT_NEAR(scroll->scrollFraction(), 0.5f, 1e-5f);
 }
 
+// An entry that counts the presses of its own button.
+class Tally : public ComponentOf<Tally> {
+public:
+    int count = 0;
+    void Count() { ++count; }
+    static void DeclareOffers(OffersOf<Tally>& offers) {
+        offers.Named("Tally").Operation("Count", &Tally::Count);
+    }
+};
+
+TEST_F(UiTest, AButtonBoundByNameRunsItsTargetsOperationEvenInACopy) {
+    Node entry("Tally");
+    Tally& tally = entry.Attach<Tally>();
+    Button& button = entry.AddChild("Press").Attach<Button>();
+    button.Bind(tally, "Count");
+    button.Click();
+    EXPECT_EQ(tally.count, 1);
+
+    Node& copy = scene().CopyTemplate(entry, scene().root());
+    copy.FindDescendant("Press")->FindComponent<Button>()->Click();
+    EXPECT_EQ(copy.FindComponent<Tally>()->count, 2);  // the copy's own, copied at 1
+    EXPECT_EQ(tally.count, 1);
+
+    button.pressable = false;
+    button.Click();
+    EXPECT_EQ(tally.count, 1);
+    EXPECT_DEATH(button.Bind(tally, "Counts"), "Tally offers no operation 'Counts'");
+}
+
 TEST_F(UiTest, AHiddenCanvasHidesEverythingUnderIt) {
     Node& canvas = *scene().Find("Canvas");
     canvas.FindComponent<Canvas>()->SetEnabled(false);

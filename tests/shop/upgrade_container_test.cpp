@@ -10,7 +10,7 @@ namespace {
 class UpgradeContainerTest : public GameTest {
 protected:
     UpgradeContainer& Entry(int id) {
-        return *static_cast<UpgradeContainer*>(ui().allGunContainers[size_t(id)]);
+        return *static_cast<UpgradeContainer*>(ui().allGunContainers[size_t(id)].get());
     }
 };
 

@@ -1,0 +1,85 @@
+#include "platform/ref.h"
+
+#include <vector>
+
+#include "platform/scene.h"
+#include "platform/ui.h"
+#include "support/engine_fixture.h"
+
+namespace bh::test {
+namespace {
+
+// Every form a component holds references in: single, in a list, in an array, as a base
+// class, to a class with two bases, and one to an object outside the template.
+class Holder : public ComponentOf<Holder> {
+public:
+    Ref<Node> node;
+    std::vector<Ref<Node>> list;
+    Ref<Node> pair[2];
+    Ref<Component> asBase;
+    Ref<Label> label;  // a drawable with a tint: two bases
+    Ref<Node> outside;
+};
+
+// Builds its list anew when copied, so the list grows and moves while the copy runs.
+class Grower : public ComponentOf<Grower> {
+public:
+    Grower() = default;
+    Grower(const Grower& other) : ComponentOf(other) {
+        for (const Ref<Node>& ref : other.list) list.push_back(ref);
+    }
+    std::vector<Ref<Node>> list;
+};
+
+class RefTest : public EngineTest {
+protected:
+    void SetUp() override {
+        Launch([](Scene& s) { s.root().AddChild("List"); });
+    }
+    Node& Copy(const Node& original) {
+        return scene().CopyTemplate(original, *scene().Find("List"));
+    }
+};
+
+TEST_F(RefTest, ACopyOfATemplatePointsIntoItselfAndKeepsWhatLiesOutside) {
+    Node outside("Outside");
+    Node entry("Entry");
+    Node& a = entry.AddChild("A");
+    Node& b = entry.AddChild("B");
+    Label& text = b.Attach<Label>();
+    Holder& holder = entry.Attach<Holder>();
+    holder.node = &a;
+    holder.list = {&a, &b, &outside};
+    holder.pair[0] = &b;
+    holder.pair[1] = &a;
+    holder.asBase = &text;
+    holder.label = &text;
+    holder.outside = &outside;
+
+    Node& copy = Copy(entry);
+    Node* ca = copy.FindDescendant("A");
+    Node* cb = copy.FindDescendant("B");
+    const Holder& h = *copy.FindComponent<Holder>();
+    EXPECT_EQ(h.node, ca);
+    EXPECT_EQ(h.list, (std::vector<Ref<Node>>{ca, cb, &outside}));
+    EXPECT_EQ(h.pair[0], cb);
+    EXPECT_EQ(h.pair[1], ca);
+    EXPECT_EQ(h.asBase, cb->FindComponent<Label>());
+    EXPECT_EQ(h.label, cb->FindComponent<Label>());
+    EXPECT_EQ(h.outside, &outside);
+    EXPECT_EQ(holder.node, &a);  // the template is untouched
+}
+
+TEST_F(RefTest, ReferencesMovedWhileTheCopyRunsAreAllRepointed) {
+    Node entry("Entry");
+    Grower& grower = entry.Attach<Grower>();
+    for (int i = 0; i < 9; ++i) grower.list.push_back(&entry.AddChild("N" + std::to_string(i)));
+    Node& copy = Copy(entry);
+    const auto& list = copy.FindComponent<Grower>()->list;
+    ASSERT_EQ(list.size(), 9u);
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(list[size_t(i)], copy.FindDescendant("N" + std::to_string(i)));
+}
+
+}  // namespace
+}  // namespace bh::test
