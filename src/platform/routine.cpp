@@ -15,7 +15,7 @@ void Scheduler::Run(Component* owner, Routine routine) {
     ++running_;
     Resume(routines_.size() - 1);
     --running_;
-    ReleaseEnded();
+    Release();
 }
 
 void Scheduler::Resume(size_t index) {
@@ -23,13 +23,18 @@ void Scheduler::Resume(size_t index) {
     h.promise().wait = WaitKind::None;
     h.resume();
     // Index access: the routine may have started others, which may have grown the list.
-    if (h.done()) routines_[index].ended = true;
+    if (h.done()) End(routines_[index]);
+}
+
+void Scheduler::End(RunningRoutine& routine) {
+    routine.ended = true;
+    anyEnded_ = true;
 }
 
 void Scheduler::StopAll(const Component* owner) {
     for (auto& r : routines_)
-        if (r.owner == owner) r.ended = true;
-    ReleaseEnded();
+        if (r.owner == owner) End(r);
+    Release();
 }
 
 void Scheduler::CallAfter(Component* owner, std::string name, float seconds,
@@ -39,7 +44,10 @@ void Scheduler::CallAfter(Component* owner, std::string name, float seconds,
 
 void Scheduler::CancelCall(const Component* owner, std::string_view name) {
     for (auto& call : calls_)
-        if (call.owner == owner && call.name == name) call.fn = nullptr;
+        if (call.owner == owner && call.name == name) {
+            call.fn = nullptr;
+            anyEnded_ = true;
+        }
 }
 
 bool Scheduler::IsCallPending(const Component* owner, std::string_view name) const {
@@ -49,7 +57,13 @@ bool Scheduler::IsCallPending(const Component* owner, std::string_view name) con
 }
 
 void Scheduler::ReleaseEnded() {
-    if (running_ > 0) return;
+    anyEnded_ = true;  // components are gone: their routines and calls with them
+    Release();
+}
+
+void Scheduler::Release() {
+    if (running_ > 0 || !anyEnded_) return;
+    anyEnded_ = false;
     std::erase_if(routines_, [](RunningRoutine& r) {
         if (!r.ended && r.life.alive()) return false;
         r.handle.destroy();
@@ -63,7 +77,7 @@ void Scheduler::Step(float game_delta) {
     StepRoutines(game_delta);
     StepDelayedCalls(game_delta);
     --running_;
-    ReleaseEnded();
+    Release();
 }
 
 void Scheduler::StepRoutines(float game_delta) {
@@ -106,6 +120,7 @@ void Scheduler::StepDelayedCalls(float game_delta) {
         // Move out first: the call may schedule or cancel others, which may grow the list.
         auto fn = std::move(call.fn);
         call.fn = nullptr;
+        anyEnded_ = true;
         fn();
     }
     for (size_t i = n; i < calls_.size(); ++i) calls_[i].fresh = false;

@@ -135,6 +135,9 @@ private:
         bool fresh;
     };
     void Resume(size_t index);
+    void End(RunningRoutine& routine);
+    // Lets go of what has ended, unless something is running or nothing ended.
+    void Release();
     void StepRoutines(float game_delta);
     void StepDelayedCalls(float game_delta);
 
@@ -143,6 +146,7 @@ private:
     // Above zero while routines or delayed calls run: nothing is released then, as the
     // caller's own frame or the list being walked may be among it.
     int running_ = 0;
+    bool anyEnded_ = false;  // something may be released
 };
 
 }  // namespace bh
