@@ -1,9 +1,17 @@
 # Shared by play.sh and test.sh: installs the Debian packages the build needs when they are
-# missing, then configures and builds into build/.
+# missing, then configures and builds into build/ (with BRUKHOLD_SANITIZE=1: a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, without benchmarks, into build-san/).
 set -euo pipefail
 
 BRUKHOLD_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BRUKHOLD_BUILD="${BRUKHOLD_BUILD:-$BRUKHOLD_ROOT/build}"
+BRUKHOLD_SANITIZE="${BRUKHOLD_SANITIZE:-0}"
+if [ "$BRUKHOLD_SANITIZE" = 1 ]; then
+    BRUKHOLD_BUILD="${BRUKHOLD_BUILD:-$BRUKHOLD_ROOT/build-san}"
+    brukhold_options=(-DBRUKHOLD_SANITIZE=ON -DBRUKHOLD_BENCH=OFF)
+else
+    BRUKHOLD_BUILD="${BRUKHOLD_BUILD:-$BRUKHOLD_ROOT/build}"
+    brukhold_options=(-DBRUKHOLD_SANITIZE=OFF)
+fi
 
 brukhold_packages=(
     cmake g++ make pkg-config
@@ -34,6 +42,7 @@ brukhold_require() {
 
 brukhold_build() {
     brukhold_require "${brukhold_packages[@]}"
-    cmake -S "$BRUKHOLD_ROOT" -B "$BRUKHOLD_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$BRUKHOLD_ROOT" -B "$BRUKHOLD_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        "${brukhold_options[@]}" >/dev/null
     cmake --build "$BRUKHOLD_BUILD" -j"$(nproc)"
 }

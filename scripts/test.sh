@@ -1,5 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Tests that need a display get a virtual one.
+# With --sanitize first, the build and the run are under AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-san/); other arguments go to ctest.
+if [ "${1:-}" = --sanitize ]; then
+    export BRUKHOLD_SANITIZE=1
+    shift
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 brukhold_require xvfb xauth
 brukhold_build

@@ -84,8 +84,9 @@ void EnemyController::SubDamage(double _dmg) {
     } else {
         CurrentAnimator()->Play("TakeDamage", 0, 0);
         Material& material = Current()._CurSkinnedMeshRenderer->material;
-        engine().tweens().Colour(*Current().CurEnemyGO, material, Color::Red(),
-                                 {0.15f, Ease::OutQuad, [this] { EndAnim(); }});
+        engine().tweens().Colour(
+            *Current().CurEnemyGO, material, Color::Red(),
+            {0.15f, Ease::OutQuad, BoundCall(*this, &EnemyController::EndAnim)});
     }
     // A survivor this close to nothing shows 0 and falls to the next hit of any size.
     if (curHp < 0.15) curHp = 0;

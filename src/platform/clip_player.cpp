@@ -93,7 +93,7 @@ float ClipPlayer::Channel(int index) const {
     return current_->channels[size_t(index)].Evaluate(std::clamp(t, 0.0f, 1.0f));
 }
 
-void ClipPlayer::BindEvent(std::string function, std::function<void()> operation) {
+void ClipPlayer::BindEvent(std::string function, BoundCall operation) {
     bindings_.emplace_back(std::move(function), std::move(operation));
 }
 
@@ -107,7 +107,8 @@ void ClipPlayer::BindEvents(Component& receiver) {
             const OfferedOperation* op = offers->Find(event.function, false);
             if (!op || op->argument() != ArgumentKind::None) continue;
             bound.push_back(event.function);
-            BindEvent(event.function, [&receiver, op] { op->Run(receiver, std::nullopt); });
+            BindEvent(event.function,
+                      BoundCall(receiver, [&receiver, op] { op->Run(receiver, std::nullopt); }));
         }
     }
 }
@@ -123,8 +124,11 @@ void ClipPlayer::FireEvents(float from, float to, bool include_from) {
         float t = event.normalizedTime;
         if (!(t < to || t == to) || !(t > from || (include_from && t == from))) continue;
         bool bound = false;
-        for (const auto& [function, operation] : bindings_) {
-            if (function != event.function) continue;
+        // A receiver may bind more; those answer from the next event on. The call is
+        // copied out, as binding may move the list while it runs.
+        for (size_t i = 0, n = bindings_.size(); i < n; ++i) {
+            if (bindings_[i].first != event.function || !bindings_[i].second.alive()) continue;
+            BoundCall operation = bindings_[i].second;
             operation();
             bound = true;
         }

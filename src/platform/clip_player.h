@@ -75,8 +75,9 @@ public:
     float Channel(int index) const;
     const ClipSet* controller() const { return controller_.get(); }
 
-    // Animation events call the operation bound to their function name.
-    void BindEvent(std::string function, std::function<void()> operation);
+    // Animation events call the operation bound to their function name, while its
+    // component exists.
+    void BindEvent(std::string function, BoundCall operation);
     // Binds every event of the clips whose name is an operation, without an argument, that
     // `receiver`'s class offers.
     void BindEvents(Component& receiver);
@@ -97,7 +98,7 @@ private:
     bool frozen_ = false;
     unsigned generation_ = 0;  // counts state changes, so events know when to stop
     std::vector<std::pair<std::string, float>> floats_;
-    std::vector<std::pair<std::string, std::function<void()>>> bindings_;
+    std::vector<std::pair<std::string, BoundCall>> bindings_;
 };
 
 }  // namespace bh

@@ -8,6 +8,15 @@ namespace bh {
 
 Component::~Component() = default;
 
+LifeToken Component::Token() const {
+    if (destroyed_) return {};
+    if (!life_) life_ = std::make_shared<const bool>(true);
+    return LifeToken(life_);
+}
+
+BoundCall::BoundCall(const Component& target, std::function<void()> operation)
+    : target_(target.Token()), operation_(std::move(operation)) {}
+
 Engine& Component::engine() const { return node_->scene()->engine(); }
 
 bool Component::IsLive() const {

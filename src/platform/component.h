@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/bound_call.h"
 #include "platform/offers.h"
 #include "platform/published.h"
 #include "platform/ref.h"
@@ -72,6 +73,11 @@ public:
     void CancelCall(std::string_view name);
     bool IsCallPending(std::string_view name) const;
 
+    // Liveness, for whatever calls back into this component later: a token that reads
+    // alive until it is destroyed, and `operation` bound to it, run only while it exists.
+    LifeToken Token() const;
+    BoundCall Bound(std::function<void()> operation) const { return {*this, std::move(operation)}; }
+
 protected:
     // Puts the component in its class's Instance at creation (true) and takes it out when
     // it is destroyed (false), for a class that publishes one (platform/published.h).
@@ -85,6 +91,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    mutable std::shared_ptr<const bool> life_;  // made on first use, dropped when destroyed
 };
 
 // The one base a game component derives from: it supplies the copy, the class's offers

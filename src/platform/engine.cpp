@@ -70,7 +70,6 @@ void Engine::Quit() {
     scene_->BroadcastQuit();
 }
 
-void Engine::ForgetComponent(const Component& component) { scheduler_.Forget(&component); }
 void Engine::ForgetNode(const Node& node) {
     tweens_.KillNode(node);
     ui_.ForgetNode(node);

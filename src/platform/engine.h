@@ -72,7 +72,6 @@ public:
     void Quit();
 
     // Called by the scene for what it destroys.
-    void ForgetComponent(const Component& component);
     void ForgetNode(const Node& node);
 
 private:

@@ -40,6 +40,9 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
 
 void Node::SetParent(Node& parent) {
     if (parent_ == &parent || !parent_) return;
+    // Under itself or its own descendant the subtree would hang from nothing: refused.
+    for (const Node* n = &parent; n; n = n->parent_)
+        if (n == this) return;
     auto& siblings = parent_->children_;
     auto it = std::find_if(siblings.begin(), siblings.end(),
                            [this](const std::unique_ptr<Node>& n) { return n.get() == this; });

@@ -35,7 +35,8 @@ public:
     Node& Child(size_t i) const { return *children_[i]; }
     Node& AddChild(std::string name);
     Node& AddChild(std::unique_ptr<Node> child);
-    // Moves this node under `parent`, keeping its local transform.
+    // Moves this node under `parent`, keeping its local transform; refused when `parent` is
+    // this node or one of its descendants.
     void SetParent(Node& parent);
     // The first descendant (depth first, this node excluded) with the name, or null.
     Node* FindDescendant(std::string_view name) const;

@@ -1,5 +1,7 @@
 // Timed routines written as C++20 coroutines: a routine runs at once up to its first wait
 // and is resumed by the engine once per frame, after the per-frame calls, on game time.
+// A routine and a delayed call hold their component's life token: once the component is
+// destroyed they never run again.
 //
 //     Routine Blink() {
 //         co_await NextFrame{};
@@ -13,6 +15,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/bound_call.h"
 
 namespace bh {
 
@@ -33,7 +37,8 @@ public:
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_never initial_suspend() noexcept { return {}; }
+        // The scheduler gives the first run, so it knows which routine is running.
+        std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
@@ -99,12 +104,15 @@ class Scheduler {
 public:
     ~Scheduler();
     void Run(Component* owner, Routine routine);
+    // Stops the owner's routines. One that stops itself (or its caller) runs on to its
+    // next wait, then ends; its frame is never destroyed while it runs.
     void StopAll(const Component* owner);
     void CallAfter(Component* owner, std::string name, float seconds, std::function<void()> fn);
     void CancelCall(const Component* owner, std::string_view name);
     bool IsCallPending(const Component* owner, std::string_view name) const;
-    // Drops everything the owner has; it is being destroyed.
-    void Forget(const Component* owner);
+    // Lets go of what has ended: stopped routines, and the routines and calls of
+    // components that are gone. The scene calls it after destroying components.
+    void ReleaseEnded();
 
     // One frame's step: resumes routines, then fires delayed calls, on game time.
     void Step(float game_delta);
@@ -113,21 +121,32 @@ public:
 
 private:
     struct RunningRoutine {
-        Component* owner;
+        const Component* owner;
+        LifeToken life;
         Routine::Handle handle;
+        bool ended = false;  // stopped or finished; its frame goes at the next release
     };
     struct DelayedCall {
-        Component* owner;
+        const Component* owner;
+        LifeToken life;
         std::string name;
         float remaining;
-        std::function<void()> fn;
+        std::function<void()> fn;  // empty once fired or cancelled
         bool fresh;
     };
+    void Resume(size_t index);
+    void End(RunningRoutine& routine);
+    // Lets go of what has ended, unless something is running or nothing ended.
+    void Release();
     void StepRoutines(float game_delta);
     void StepDelayedCalls(float game_delta);
 
     std::vector<RunningRoutine> routines_;
     std::vector<DelayedCall> calls_;
+    // Above zero while routines or delayed calls run: nothing is released then, as the
+    // caller's own frame or the list being walked may be among it.
+    int running_ = 0;
+    bool anyEnded_ = false;  // something may be released
 };
 
 }  // namespace bh

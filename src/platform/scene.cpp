@@ -217,7 +217,7 @@ void Scene::BroadcastQuit() {
 
 void Scene::ReleaseComponent(Component& component) {
     component.destroyed_ = true;
-    engine_.ForgetComponent(component);
+    component.life_.reset();  // whatever would call it back sees it gone from here on
 }
 
 void Scene::FlushDestroyed() {
@@ -249,6 +249,8 @@ void Scene::FlushDestroyed() {
     EraseDestroyed(updaters_);
     EraseDestroyed(fixedUpdaters_);
     EraseDestroyed(lateUpdaters_);
+    // Their routines' frames go while the components they belong to are still in memory.
+    engine_.scheduler().ReleaseEnded();
     // A node destroyed from a destroy notification may hold one destroyed before it.
     std::erase_if(doomed, [&](Node* node) {
         return std::any_of(doomed.begin(), doomed.end(), [node](Node* other) {

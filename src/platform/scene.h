@@ -73,7 +73,6 @@ private:
     std::vector<Component*> fixedUpdaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Node*> destroyQueue_;
-    bool anyReleased_ = false;
 };
 
 }  // namespace bh

@@ -31,7 +31,8 @@ float PunchShape(float p, int vibrato, float elasticity) {
 
 template <class V>
 TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration, Ease ease,
-                    std::function<void()> on_complete, ColorTarget* colour) {
+                    BoundCall on_complete, ColorTarget* colour) {
+    EndTweensOf(node, property, colour);
     Tween t;
     t.id = nextId_++;
     t.node = &node;
@@ -72,12 +73,31 @@ TweenId Tweens::Colour(Node& owner, ColorTarget& target, Color to, TweenSettings
 }
 
 TweenId Tweens::PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
-                           std::function<void()> on_complete) {
+                           BoundCall on_complete) {
     TweenId id = Add(node, Property::Punch, node.scale, punch, duration, Ease::Linear,
                      std::move(on_complete));
     tweens_.back().vibrato = vibrato;
     tweens_.back().elasticity = std::clamp(elasticity, 0.0f, 1.0f);
     return id;
+}
+
+Tweens::Property Tweens::Written(Property property) {
+    switch (property) {
+        case Property::Punch:
+            return Property::Scale;
+        case Property::WorldPosition:
+            return Property::Position;
+        default:
+            return property;
+    }
+}
+
+void Tweens::EndTweensOf(const Node& node, Property property, const ColorTarget* colour) {
+    for (auto& t : tweens_) {
+        bool same = colour ? t.colour == colour
+                           : t.node == &node && Written(t.property) == Written(property);
+        if (same) t.dead = true;
+    }
 }
 
 void Tweens::Kill(TweenId id) {
@@ -135,7 +155,7 @@ void Tweens::Step(float game_delta) {
         if (!done) continue;
         t.dead = true;
         // Move out first: the step may start tweens, which may grow the list.
-        if (auto complete = std::move(tweens_[i].onComplete)) complete();
+        if (BoundCall complete = std::move(tweens_[i].onComplete)) complete();
     }
     for (size_t i = n; i < tweens_.size(); ++i) tweens_[i].fresh = false;
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });

@@ -1,12 +1,19 @@
 // Tweens: a property of a node moves from its value when the tween starts to an end value
 // over a duration of game time, along an easing curve, then a completion step runs. A tween
-// dies with its node. Several tweens may run on one property; each writes in turn.
+// dies with its node; its completion step is bound to the component it acts on and is
+// skipped once that component is gone.
+//
+// One tween per property: a new tween of a node's scale (plain or punch), its position
+// (local or world), its rotation, or of a colour target takes the property over, and the
+// one running there ends where it is, without its completion step. So a popup closed while
+// it still opens shrinks from where it got to, and its dim fades out for good.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "platform/bound_call.h"
 #include "platform/easing.h"
 #include "platform/math.h"
 
@@ -27,11 +34,11 @@ protected:
 using TweenId = uint32_t;
 
 struct TweenSettings {
-    TweenSettings(float seconds, Ease curve = Ease::OutQuad, std::function<void()> then = {})
+    TweenSettings(float seconds, Ease curve = Ease::OutQuad, BoundCall then = {})
         : duration(seconds), ease(curve), onComplete(std::move(then)) {}
     float duration;
     Ease ease;
-    std::function<void()> onComplete;
+    BoundCall onComplete;
 };
 
 class Tweens {
@@ -45,7 +52,7 @@ public:
     // An oscillation of the scale about its start that dies away at the end: `vibrato`
     // swings, each swing back past the start `elasticity` times as far as the one out.
     TweenId PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
-                       std::function<void()> on_complete = {});
+                       BoundCall on_complete = {});
 
     void Kill(TweenId id);
     void KillNode(const Node& node);
@@ -69,13 +76,18 @@ private:
         ColorTarget* colour = nullptr;
         int vibrato = 0;
         float elasticity = 0;
-        std::function<void()> onComplete;
+        BoundCall onComplete;
         bool fresh = true;
         bool dead = false;
     };
     template <class V>
     TweenId Add(Node& node, Property property, V from, V to, float duration, Ease ease,
-                std::function<void()> on_complete, ColorTarget* colour = nullptr);
+                BoundCall on_complete, ColorTarget* colour = nullptr);
+    // The property a tween of `property` writes: a punch writes the scale, a world move
+    // the position.
+    static Property Written(Property property);
+    // Ends, without completion, the running tweens of what a new tween would move.
+    void EndTweensOf(const Node& node, Property property, const ColorTarget* colour);
     void Apply(const Tween& tween, float progress);
 
     std::vector<Tween> tweens_;

@@ -65,27 +65,33 @@ public:
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
-// Calls its bound operation when a press and a release both land on it. The operation is
-// one that the target's class offers by name; the binding follows the target into copies
-// of a template.
+// Calls its bound operation when a press and a release both land on it, while the target
+// exists. The operation is one that the target's class offers by name; the binding follows
+// the target into copies of a template.
 class Button : public ComponentOf<Button> {
 public:
-    std::function<void()> onClick;
+    BoundCall onClick;
     bool pressable = true;
 
     // Binds the click to `target`'s operation `operation`, which takes no argument.
     void Bind(Component& target, std::string_view operation) {
         target_ = &target;
+        targetLife_ = target.Token();
         operation_ = &RequireOperation(target, operation);
     }
     void Click() const {
         if (!pressable) return;
-        if (onClick) onClick();
-        if (target_) operation_->Run(*target_, std::nullopt);
+        onClick();
+        if (target_ && targetLife_.alive()) operation_->Run(*target_, std::nullopt);
+    }
+    // A copy's target may have been re-pointed into the copy: that is the life to watch.
+    void OnCreate() override {
+        if (target_ && targetLife_.alive()) targetLife_ = target_->Token();
     }
 
 private:
     Ref<Component> target_;
+    LifeToken targetLife_;
     const OfferedOperation* operation_ = nullptr;
 };
 

@@ -23,12 +23,13 @@ void PoolObject::OnActivated() {
 }
 
 void PoolObject::ReturnToPool() {
-    if (pool_ && pool_->parent()) node().SetParent(*pool_->parent());
+    auto pool = pool_.lock();
+    if (pool && pool->parent()) node().SetParent(*pool->parent());
     node().SetActiveFlag(false);
 }
 
 void PoolObject::OnDestroyed() {
-    if (pool_) pool_->Forget(this);
+    if (auto pool = pool_.lock()) pool->Forget(this);
 }
 
 void ObjectPooling::Initialize(int count, const PoolObject* sample, Node& objects_parent) {
@@ -42,7 +43,7 @@ void ObjectPooling::AddObject(const PoolObject* sample, Node& parent) {
     Node& copy = parent.scene()->CopyTemplate(sample->node(), parent);
     copy.SetName(sample->node().name());
     PoolObject* pooled = copy.FindComponent<PoolObject>();
-    pooled->pool_ = this;
+    pooled->pool_ = weak_from_this();
     objects.push_back(pooled);
     if (ClipPlayer* animator = copy.FindComponent<ClipPlayer>()) animator->Freeze();
     copy.SetActiveFlag(false);

@@ -27,11 +27,13 @@ public:
 
 private:
     friend class ObjectPooling;
-    ObjectPooling* pool_ = nullptr;
+    // The pools may be refilled or reset while copies live; a copy whose pool is gone
+    // only hides.
+    std::weak_ptr<ObjectPooling> pool_;
 };
 
-// One pool: every copy in the order made.
-class ObjectPooling {
+// One pool, owned by its part: every copy in the order made.
+class ObjectPooling : public std::enable_shared_from_this<ObjectPooling> {
 public:
     std::vector<PoolObject*> objects;
 

@@ -35,7 +35,7 @@ void Container::ShowAffordable(bool affordable) {
 
 void Container::PlayPressAnimation() {
     engine().tweens().Scale(buy_button->node(), {1.2f, 1.2f, 1.2f},
-                            {0.35f, Ease::OutQuad, [this] { normalSize(); }});
+                            {0.35f, Ease::OutQuad, BoundCall(*this, &Container::normalSize)});
 }
 
 void Container::normalSize() {

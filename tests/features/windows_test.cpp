@@ -71,5 +71,21 @@ TEST_F(WindowsTest, PanelsRegisterUnderTheirKindWhileTheyLive) {
     EXPECT_EQ(windows().PanelOf(TypeWindow::Prestige), nullptr);
 }
 
+TEST_F(WindowsTest, APopupClosedWhileItStillDimsLeavesTheGameTouchable) {
+    Frames(150);
+    Click("CallWindowButton_Shop");
+    Frames(18);  // 0.3 s: the dim is a third of the way in
+    Click("Shop/Close");
+    Frames(120);
+    EXPECT_EQ(windows().BlackScreen->color, Color::Clear());
+    EXPECT_FALSE(windows().BlackScreen->takesTouches);
+    float mult = game()._currentMult;
+    Click("TapArea");
+    EXPECT_GT(game()._currentMult, mult);  // the tap reached the fight
+    Click("CallWindowButton_Shop");
+    Frames(20);
+    EXPECT_EQ(shop().scale, Vec3::One());
+}
+
 }  // namespace
 }  // namespace bh::test

@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         Launch([this](Scene& s) {
             animator = &s.root().AddChild("Fighter").Attach<ClipPlayer>(FighterController());
-            animator->BindEvent("SetDamage", [this] { ++hits; });
-            animator->BindEvent("EndOfKick", [this] { ++ends; });
+            animator->BindEvent("SetDamage", animator->Bound([this] { ++hits; }));
+            animator->BindEvent("EndOfKick", animator->Bound([this] { ++ends; }));
         });
         animator->SetParameter("SpeedAttack", 1);
     }
@@ -73,6 +73,22 @@ TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
     EXPECT_GT(animator->normalizedTime(), 0.5f);
     animator->Play("NoSuchState");
     EXPECT_TRUE(animator->IsInState("Kick_0"));
+}
+
+TEST_F(AnimatorTest, AReceiverThatBindsMoreAnswersAndTheNewOnesHearTheNextEvent) {
+    int later = 0;
+    animator->BindEvent("SetDamage", animator->Bound([this, &later] {
+        for (int i = 0; i < 8; ++i)  // enough to move the list of bindings
+            animator->BindEvent("SetDamage", animator->Bound([&later] { ++later; }));
+    }));
+    animator->Play("Kick_0");
+    Frames(60, 0.0125);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(later, 0);
+    animator->Play("Kick_0");
+    Frames(60, 0.0125);
+    EXPECT_EQ(hits, 2);
+    EXPECT_EQ(later, 8);
 }
 
 TEST_F(AnimatorTest, AnEventWithoutReceiverIsLoggedUnlessEventsAreOff) {

@@ -64,6 +64,29 @@ TEST_F(RoutineTest, RoutinesAndDelayedCallsEndWithTheirComponent) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(RoutineTest, ARoutineThatStopsItsOwnComponentsRoutinesRunsOnToItsNextWaitAndEnds) {
+    std::vector<std::string> steps;
+    auto stopper = [](Host& host, std::vector<std::string>& seen) -> Routine {
+        std::string name = "stopper";  // lives in the frame, read after the stop
+        co_await NextFrame{};
+        host.StopAllRoutines();
+        seen.push_back(name + " went on");
+        co_await NextFrame{};
+        seen.push_back(name + " resumed");
+    };
+    auto other = [](std::vector<std::string>& seen) -> Routine {
+        for (;;) {
+            co_await NextFrame{};
+            seen.push_back("other");
+        }
+    };
+    host->StartRoutine(other(steps));
+    host->StartRoutine(stopper(*host, steps));
+    Frames(5);
+    EXPECT_EQ(steps, (std::vector<std::string>{"other", "stopper went on"}));
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, DelayedCallsFireOnGameTimeAndCancel) {
     int fired = 0, cancelled = 0;
     host->CallAfter("Fire", 0.51f, [&fired] { ++fired; });

@@ -54,6 +54,18 @@ TEST_F(SceneTest, PathsFindAndActiveInScene) {
     EXPECT_TRUE(close->activeInScene());
 }
 
+TEST_F(SceneTest, ANodeIsNeverMovedUnderItselfOrItsDescendants) {
+    Launch([](Scene& s) { s.root().AddChild("Ui").AddChild("Shop").AddChild("Close"); });
+    Node& ui = *scene().Find("Ui");
+    Node& close = *scene().Find("Close");
+    ui.SetParent(close);
+    ui.SetParent(ui);
+    EXPECT_EQ(ui.parent(), &scene().root());
+    EXPECT_EQ(close.Path(), "Ui/Shop/Close");
+    close.SetParent(ui);  // up the tree is fine
+    EXPECT_EQ(close.Path(), "Ui/Close");
+}
+
 TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
     Journal& j = journal;
     Launch([&j](Scene& s) {

@@ -37,15 +37,23 @@ public:
 class TweenTest : public EngineTest {
 protected:
     void SetUp() override {
-        Launch([this](Scene& s) { panel = &s.root().AddChild("Panel"); });
+        Launch([this](Scene& s) {
+            panel = &s.root().AddChild("Panel");
+            tint = &panel->Attach<Tinted>();
+        });
+    }
+    // A completion step that counts into `done`, bound to the panel's tint.
+    BoundCall Count(int& done) {
+        return tint->Bound([&done] { ++done; });
     }
     Node* panel = nullptr;
+    Tinted* tint = nullptr;
 };
 
 TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
     panel->scale = {0, 0, 0};
     int done = 0;
-    engine.tweens().Scale(*panel, Vec3::One(), {0.15f, Ease::OutSine, [&done] { ++done; }});
+    engine.tweens().Scale(*panel, Vec3::One(), {0.15f, Ease::OutSine, Count(done)});
     Frames(1);  // made in this frame: it moves from the next
     EXPECT_EQ(panel->scale.x, 0);
     Frames(5, 0.015);  // 0.075 s in: half way in time
@@ -57,8 +65,7 @@ TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
 }
 
 TEST_F(TweenTest, ColourAndPunchTweens) {
-    auto& tint = panel->Attach<Tinted>();
-    engine.tweens().Colour(*panel, tint, Color::Red(), {0.2f, Ease::Linear, {}});
+    engine.tweens().Colour(*panel, *tint, Color::Red(), {0.2f, Ease::Linear});
     engine.tweens().PunchScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
     Frames(1);
     bool swung = false;
@@ -69,17 +76,89 @@ TEST_F(TweenTest, ColourAndPunchTweens) {
     EXPECT_TRUE(swung);
     EXPECT_EQ(panel->scale, Vec3::One());  // a punch ends where it began
     Frames(30, 0.003);
-    EXPECT_EQ(tint.color, Color::Red());
+    EXPECT_EQ(tint->color, Color::Red());
     EXPECT_EQ(engine.tweens().count(), 0u);
 }
 
 TEST_F(TweenTest, TweensDieWithTheirNode) {
     int done = 0;
-    engine.tweens().Move(*panel, {100, 0, 0}, {1, Ease::OutQuad, [&done] { ++done; }});
+    engine.tweens().Move(*panel, {100, 0, 0}, {1, Ease::OutQuad, Count(done)});
     scene().Destroy(*panel);
     Frames(120);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(engine.tweens().count(), 0u);
+}
+
+TEST_F(TweenTest, ANewTweenOfAPropertyTakesItOverWithoutTheOldCompletion) {
+    Tweens& tweens = engine.tweens();
+    struct Case {
+        const char* name;
+        std::function<void(BoundCall)> first;  // a one-second tween with a completion
+        std::function<void()> second;          // started a sixth of a second in
+        std::function<bool()> settled;         // where the property ends
+        bool firstCompletes;
+    };
+    const Case cases[] = {
+        {"scale then scale",
+         [&](BoundCall c) {
+             tweens.Scale(*panel, {3, 3, 3}, {1, Ease::Linear, c});
+         },
+         [&] {
+             tweens.Scale(*panel, {2, 2, 2}, {0.1f});
+         },
+         [&] {
+             return panel->scale == Vec3{2, 2, 2};
+         },
+         false},
+        {"scale then punch",
+         [&](BoundCall c) {
+             tweens.Scale(*panel, {3, 3, 3}, {1, Ease::Linear, c});
+         },
+         [&] {
+             tweens.PunchScale(*panel, {1, 1, 1}, 0.1f, 2, 1);
+         },
+         [&] { return panel->scale.x < 3; }, false},
+        {"move then world move",
+         [&](BoundCall c) {
+             tweens.Move(*panel, {300, 0, 0}, {1, Ease::Linear, c});
+         },
+         [&] {
+             tweens.MoveWorld(*panel, {20, 0}, {0.1f});
+         },
+         [&] {
+             return panel->position == Vec3{20, 0, 0};
+         },
+         false},
+        {"colour then colour",
+         [&](BoundCall c) {
+             tweens.Colour(*panel, *tint, Color::Red(), {1, Ease::Linear, c});
+         },
+         [&] { tweens.Colour(*panel, *tint, Color::Clear(), {0.1f}); },
+         [&] { return tint->color == Color::Clear(); }, false},
+        {"scale then move",
+         [&](BoundCall c) {
+             tweens.Scale(*panel, {3, 3, 3}, {1, Ease::Linear, c});
+         },
+         [&] {
+             tweens.Move(*panel, {20, 0, 0}, {0.1f});
+         },
+         [&] {
+             return panel->scale == Vec3{3, 3, 3} && panel->position == Vec3{20, 0, 0};
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        panel->scale = Vec3::One();
+        panel->position = {};
+        tint->color = Color::White();
+        int done = 0;
+        c.first(Count(done));
+        Frames(10);
+        c.second();
+        Frames(70);
+        EXPECT_EQ(done, c.firstCompletes ? 1 : 0) << c.name;
+        EXPECT_TRUE(c.settled()) << c.name;
+    }
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ protected:
             canvas.Attach<Canvas>();
             tap = &Box(canvas, "TapArea", {360, 640}, {720, 1280});
             tap->Attach<Image>().color = Color::Clear();
-            tap->Attach<Button>().onClick = [this] { ++taps; };
+            Clicks(*tap, [this] { ++taps; });
 
             popup = &Box(canvas, "Shop", {360, 640}, {600, 800});
             popup->Attach<Image>();
             Node& close = Box(*popup, "Close", {580, 20}, {60, 60});
             close.Attach<Image>();
-            close.Attach<Button>().onClick = [this] { ++closes; };
+            Clicks(close, [this] { ++closes; });
 
             Node& view = Box(canvas, "List", {360, 1100}, {400, 100});
             view.Attach<RectMask>();
@@ -39,8 +39,13 @@ protected:
             Node& entry = Box(content, "Entry", {0, 250}, {400, 100});
             entry.anchor = {0.5f, 0};
             entry.Attach<Image>();
-            entry.Attach<Button>().onClick = [this] { ++entries; };
+            Clicks(entry, [this] { ++entries; });
         });
+    }
+    // A button on `node` that runs `count`.
+    static void Clicks(Node& node, std::function<void()> count) {
+        auto& button = node.Attach<Button>();
+        button.onClick = button.Bound(std::move(count));
     }
     // Centred at `pos` from the parent's top-left corner.
     static Node& Box(Node& parent, const char* name, Vec2 pos, Vec2 size) {

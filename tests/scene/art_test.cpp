@@ -144,8 +144,8 @@ TEST_F(ArtTest, StrikingFootNodeIsOutAtTheStrike) {
     FighterRig rig;
     Launch([&](Scene& s) { rig = BuildFighter(s.root(), {230, 860}); });
     bool struck = false;
-    rig.primary->BindEvent("AttackRightFoot", [&] { struck = true; });
-    rig.primary->BindEvent("SetDamage", [] {});
+    rig.primary->BindEvent("AttackRightFoot", rig.primary->Bound([&] { struck = true; }));
+    rig.primary->BindEvent("SetDamage", rig.primary->Bound([] {}));
     Frames(1);
     Vec2 standing = rig.rightFoot->WorldPosition();
     rig.primary->Play("Kick_0");

@@ -60,5 +60,21 @@ TEST_F(PoolManagerTest, AfterAReloadRequestsYieldNothingUntilTheNewFill) {
     EXPECT_NE(PoolManager::GetObject(kPool), nullptr);
 }
 
+TEST_F(PoolManagerTest, RefillsAndResetsWhileCopiesLiveLeaveTheOldCopiesHarmless) {
+    game().SetEnabled(false);
+    Frames(125);
+    Node* old_copy = PoolManager::GetObject(kPool);
+    ASSERT_NE(old_copy, nullptr);
+    scene().root().FindComponentBelow<PoolSetup>()->Initialize();  // a second fill
+    Frames(125);
+    EXPECT_FALSE(old_copy->activeInScene());  // its pool is gone: it only hides
+    Node* copy = PoolManager::GetObject(kPool);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), PoolManager::objectsParent);
+    Restart();  // class-wide state goes first, then the scene with every copy
+    Frames(125);
+    EXPECT_NE(PoolManager::GetObject(kPool), nullptr);
+}
+
 }  // namespace
 }  // namespace bh::test
