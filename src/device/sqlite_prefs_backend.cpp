@@ -137,7 +137,7 @@ std::variant<PrefValue, std::string> Decode(sqlite3_stmt* select) {
             if (type != SQLITE_TEXT) return wrong("text");
             return PrefValue(ColumnText(select, 2));
         default:
-            return "kind " + std::to_string(kind) + ", which this game does not know";
+            return "kind " + std::to_string(kind) + ", unknown to this game";
     }
 }
 
@@ -151,7 +151,7 @@ Step ReadAll(sqlite3_stmt* select, PrefMap& out, std::vector<std::string>* skipp
         if (auto* usable = std::get_if<PrefValue>(&value)) {
             out.insert_or_assign(ColumnText(select, 0), std::move(*usable));
         } else if (skipped) {
-            skipped->push_back("'" + OneLine(ColumnText(select, 0)) + "' holds " +
+            skipped->push_back("'" + OneLine(ColumnText(select, 0)) + "': it holds " +
                                std::get<std::string>(value));
         }
     }
@@ -249,8 +249,8 @@ Step ReadAtOpen(sqlite3_stmt* select, PrefMap& out, const fs::path& file, Log& l
     const Step step = ReadAll(select, out, &skipped);
     if (!step.ok()) return step;
     for (const std::string& row : skipped)
-        log.Write("Preferences: skipped the row " + row + " in " + file.string() +
-                  "; it stays there unless the game writes that key again");
+        log.Write("Preferences: skipped the row " + row + " (" + file.string() +
+                  "); it stays there unless the game writes that key again");
     return step;
 }
 
