@@ -259,8 +259,9 @@ int PlayMain(int argc, const char* const* argv) {
     endings.OnConnectionLost(nullptr);
     log.Flush();
     // A window destroyed from outside is not ours to destroy again: tearing it down would
-    // only fail on X once our handlers are gone.
-    if (endings.windowGone()) static_cast<void>(window.release());
+    // only fail on X once our handlers are gone. It is held here until the process ends.
+    [[maybe_unused]] static SdlWindow* volatile destroyedFromOutside = nullptr;
+    if (endings.windowGone()) destroyedFromOutside = window.release();
     return status;
 }
 
