@@ -7,7 +7,7 @@ if [ "${1:-}" = --sanitize ]; then
     shift
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-brukhold_require xvfb xauth
+brukhold_require xvfb xauth libgl1-mesa-dri
 brukhold_build
 
 if [ -z "${DISPLAY:-}" ]; then
