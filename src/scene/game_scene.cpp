@@ -3,6 +3,7 @@
 #include "core/coin.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
+#include "core/get_money.h"
 #include "core/guns_controller.h"
 #include "core/level_controller.h"
 #include "core/sound_controller.h"
@@ -73,6 +74,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& enemy = managers.Attach<EnemyController>();
     auto& ui = managers.Attach<UiController>();
     auto& levels = managers.Attach<LevelController>();
+    auto& producer = managers.Attach<GetMoney>();
     managers.Attach<SoundController>();
     managers.Attach<AdsController>();
     managers.Attach<PrestigeController>();
@@ -111,6 +113,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     canvas.Attach<Canvas>();
     Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
+    BuildProduction(hud, producer);
     Node& menu = *hud.FindDescendant("Menu");
     AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());

@@ -32,7 +32,7 @@ const PrefMap kBaseline{
     {"curMoney", std::string("1234.5")},    {"curDamagePerSec", std::string("7.25")},
     {"CurCountDiamond", int32_t{40}},       {"LvlEnemy", int32_t{12}},
     {"UpgradeContainer_lvl_0", int32_t{5}}, {"UpgradeContainer_isBuyed_1", int32_t{1}},
-    {"UpgradeContainer_lvl_1", int32_t{3}},
+    {"UpgradeContainer_lvl_1", int32_t{3}}, {"GetMoneyLvl", int32_t{4}},
 };
 
 void Save(const fs::path& dir, const PrefMap& rows) {
@@ -170,6 +170,14 @@ const DamageCase kDamageCases[] = {
      "UPDATE prefs SET value = 2147483647 WHERE key = 'UpgradeContainer_lvl_0'",
      {{"/kicks/0/lvl", kHighestKick0}},
      "UpgradeContainer_lvl_0: stored 2147483647 is outside"},
+    {"ManualLevelNegative",
+     "UPDATE prefs SET value = -1 WHERE key = 'GetMoneyLvl'",
+     {{"/manual/level", 0}},
+     "GetMoneyLvl: stored -1 is outside 0 to 120; reading 0"},
+    {"ManualLevelHuge",
+     "UPDATE prefs SET value = 2147483647 WHERE key = 'GetMoneyLvl'",
+     {{"/manual/level", 120}},
+     "GetMoneyLvl: stored 2147483647 is outside 0 to 120; reading 120"},
     {"BoughtFlagFive",
      "UPDATE prefs SET value = 5 WHERE key = 'UpgradeContainer_isBuyed_1'",
      {},

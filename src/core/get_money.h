@@ -1,0 +1,55 @@
+// The coin button of the fight screen: every tap pays a small amount that doubles with each
+// level of this production line, and its upgrade button buys the next level for a price
+// that doubles as well, so a level always costs 250 taps of its own yield.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/event.h"
+#include "platform/published.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+class GetMoney : public ComponentOf<GetMoney> {
+public:
+    static Published<GetMoney> Instance;
+
+    // The button's scene object punches on every tap; the coin icons start from it.
+    Ref<Image> coinButton;
+    Ref<Label> costUpgradeLabel;
+    Ref<Label> HowMuchLabel;
+    int32_t Lvl = 0;
+
+    // The price of the level after `lvl` and the coins one tap pays at `lvl`, in single
+    // precision; from level 120 on the price is past the float range, so no upgrade is left.
+    static float Price(int32_t lvl);
+    static float Yield(int32_t lvl);
+    // The highest level a player can reach: the one bought with the last finite price.
+    static int32_t HighestLevel();
+
+    double GetPriceUpgrade() const { return static_cast<double>(Price(Lvl)); }
+    double HowMuchGet() const { return static_cast<double>(Yield(Lvl)); }
+
+    void ClickGetMoney();
+    void Upgrade();
+    void UpdateUI();
+    void LoadPrefs();
+    void SavePrefs();
+
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroyed() override { refresh_.Reset(); }
+
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
+    static void DeclareOffers(OffersOf<GetMoney>& offers);
+    void WriteState(StateWriter& out) const;
+
+private:
+    void SettleButton();
+    Subscription refresh_;
+};
+
+}  // namespace bh
