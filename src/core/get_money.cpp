@@ -41,9 +41,13 @@ void GetMoney::WriteState(StateWriter& out) const {
     out.Object("manual", [&] { out.Write("level", Lvl); });
 }
 
-float GetMoney::Price(int32_t lvl) { return FloatPow(2.0f, static_cast<float>(lvl)) * 500.0f; }
+float GetMoney::Price(int32_t lvl) {
+    return FloatPow(2.0f, static_cast<float>(lvl)) * 500.0f;
+}
 
-float GetMoney::Yield(int32_t lvl) { return FloatPow(2.0f, static_cast<float>(lvl) + 1.0f); }
+float GetMoney::Yield(int32_t lvl) {
+    return FloatPow(2.0f, static_cast<float>(lvl) + 1.0f);
+}
 
 int32_t GetMoney::HighestLevel() {
     int32_t lvl = 0;
@@ -102,6 +106,8 @@ void GetMoney::OnPause(bool paused) {
     if (paused) SavePrefs();
 }
 
-void GetMoney::OnQuit() { SavePrefs(); }
+void GetMoney::OnQuit() {
+    SavePrefs();
+}
 
 }  // namespace bh

@@ -250,6 +250,17 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
         total += lb.height;
     }
 
+    float widest = 0;
+    for (const LineBox& lb : boxes) widest = std::max(widest, lb.width);
+    if (style.shrinkToFit && widest > box.w && box.w > 0 && pixels(style.size) > 1) {
+        // Glyphs do not scale exactly with the pixel size: shrink by at least a pixel a
+        // step until the text fits.
+        TextStyle smaller = style;
+        smaller.size = std::min(style.size * box.w / widest, style.size - 1 / scale);
+        DrawText(rich_text, box, m, smaller);
+        return;
+    }
+
     float top = box.y + (box.h - total) / 2;
     for (const LineBox& lb : boxes) {
         float x = box.x;

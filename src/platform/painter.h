@@ -18,6 +18,8 @@ struct TextStyle {
     Color color = Color::White();
     bool bold = true;
     TextAlign align = TextAlign::Center;
+    // A line wider than the box draws the whole text smaller, so that it fits.
+    bool shrinkToFit = false;
 };
 
 class Painter {

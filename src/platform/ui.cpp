@@ -1,6 +1,7 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/node.h"
 #include "platform/visibility.h"
@@ -41,13 +42,22 @@ void Image::Draw(Painter& painter, const Affine& world) const {
         painter.PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
                           std::fabs(b.y - a.y)});
     }
-    sprite->paint(painter, world, box, color);
+    if (keptPicture) {
+        uint64_t version =
+            PictureVersion({world.a, world.b, world.c, world.d, world.tx, world.ty, box.x, box.y,
+                            box.w, box.h, color.r, color.g, color.b, color.a}) ^
+            std::hash<const Sprite*>{}(sprite);
+        painter.DrawPicture(picture_.value(), version, ApplyBounds(world, box),
+                            [&](Painter& p) { sprite->paint(p, world, box, color); });
+    } else {
+        sprite->paint(painter, world, box, color);
+    }
     if (clipped) painter.PopClip();
 }
 
 void Label::Draw(Painter& painter, const Affine& world) const {
     if (text.empty()) return;
-    painter.DrawText(text, node().LocalRect(), world, {fontSize, color, bold, align});
+    painter.DrawText(text, node().LocalRect(), world, {fontSize, color, bold, align, shrinkToFit});
 }
 
 float ScrollView::Range() const {

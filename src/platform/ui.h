@@ -49,10 +49,16 @@ public:
     float cornerRadius = 0;  // for flat images
     float radialInner = 0;   // a radial fill's hole, as a share of the radius
     bool shadow = false;     // the same shape, darker, 4 px below
+    // A large sprite is painted once and shown again from a kept picture until its place,
+    // size, colour or sprite changes.
+    bool keptPicture = false;
 
     // Sizes the rectangle to the sprite's own size.
     void FitSprite();
     void Draw(Painter& painter, const Affine& world) const override;
+
+private:
+    PictureId picture_;
 };
 
 // A text label; its text may carry <size=N>, <color=#RRGGBB> and <b> tags.
@@ -62,6 +68,8 @@ public:
     float fontSize = 28;
     bool bold = true;
     TextAlign align = TextAlign::Center;
+    // For amounts that can grow past any box: drawn smaller rather than over the edge.
+    bool shrinkToFit = false;
     void Draw(Painter& painter, const Affine& world) const override;
 };
 

@@ -113,7 +113,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     canvas.Attach<Canvas>();
     Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
-    BuildProduction(hud, producer);
+    BuildProduction(*hud.FindDescendant("Production"), producer);
     Node& menu = *hud.FindDescendant("Menu");
     AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());

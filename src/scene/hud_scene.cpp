@@ -64,6 +64,8 @@ Node& BuildHud(Node& canvas, UiController& ui) {
     BuildTopBar(hud, ui);
     BuildStatus(hud, ui);
 
+    // The production band lies under the flying coins, which start on its coin button.
+    AddBox(hud, "Production", {0, 930, 720, 160});
     ui.center = &AddBox(hud, "center", {365, 620, 0, 0});
 
     Label& debug = AddLabel(hud, "debug_text", {20, 880, 680, 40}, "", 20, palette::kMutedText,

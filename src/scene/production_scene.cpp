@@ -8,39 +8,41 @@
 namespace bh {
 
 namespace {
-constexpr float kBandTop = 930;
 constexpr float kBandHeight = 160;
 constexpr float kCoinSize = 150;
 }  // namespace
 
-void BuildProduction(Node& hud, GetMoney& producer) {
-    Image& band = AddImage(hud, "Production", {0, kBandTop, 720, kBandHeight},
-                           palette::kPanel.WithAlpha(0.85f), 0);
-    band.takesTouches = false;
+void BuildProduction(Node& band, GetMoney& producer) {
+    Image& back = band.Attach<Image>();
+    back.color = palette::kPanel.WithAlpha(0.85f);
+    back.takesTouches = false;
 
     // Centre pivot, so that the press shakes the coin about its middle and the coin icons
     // start from there.
-    Node& coin = hud.AddChild("GetMoney.ClickGetMoney");
-    coin.SetRect({40 + kCoinSize / 2, kBandTop + kBandHeight / 2}, {kCoinSize, kCoinSize}, {0, 0},
+    Node& coin = band.AddChild("GetMoney.ClickGetMoney");
+    coin.SetRect({40 + kCoinSize / 2, kBandHeight / 2}, {kCoinSize, kCoinSize}, {0, 0},
                  {0.5f, 0.5f});
     Image& face = coin.Attach<Image>();
     face.sprite = &CoinSprite();
     face.color = Color::White();
+    face.keptPicture = true;
     coin.Attach<Button>().Bind(producer, "ClickGetMoney");
     producer.coinButton = &face;
 
-    Label& yield = AddLabel(hud, "HowMuchLabel", {205, kBandTop + 35, 210, 90}, "+ 2", 44,
-                            palette::kGold, TextAlign::Left);
+    Label& yield = AddLabel(band, "HowMuchLabel", {205, 35, 210, 90}, "+ 2", 44, palette::kGold,
+                            TextAlign::Left);
     yield.takesTouches = false;
+    yield.shrinkToFit = true;
     producer.HowMuchLabel = &yield;
 
-    Button& upgrade = AddButton(hud, "GetMoney.Upgrade", {430, kBandTop + 22, 262, 116},
-                                palette::kGold, "", 28);
+    Button& upgrade =
+        AddButton(band, "GetMoney.Upgrade", {430, 22, 262, 116}, palette::kGold, "", 28);
     upgrade.Bind(producer, "Upgrade");
     Node& price = upgrade.node().Child(0);
     price.SetName("costUpgradeLabel");
     producer.costUpgradeLabel = price.FindComponent<Label>();
     producer.costUpgradeLabel->color = palette::kNight;
+    producer.costUpgradeLabel->shrinkToFit = true;
 }
 
 }  // namespace bh

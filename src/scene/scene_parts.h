@@ -28,9 +28,9 @@ WorldParts BuildWorld(Node& scene_root);
 // The fight screen's display; fills the UiController's references.
 Node& BuildHud(Node& canvas, UiController& ui);
 
-// The production band under the fight: the coin button and its upgrade; fills the
-// GetMoney's references.
-void BuildProduction(Node& hud, GetMoney& producer);
+// The production band's content (`band` is the display's "Production"): the coin button and
+// its upgrade; fills the GetMoney's references.
+void BuildProduction(Node& band, GetMoney& producer);
 
 // The shop popup with the kick list; fills the list references of the UiController.
 Window& BuildShopPopup(Node& canvas, UiController& ui);

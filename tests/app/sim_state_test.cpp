@@ -30,8 +30,9 @@ using SimStateTest = GameTest;
 
 TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     auto state = StateJson(engine);
-    EXPECT_EQ(Keys(state), (Names{"time", "coins", "diamonds", "damage", "hit", "canAttack", "mult",
-                                  "openedKicks", "enemy", "environment", "kicks", "windows"}));
+    EXPECT_EQ(Keys(state),
+              (Names{"time", "coins", "diamonds", "damage", "hit", "canAttack", "mult",
+                     "openedKicks", "enemy", "environment", "manual", "kicks", "windows"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);

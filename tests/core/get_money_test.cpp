@@ -27,8 +27,12 @@ TEST(GetMoneyFormulas, PricesAndYieldsFollowTheTableAndALevelCosts250Taps) {
         int lvl;
         double price, yield;
     };
-    const Case cases[] = {{0, 500, 2},     {1, 1000, 4},     {2, 2000, 8},
-                          {3, 4000, 16},   {5, 16000, 64},   {10, 512000, 2048},
+    const Case cases[] = {{0, 500, 2},
+                          {1, 1000, 4},
+                          {2, 2000, 8},
+                          {3, 4000, 16},
+                          {5, 16000, 64},
+                          {10, 512000, 2048},
                           {119, 500 * std::ldexp(1.0, 119), std::ldexp(1.0, 120)}};
     for (const Case& c : cases) {
         EXPECT_EQ(GetMoney::Price(c.lvl), static_cast<float>(c.price)) << c.lvl;

@@ -194,6 +194,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlPainterAlign,
                                            AlignCase{"Right", TextAlign::Right}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SdlPainterTest, AShrinkingTextWiderThanItsBoxIsDrawnSmallerInside) {
+    Open(720, 1280);
+    const Rect box{100, 500, 200, 120};
+    const std::string wide = "+ 26584559915698317458.00Sx";
+    TextStyle style{44, Color::White(), true, TextAlign::Left};
+    Ink spilling = TextInk(wide, box, style);
+    EXPECT_GT(spilling.x1, box.x + box.w);  // without it the text runs over the edge
+    style.shrinkToFit = true;
+    Ink inside = TextInk(wide, box, style);
+    EXPECT_GE(inside.x0, box.x);
+    EXPECT_LE(inside.x1, box.x + box.w);
+    EXPECT_GT(inside.x1 - inside.x0, box.w * 0.8f);  // about as large as still fits
+    EXPECT_EQ(TextInk("+ 2", box, style).y1 - TextInk("+ 2", box, {44}).y1, 0);  // narrow: as is
+}
+
 TEST_F(SdlPainterTest, TagsAreAppliedNotShown) {
     Open(720, 1280);
     const Rect box{0, 500, 720, 200};

@@ -1,6 +1,8 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,51 @@ TEST_F(UiTest, AHiddenCanvasHidesEverythingUnderIt) {
     canvas.FindComponent<Canvas>()->SetEnabled(false);
     EXPECT_FALSE(IsVisible(*tap));
     EXPECT_EQ(HitTest(scene(), {360, 640}), nullptr);
+}
+
+// Keeps what a painter that keeps pictures would: each picture's last version.
+class KeepingPainter final : public Painter {
+public:
+    void FillPolygon(const Vec2*, int, Color) override {}
+    void FillTriangles(const Vec2*, const Color*, int) override {}
+    void DrawText(std::string_view, const Rect&, const Affine&, const TextStyle&) override {}
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+    void DrawPicture(uint64_t id, uint64_t version, const Rect&,
+                     const std::function<void(Painter&)>& paint) override {
+        auto [kept, fresh] = versions.try_emplace(id, version);
+        if (fresh || kept->second != version) paint(*this);
+        kept->second = version;
+    }
+    std::map<uint64_t, uint64_t> versions;
+};
+
+TEST(KeptPicture, AKeptSpriteIsPaintedAgainOnlyWhenItsLookChanges) {
+    Node node("Coin");
+    node.SetRect({100, 100}, {150, 150});
+    Image& image = node.Attach<Image>();
+    int painted = 0;
+    const Sprite sprite{
+        "coin", {100, 100}, [&](Painter&, const Affine&, const Rect&, Color) { ++painted; }};
+    image.sprite = &sprite;
+    image.keptPicture = true;
+    KeepingPainter painter;
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            node.scale = {1.2f, 1.2f, 1.2f};
+        },
+        [&] { image.color = Color::Hex(0x7A8199); },
+        [&] {
+            node.size = {120, 120};
+        },
+    };
+    image.Draw(painter, node.WorldMatrix());
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        image.Draw(painter, node.WorldMatrix());
+        EXPECT_EQ(painted, int(i) + 1) << i;  // the first change is none
+    }
 }
 
 }  // namespace
