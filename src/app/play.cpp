@@ -125,11 +125,8 @@ public:
     Log& log() { return log_; }
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
     // Declared so that the log lets go of its sinks before they close.
-    std::unique_ptr<std::FILE, FileCloser> named_;
+    OwnedStream named_;
     StreamSink namedSink_{nullptr, true};
     RotatingLogFile file_;
     StreamSink terminal_{stderr, true};

@@ -37,10 +37,6 @@ struct ScriptError {
     std::string message;
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The most frames a run counts: beyond 2^53 its frame times stop being exact.
 constexpr int64_t kMostFrames = int64_t(1) << 53;
 
@@ -112,7 +108,7 @@ private:
     // the lock and the log before its file closes.
     const SimOptions& options_;
     std::ostream& out_;
-    std::unique_ptr<std::FILE, FileCloser> logFile_;
+    OwnedStream logFile_;
     Log log_;
     DataFolderLock lock_;
     std::unique_ptr<PrefsBackend> prefs_;

@@ -1,7 +1,5 @@
 #include "core/get_money.h"
 
-#include <cmath>
-
 #include "core/class_wide_state.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
@@ -50,9 +48,7 @@ float GetMoney::Yield(int32_t lvl) {
 }
 
 int32_t GetMoney::HighestLevel() {
-    int32_t lvl = 0;
-    while (std::isfinite(Price(lvl))) ++lvl;
-    return lvl;
+    return FirstLevelPricedInfinite(Price);
 }
 
 void GetMoney::ClickGetMoney() {

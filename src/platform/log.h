@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,12 @@ public:
     // Hands over whatever was held back.
     virtual void Flush() {}
 };
+
+// A C stream this program opened (a --log file), closed when it goes.
+struct CloseStream {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using OwnedStream = std::unique_ptr<std::FILE, CloseStream>;
 
 // A C stream the sink does not own. Lines are appended to a buffer and written in chunks,
 // or each at once when `eachLine` is set.

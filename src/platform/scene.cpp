@@ -170,30 +170,30 @@ void Scene::RunPendingStarts() {
         c->started_ = true;
         c->OnStart();
         unsigned calls = c->Callbacks();
-        if (calls & kCallsFrame) updaters_.push_back(c);
-        if (calls & kCallsFixedStep) fixedUpdaters_.push_back(c);
-        if (calls & kCallsAfterFrame) lateUpdaters_.push_back(c);
+        if (calls & kCallsFrame) frameCalls_.push_back(c);
+        if (calls & kCallsFixedStep) fixedStepCalls_.push_back(c);
+        if (calls & kCallsAfterFrame) afterFrameCalls_.push_back(c);
     }
     pendingStart_.swap(waiting);
 }
 
 void Scene::RunFixedSteps() {
-    for (size_t i = 0, n = fixedUpdaters_.size(); i < n; ++i) {
-        Component* c = fixedUpdaters_[i];
+    for (size_t i = 0, n = fixedStepCalls_.size(); i < n; ++i) {
+        Component* c = fixedStepCalls_[i];
         if (c->IsLive()) c->OnFixedStep();
     }
 }
 
 void Scene::RunFrameCalls() {
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Component* c = updaters_[i];
+    for (size_t i = 0, n = frameCalls_.size(); i < n; ++i) {
+        Component* c = frameCalls_[i];
         if (c->IsLive()) c->OnFrame();
     }
 }
 
 void Scene::RunAfterFrameCalls() {
-    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Component* c = lateUpdaters_[i];
+    for (size_t i = 0, n = afterFrameCalls_.size(); i < n; ++i) {
+        Component* c = afterFrameCalls_[i];
         if (c->IsLive()) c->OnAfterFrame();
     }
 }
@@ -246,9 +246,9 @@ void Scene::FlushDestroyed() {
     }
     EraseDestroyed(all_);
     EraseDestroyed(pendingStart_);
-    EraseDestroyed(updaters_);
-    EraseDestroyed(fixedUpdaters_);
-    EraseDestroyed(lateUpdaters_);
+    EraseDestroyed(frameCalls_);
+    EraseDestroyed(fixedStepCalls_);
+    EraseDestroyed(afterFrameCalls_);
     // Their routines' frames go while the components they belong to are still in memory.
     engine_.scheduler().ReleaseEnded();
     // A node destroyed from a destroy notification may hold one destroyed before it.

@@ -69,9 +69,9 @@ private:
     bool live_ = false;  // components are created as they appear once the scene is loaded
     std::vector<Component*> all_;  // creation order
     std::vector<Component*> pendingStart_;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> fixedUpdaters_;
-    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> frameCalls_;
+    std::vector<Component*> fixedStepCalls_;
+    std::vector<Component*> afterFrameCalls_;
     std::vector<Node*> destroyQueue_;
 };
 

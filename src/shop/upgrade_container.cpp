@@ -1,6 +1,5 @@
 #include "shop/upgrade_container.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/float_math.h"
@@ -29,13 +28,7 @@ float UpgradeContainer::Price(int id, int lvl) {
 }
 
 int UpgradeContainer::HighestLevel(int id) {
-    int reachable = 1;
-    int unreachable = 1 << 20;
-    while (unreachable - reachable > 1) {
-        int middle = reachable + (unreachable - reachable) / 2;
-        (std::isfinite(Price(id, middle - 1)) ? reachable : unreachable) = middle;
-    }
-    return reachable;
+    return FirstLevelPricedInfinite([id](int32_t lvl) { return Price(id, lvl); });
 }
 
 bool UpgradeContainer::IsLocked() const {
