@@ -358,39 +358,36 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     if (!step.ok()) return fail(step);
     if (verdict != "ok") return damaged("check failed: " + OneLine(verdict));
 
-    if (readOnly) {
-        if (objects == 0) return Attempt{std::move(store), false, {}};
-        store->selectAll_ = Prepare(db, "SELECT key, kind, value FROM prefs", rc);
-        if (rc != SQLITE_OK) return fail(Failed(db, rc));
-        step = ReadAtOpen(store->selectAll_.get(), store->loaded_, file, log);
+    if (readOnly && objects == 0) return Attempt{std::move(store), false, {}};
+    if (!readOnly) {
+        // In WAL mode a commit is complete once its frames are written to the WAL file; they
+        // sit in the operating system's cache, which outlives a killed process, so the fsync
+        // that synchronous=FULL adds per commit buys safety only against power loss.
+        step = ForEachRow(db, "PRAGMA journal_mode=WAL");
+        if (step.ok()) step = ForEachRow(db, "PRAGMA synchronous=NORMAL");
+        const std::string create = std::string("CREATE TABLE IF NOT EXISTS ") + kTableDefinition;
+        if (step.ok() && objects == 0) step = ForEachRow(db, create.c_str());
         if (!step.ok()) return fail(step);
-        return Attempt{std::move(store), false, {}};
+
+        const std::pair<SqliteStatement*, const char*> statements[] = {
+            {&store->begin_, "BEGIN IMMEDIATE"},
+            {&store->commit_, "COMMIT"},
+            {&store->rollback_, "ROLLBACK"},
+            {&store->deleteAll_, "DELETE FROM prefs"},
+            {&store->upsert_,
+             "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+        };
+        for (const auto& [statement, sql] : statements) {
+            *statement = Prepare(db, sql, rc);
+            if (rc != SQLITE_OK) return fail(Failed(db, rc));
+        }
     }
 
-    // In WAL mode a commit is complete once its frames are written to the WAL file; they
-    // sit in the operating system's cache, which outlives a killed process, so the fsync
-    // that synchronous=FULL adds per commit buys safety only against power loss.
-    step = ForEachRow(db, "PRAGMA journal_mode=WAL");
-    if (step.ok()) step = ForEachRow(db, "PRAGMA synchronous=NORMAL");
-    const std::string create = std::string("CREATE TABLE IF NOT EXISTS ") + kTableDefinition;
-    if (step.ok() && objects == 0) step = ForEachRow(db, create.c_str());
-    if (!step.ok()) return fail(step);
-
-    const std::pair<SqliteStatement*, const char*> statements[] = {
-        {&store->begin_, "BEGIN IMMEDIATE"},
-        {&store->commit_, "COMMIT"},
-        {&store->rollback_, "ROLLBACK"},
-        {&store->deleteAll_, "DELETE FROM prefs"},
-        {&store->upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
-        {&store->selectAll_, "SELECT key, kind, value FROM prefs"},
-    };
-    for (const auto& [statement, sql] : statements) {
-        *statement = Prepare(db, sql, rc);
-        if (rc != SQLITE_OK) return fail(Failed(db, rc));
-    }
-
+    store->selectAll_ = Prepare(db, "SELECT key, kind, value FROM prefs", rc);
+    if (rc != SQLITE_OK) return fail(Failed(db, rc));
     step = ReadAtOpen(store->selectAll_.get(), store->loaded_, file, log);
     if (!step.ok()) return fail(step);
+    if (readOnly) return Attempt{std::move(store), false, {}};
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Attempt{std::move(store), false, {}};
