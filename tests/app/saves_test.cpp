@@ -2,7 +2,6 @@
 // row at a time, hostile values, a changed culture, a second copy, a folder that cannot be
 // written, and the run's own edges.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "platform/log.h"
 #include "shop/upgrade_container.h"
 #include "support/sim_process.h"
+#include "support/store_sql.h"
 #include "support/temp_dir.h"
 
 namespace bh::test {
@@ -38,14 +38,6 @@ const PrefMap kBaseline{
 void Save(const fs::path& dir, const PrefMap& rows) {
     Log log;
     ASSERT_TRUE(SqlitePrefsBackend::Open(dir, log)->Commit({.written = rows}));
-}
-
-void Exec(const fs::path& dir, const std::string& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open((dir / "prefs.sqlite3").c_str(), &db);
-    SqliteDatabase owner(db);
-    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(db);
 }
 
 // The state and the log lines of a start on `dir`.
@@ -197,7 +189,7 @@ TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
     ASSERT_TRUE(baseline.log.empty()) << baseline.log[0];
 
     const DamageCase& c = GetParam();
-    Exec(dir.path(), c.sql);
+    ExecSql(dir.path() / "prefs.sqlite3", c.sql);
     const Start damaged = StartOn(dir.path());
     json expected = baseline.state;
     for (const auto& [pointer, value] : c.differs) expected[json::json_pointer(pointer)] = value;
@@ -224,24 +216,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreDamageTest, ::testing::ValuesIn(kDamageCase
 
 TEST(Saves, ARowTheGameCannotUseStaysUntouchedUntilTheGameWritesItsKey) {
     TempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite3";
     Save(dir.path(), kBaseline);
-    Exec(dir.path(),
-         "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
-         "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
+    ExecSql(file,
+            "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
+            "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
     auto r = RunSim("pause\nsaved\nquit\n", {"--data", dir.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(JsonLines(r.out)[0]["saved"]["LvlEnemy"], 1);  // written again by the game
 
-    sqlite3* db = nullptr;
-    sqlite3_open((dir.path() / "prefs.sqlite3").c_str(), &db);
-    SqliteDatabase owner(db);
-    sqlite3_stmt* raw = nullptr;
-    sqlite3_prepare_v2(db, "SELECT kind, hex(value) FROM prefs WHERE key = 'FutureKey'", -1, &raw,
-                       nullptr);
-    SqliteStatement query(raw);
-    ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(raw, 0), 9);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1))), "00FF");
+    EXPECT_EQ(FirstText(file, "SELECT kind FROM prefs WHERE key = 'FutureKey'"), "9");
+    EXPECT_EQ(FirstText(file, "SELECT hex(value) FROM prefs WHERE key = 'FutureKey'"), "00FF");
 }
 
 TEST(Saves, CoinsAndDatesSurviveAChangeOfCulture) {
@@ -303,14 +288,11 @@ TEST(Saves, CopiesStartedTogetherOnANewFolderNeverShareIt) {
     }
 }
 
-// Runs the game unable to write `folder`: as an ordinary user, whom its permissions stop,
-// since the tests may run as root, whom nothing stops.
+// Runs the game unable to write `folder`.
 ProcessResult RunSimReadOnly(const fs::path& folder, const std::string& script) {
     fs::permissions(folder.parent_path(), fs::perms(0755));
     fs::permissions(folder, fs::perms(0555));
-    std::vector<std::string> argv;
-    if (geteuid() == 0)
-        argv = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    std::vector<std::string> argv = AsOrdinaryUser();
     for (const char* a : {BRUKHOLD_BINARY, "sim", "--data"}) argv.push_back(a);
     argv.push_back(folder.string());
     return RunProcess(argv, script);

@@ -24,12 +24,15 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "support/soak.h"
+#include "support/store_sql.h"
 #include "support/temp_dir.h"
 
 namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ExecSql;
+using test::FirstText;
 using test::TempDir;
 
 
@@ -42,28 +45,9 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Runs SQL on a file through a plain connection, as another program would.
-void Exec(const fs::path& file, const char* sql) {
-    sqlite3* raw = nullptr;
-    sqlite3_open(file.c_str(), &raw);
-    SqliteDatabase db(raw);
-    ASSERT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
-}
-
 fs::path WithWal(fs::path file) {
     file += "-wal";
     return file;
-}
-
-std::string FirstText(const fs::path& file, const char* sql) {
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    SqliteDatabase db(raw);
-    sqlite3_stmt* query = nullptr;
-    sqlite3_prepare_v2(raw, sql, -1, &query, nullptr);
-    SqliteStatement statement(query);
-    if (sqlite3_step(query) != SQLITE_ROW) return sqlite3_errmsg(raw);
-    return reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
 }
 
 class SqlitePrefsTest : public ::testing::Test {
@@ -378,15 +362,15 @@ const DamagedFile kDamagedFiles[] = {
     {"FreeListIntoLiveData", MakeFreeListIntoLiveData},
     {"ForeignSchema",
      [](const fs::path& file) {
-         Exec(file,
-              "CREATE TABLE scores (name TEXT, points INTEGER);"
-              "INSERT INTO scores VALUES ('ada', 12);");
+         ExecSql(file,
+                 "CREATE TABLE scores (name TEXT, points INTEGER);"
+                 "INSERT INTO scores VALUES ('ada', 12);");
      }},
     {"OurTableWithOtherColumns",
      [](const fs::path& file) {
-         Exec(file,
-              "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
-              "INSERT INTO prefs VALUES ('curMoney', '5');");
+         ExecSql(file,
+                 "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                 "INSERT INTO prefs VALUES ('curMoney', '5');");
      }},
 };
 

@@ -181,11 +181,7 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     test::RunSim("key down 2\nframes 1\nquit\n", {"--data", data.string()});
     fs::permissions(dir.path(), fs::perms(0777));
     fs::permissions(data, fs::perms(0555));
-    // As an ordinary user, whom the folder's permissions stop; root would write anyway.
-    std::vector<std::string> asReader;
-    if (geteuid() == 0)
-        asReader = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    pid_t pid = StartGame({"--data", data.string()}, err, {}, asReader);
+    pid_t pid = StartGame({"--data", data.string()}, err, {}, test::AsOrdinaryUser());
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     kill(pid, SIGTERM);

@@ -9,6 +9,11 @@
 
 namespace bh::test {
 
+std::vector<std::string> AsOrdinaryUser() {
+    if (geteuid() != 0) return {};
+    return {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+}
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input,
                          const std::vector<std::string>& unset_env) {
     std::signal(SIGPIPE, SIG_IGN);  // a child that stops reading must not end the test

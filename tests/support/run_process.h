@@ -12,6 +12,10 @@ struct ProcessResult {
     std::string err;
 };
 
+// The words that run a program as an ordinary user, whom a folder's permissions stop, when
+// the tests run as root, whom nothing stops; none otherwise.
+std::vector<std::string> AsOrdinaryUser();
+
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input = "",
                          const std::vector<std::string>& unset_env = {});
 
