@@ -141,10 +141,10 @@ void BuildBoosterRows(Node& list) {
         const char* gain;
     };
     using Type = BoosterUiContainer::TypeBooster;
-    const Look rows[] = {{Type::MoreCoin, "More Coins", "+10 % coins per level"},
-                         {Type::SwordUpgrade, "Sword Mastery", "Swords strike harder each level"},
-                         {Type::HammerUpgrade, "Hammer Mastery", "Hammers and axes strike harder"},
-                         {Type::SpearUpgrade, "Spear Mastery", "Spears strike harder each level"}};
+    const Look rows[] = {{Type::MoreCoin, "More Coins", "+10 % coins a level"},
+                         {Type::SwordUpgrade, "Sword Mastery", "Swords hit harder"},
+                         {Type::HammerUpgrade, "Hammer Mastery", "Hammers, axes hit harder"},
+                         {Type::SpearUpgrade, "Spear Mastery", "Spears hit harder"}};
     for (const Look& look : rows) {
         Node& row = list.AddChild(
             MakeRow(std::string("BoosterUiContainer_") + BoosterUiContainer::TypeName(look.type)));
