@@ -81,7 +81,7 @@ TEST_F(BoosterTest, LevelsComeBackAfterAPauseAndARestartAndHostileOnesAreBounded
     EXPECT_EQ(levels().LvlSpearUpgrade, 0);
     EXPECT_EQ(levels().LvlSwordUpgrade, BoosterUiContainer::HighestLevel());
     EXPECT_EQ(Row(Type::MoreCoin).lvl, 0);
-    EXPECT_EQ(Row(Type::SwordUpgrade).buy_label->text, "Upgrade \n $Infinity");
+    EXPECT_EQ(Row(Type::SwordUpgrade).buy_label->text, "Upgrade \n $InfinitySx");
     EXPECT_EQ(Row(Type::SwordUpgrade).buy_button->color,
               Row(Type::SwordUpgrade).buy_button_nonActive_color);  // past the last price
 }
