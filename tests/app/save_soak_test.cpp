@@ -17,6 +17,8 @@
 #include "platform/culture.h"
 #include "platform/log.h"
 #include "services/pref_texts.h"
+#include "shop/booster_ui_container.h"
+#include "shop/item_container.h"
 #include "shop/upgrade_container.h"
 #include "support/soak.h"
 #include "support/temp_dir.h"
@@ -137,6 +139,51 @@ TEST(SaveSoak, APauseKeepsTheCoinsWithTheEnemyLevelThatEarnedThem) {
         EnemyController::LvlEnemy = 1;
         SCOPED_TRACE("cycle " + std::to_string(cycle) + ", enemy level " + std::to_string(level));
         EXPECT_EQ(Saved<std::string>(saved, "curMoney", "5"), WriteMoneyText(coins, kC));
+        fs::remove_all(data);
+    }
+}
+
+TEST(SaveSoak, EveryShopPressKeepsWhatItBoughtWithWhatItCost) {
+    TempDir dir;
+    // Buying and wearing with coins and with diamonds, levelling a booster, and a pause.
+    const std::string round =
+        "call WeaponUiContainer[1].BuyMe\ncall BoosterUiContainer[SwordUpgrade].UpgradeMe\n"
+        "call EquipUiContainer[1].BuyMeWithDiamond\ncall EquipUiContainer[1].BuyMe\n"
+        "pause\nresume\ncall WeaponUiContainer[2].BuyMe\ncall EquipUiContainer[2].BuyMe\n"
+        "call BoosterUiContainer[SwordUpgrade].UpgradeMe\ncall EquipUiContainer[2].BuyMe\n";
+    std::mt19937 random(7);
+    for (int cycle = 0, cycles = SoakCycles(20); cycle < cycles; ++cycle) {
+        const fs::path data = dir.path() / ("shop" + std::to_string(cycle));
+        {
+            Log log;
+            ASSERT_TRUE(SqlitePrefsBackend::Open(data, log)->Commit(
+                {.written = {{"curMoney", std::string("1000000000")},
+                             {"CurCountDiamond", int32_t{1000}}}}));
+        }
+        const int rounds = 1 + int(random() % 10);
+        RunAndKill(data, Repeat(round, rounds), useconds_t(random() % (rounds * 300)));
+        const PrefMap saved = SavedIn(data);
+        auto flag = [&](const std::string& key) { return Saved<int32_t>(saved, key, 0); };
+        const int boosts = Saved<int32_t>(saved, "LvlSwordUpgrade", 0);
+        double coins = 1e9;
+        for (int id : {1, 2})
+            if (flag("WeaponContainer_isBuyed_" + std::to_string(id)))
+                coins -= double(ItemContainer::CoinPrice(id));
+        if (flag("EquipContainer_isBuyed_2")) coins -= double(ItemContainer::CoinPrice(2));
+        for (int l = 0; l < boosts; ++l) coins -= double(BoosterUiContainer::Price(l));
+        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", sword booster " + std::to_string(boosts));
+        const auto money = ParseMoneyText(Saved<std::string>(saved, "curMoney", "1000000000"));
+        ASSERT_TRUE(money);
+        EXPECT_NEAR(*money, coins, 1e-3);
+        EXPECT_EQ(Saved<int32_t>(saved, "CurCountDiamond", 1000),
+                  1000 - (flag("EquipContainer_isBuyed_1") ? ItemContainer::DiamondPrice(1) : 0));
+        // What is worn is what its entry says is worn.
+        for (auto [id_key, family] : {std::pair{"IdWeaponEquiped", "WeaponContainer_IsEquip_"},
+                                      std::pair{"IdHatEquiped", "EquipContainer_IsEquip_"}}) {
+            const int32_t worn = Saved<int32_t>(saved, id_key, -1);
+            for (int id : {1, 2})
+                EXPECT_EQ(flag(family + std::to_string(id)), worn == id ? 1 : 0) << family << id;
+        }
         fs::remove_all(data);
     }
 }
