@@ -51,6 +51,17 @@ TEST_F(SimCallsTest, EntriesAreFoundByTheirClassAndIdAndOnlyOfferTheirOwnOperati
          "WindowsController.OpenWindow 'Sideways' is not a TypeWindow"},
         {"EnemyController.TakeDamage", "0.5", std::nullopt},
         {"GameController", std::nullopt, "usage: call TARGET.OP [ARG]"},
+        {"WeaponUiContainer[1].Upgrade", std::nullopt,
+         "WeaponUiContainer has no operation 'Upgrade'"},
+        {"WeaponUiContainer[0].BuyMe", std::nullopt, "WeaponUiContainer has no entry 0"},
+        {"EquipUiContainer[1].UpgradeMe", std::nullopt,
+         "EquipUiContainer has no operation 'UpgradeMe'"},
+        {"BoosterUiContainer[SwordUpgrade].BuyMe", std::nullopt,
+         "BoosterUiContainer has no operation 'BuyMe'"},
+        {"BoosterUiContainer[Gold].UpgradeMe", std::nullopt,
+         "BoosterUiContainer has no entry Gold"},
+        {"EquipUiContainer[1].BuyMe", std::nullopt, std::nullopt},
+        {"BoosterUiContainer[MoreCoin].UpgradeMe", std::nullopt, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunCall(scene(), c.target_op, c.argument), c.error) << c.target_op;
