@@ -8,9 +8,9 @@ namespace bh {
 
 namespace {
 
-constexpr const char* kEquipNames[kEquipCount] = {
-    "Straw Hat",    "Leather Cap", "Merchant's Cap", "Wind Bandana", "Iron Kabuto",
-    "Fortune Hat",  "Storm Hood",  "Oni Helmet",     "Dragon Crown"};
+constexpr const char* kEquipNames[kEquipCount] = {"Straw Hat",    "Leather Cap", "Merchant's Cap",
+                                                  "Wind Bandana", "Iron Kabuto", "Fortune Hat",
+                                                  "Storm Hood",   "Oni Helmet",  "Dragon Crown"};
 
 class EquipModel : public ComponentOf<EquipModel, Drawable> {
 public:
@@ -33,6 +33,8 @@ std::vector<Node*> BuildEquipModels(Node& hat_anchor) {
     return models;
 }
 
-const char* EquipName(int index) { return kEquipNames[std::clamp(index, 0, kEquipCount - 1)]; }
+const char* EquipName(int index) {
+    return kEquipNames[std::clamp(index, 0, kEquipCount - 1)];
+}
 
 }  // namespace bh

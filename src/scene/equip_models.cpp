@@ -18,6 +18,19 @@ void Cap(Painter& p, const Affine& m, float cut, Color fill, Color line, float g
     OutlinedDome(p, m, kHead, kHeadRadius + grow, cut, fill, line);
 }
 
+// The plates hanging from a helmet over the back of the neck, the lowest drawn first,
+// alternating two colours, each trimmed along its lower edge when `trim` is given.
+void NeckGuard(Painter& p, const Affine& m, int plates, float step, Color a, Color b, Color line,
+               const Color* trim = nullptr) {
+    for (int i = plates - 1; i >= 0; --i) {
+        float y = 12 + float(i) * step, flare = float(i) * 4;
+        const Vec2 plate[4] = {
+            {-34 - flare, y}, {-4, y + 2}, {-4, y + step + 2}, {-36 - flare, y + step + 1}};
+        OutlinedPolygon(p, m, plate, 4, i % 2 ? b : a, line, 2.5f);
+        if (trim) FillCapsule(p, m, {-34 - flare, y + step}, {-6, y + step + 1}, 1.2f, *trim);
+    }
+}
+
 // Straw hat: a wide woven cone with a knob on top and a chin cord.
 void StrawHat(Painter& p, const Affine& m, Ink c) {
     const Color line = c(0x4A3418);
@@ -67,8 +80,7 @@ void WindBandana(Painter& p, const Affine& m, Ink c) {
     OutlinedStrip(p, m, tail_b, half, 5, c(0x2A978C), line, 2.5f);
     Cap(p, m, 19, cloth, line, 2);
     // Waves printed on the cloth.
-    for (float x : {-14.0f, 4.0f})
-        FillRingSector(p, m, {x, 8}, 3, 5.5f, -90, 90, c(0xE4FFFA));
+    for (float x : {-14.0f, 4.0f}) FillRingSector(p, m, {x, 8}, 3, 5.5f, -90, 90, c(0xE4FFFA));
     FillRingSector(p, m, kHead, 24, 28, -50, -15, c(0x7FE0D4));
     OutlinedEllipse(p, m, {-28, 17}, {6, 6}, cloth, line, 2.5f);
 }
@@ -76,12 +88,7 @@ void WindBandana(Painter& p, const Affine& m, Ink c) {
 // Iron kabuto: a riveted iron bowl with a peak, a silver crest and neck plates behind.
 void IronKabuto(Painter& p, const Affine& m, Ink c) {
     const Color line = c(0x1E222C), iron = c(0x636C80);
-    for (int i = 2; i >= 0; --i) {
-        float y = 12 + float(i) * 8;
-        const Vec2 plate[4] = {{-34 - float(i) * 3, y}, {-4, y + 2}, {-4, y + 10},
-                               {-36 - float(i) * 4, y + 9}};
-        OutlinedPolygon(p, m, plate, 4, c(i % 2 ? 0x535B6E : 0x6E788E), line, 2.5f);
-    }
+    NeckGuard(p, m, 3, 8, c(0x6E788E), c(0x535B6E), line);
     Cap(p, m, 15, iron, line, 4);
     FillRingSector(p, m, kHead, 25, 30, -55, -15, c(0x8C96AC));
     for (float a : {-60.0f, -25.0f, 10.0f, 45.0f}) {
@@ -114,7 +121,7 @@ void FortuneHat(Painter& p, const Affine& m, Ink c) {
 // on the side and its point flying back.
 void StormHood(Painter& p, const Affine& m, Ink c) {
     const Color line = c(0x14122A), cloth = c(0x3E3A70);
-    Glow(p, m, {0, 18}, {46, 40}, c(0x4FD8FF, 0.5f));
+    Glow(p, m, {-22, 14}, {30, 38}, c(0x4FD8FF, 0.5f));
     const Vec2 tip[4] = {{-24, 4}, {-40, 0}, {-58, -8}, {-66, -4}};
     const float tip_half[4] = {10, 7, 4, 0};
     OutlinedStrip(p, m, tip, tip_half, 4, cloth, line);
@@ -132,13 +139,7 @@ void StormHood(Painter& p, const Affine& m, Ink c) {
 // plates trimmed in gold.
 void OniHelmet(Painter& p, const Affine& m, Ink c) {
     const Color line = c(0x2A0C0E), gold = c(0xFFD340);
-    for (int i = 1; i >= 0; --i) {
-        float y = 12 + float(i) * 10;
-        const Vec2 plate[4] = {{-34 - float(i) * 4, y}, {-4, y + 2}, {-4, y + 12},
-                               {-38 - float(i) * 4, y + 11}};
-        OutlinedPolygon(p, m, plate, 4, c(0x8E1E22), line, 2.5f);
-        FillCapsule(p, m, {-36 - float(i) * 4, y + 10}, {-6, y + 11}, 1.2f, gold);
-    }
+    NeckGuard(p, m, 2, 10, c(0x8E1E22), c(0x8E1E22), line, &gold);
     // Horns curving up and forward, the far one behind the bowl.
     const Vec2 far_horn[5] = {{-10, 0}, {-16, -14}, {-14, -28}, {-6, -38}, {2, -42}};
     const Vec2 near_horn[5] = {{12, 0}, {10, -16}, {16, -30}, {26, -40}, {36, -44}};
@@ -154,10 +155,9 @@ void OniHelmet(Painter& p, const Affine& m, Ink c) {
 }
 
 // Dragon crown: a gold band set with gems, five points and two dragon horns sweeping back,
-// in a golden glow.
+// glinting.
 void DragonCrown(Painter& p, const Affine& m, Ink c) {
     const Color line = c(0x5A3A08), gold = c(0xFFD340);
-    Glow(p, m, {0, -6}, {54, 36}, c(0xFFE27A, 0.6f));
     const Vec2 horn[5] = {{-18, 2}, {-34, -6}, {-46, -18}, {-52, -32}, {-50, -44}};
     const float horn_half[5] = {5, 4.5f, 3.5f, 2, 0};
     OutlinedStrip(p, m, horn, horn_half, 5, c(0xE3B23C), line);
@@ -172,12 +172,17 @@ void DragonCrown(Painter& p, const Affine& m, Ink c) {
     const uint32_t gems[3] = {0xE2352C, 0x4FD8FF, 0x4CD964};
     for (int i = 0; i < 3; ++i)
         OutlinedEllipse(p, m, {-14 + float(i) * 14, 4}, {3.5f, 3.5f}, c(gems[i]), line, 1.5f);
+    for (Vec2 s : {Vec2{-30, -22}, Vec2{26, -30}, Vec2{34, -8}}) {
+        FillQuad(p, m, s + Vec2{0, -6}, s + Vec2{1.5f, 0}, s + Vec2{0, 6}, s + Vec2{-1.5f, 0},
+                 c(0xFFF6C8));
+        FillQuad(p, m, s + Vec2{-6, 0}, s + Vec2{0, -1.5f}, s + Vec2{6, 0}, s + Vec2{0, 1.5f},
+                 c(0xFFF6C8));
+    }
 }
 
 using EquipPainter = void (*)(Painter&, const Affine&, Ink);
-constexpr EquipPainter kEquips[9] = {StrawHat,    LeatherCap, MerchantsCap,
-                                     WindBandana, IronKabuto, FortuneHat,
-                                     StormHood,   OniHelmet,  DragonCrown};
+constexpr EquipPainter kEquips[9] = {StrawHat,   LeatherCap, MerchantsCap, WindBandana, IronKabuto,
+                                     FortuneHat, StormHood,  OniHelmet,    DragonCrown};
 
 }  // namespace
 

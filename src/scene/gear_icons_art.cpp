@@ -55,60 +55,76 @@ void UpArrow(Painter& p, const Affine& m, Vec2 at, float size, Ink c) {
     const Rect shaft{at.x - size * 0.17f, at.y - size * 0.05f, size * 0.34f, size * 0.55f};
     FillRoundRect(p, m, {shaft.x - kOutline, shaft.y, shaft.w + 2 * kOutline, shaft.h + kOutline},
                   3, line);
-    const Vec2 head[3] = {{at.x, at.y - size * 0.5f}, {at.x + size * 0.42f, at.y},
-                          {at.x - size * 0.42f, at.y}};
+    const Vec2 head[3] = {
+        {at.x, at.y - size * 0.5f}, {at.x + size * 0.42f, at.y}, {at.x - size * 0.42f, at.y}};
     OutlinedPolygon(p, m, head, 3, fill, line);
     FillRoundRect(p, m, shaft, 2, fill);
     FillTriangle(p, m, head[0], {at.x - size * 0.08f, at.y - size * 0.1f},
                  {at.x - size * 0.3f, at.y - size * 0.04f}, c(0xA8F0B8));
 }
 
-Sprite WeaponIcon(std::string id, int kind, bool upgrade) {
-    Fitted weapon = Fit([kind](Painter& p) { LeaningWeapon(p, kKindModel[kind]); },
-                        upgrade ? Rect{4, 4, 80, 80} : Rect{6, 4, 88, 84});
-    return {std::move(id), {100, 100},
-            [weapon, upgrade](Painter& p, const Affine& world, const Rect& box, Color tint) {
+// An icon of a drawing recorded once and fitted into `into`, standing on its shadow, with
+// `over` drawn on top in the design square.
+using Overlay = void (*)(Painter&, const Affine&, Ink);
+Sprite FittedIcon(std::string id, const std::function<void(Painter&)>& draw, const Rect& into,
+                  Overlay over = nullptr) {
+    Fitted picture = Fit(draw, into);
+    return {std::move(id),
+            {100, 100},
+            [picture, over](Painter& p, const Affine& world, const Rect& box, Color tint) {
                 Affine m = BoxFrame(world, box);
                 Ground(p, m, tint);
-                weapon.Show(p, m, tint);
-                if (upgrade) UpArrow(p, m, {78, 72}, 34, Ink{tint});
+                picture.Show(p, m, tint);
+                if (over) over(p, m, Ink{tint});
             }};
+}
+
+void UpgradeArrow(Painter& p, const Affine& m, Ink c) {
+    UpArrow(p, m, {78, 72}, 34, c);
+}
+
+Sprite WeaponIcon(std::string id, int kind, bool upgrade) {
+    return FittedIcon(
+        std::move(id), [kind](Painter& p) { LeaningWeapon(p, kKindModel[kind]); },
+        upgrade ? Rect{4, 4, 80, 80} : Rect{6, 4, 88, 84}, upgrade ? UpgradeArrow : nullptr);
 }
 
 Sprite MakeEquipIcon(int index) {
-    Fitted worn = Fit(
-        [index](Painter& p) {
-            // A plain head under the item, so a cap reads as worn.
-            OutlinedEllipse(p, {}, {0, gear::kHeadRadius}, {gear::kHeadRadius, gear::kHeadRadius},
-                            Color::Hex(0x8C9AC8), Color::Hex(0x232C4E));
-            gear::DrawEquip(p, {}, index, Color::White());
-        },
-        {6, 4, 88, 86});
-    return {"equip_" + std::to_string(index), {100, 100},
-            [worn](Painter& p, const Affine& world, const Rect& box, Color tint) {
-                Affine m = BoxFrame(world, box);
-                Ground(p, m, tint);
-                worn.Show(p, m, tint);
-            }};
+    return FittedIcon("equip_" + std::to_string(index),
+                      [index](Painter& p) {
+                          // A plain head under the item, so a cap reads as worn.
+                          OutlinedEllipse(p, {}, {0, gear::kHeadRadius},
+                                          {gear::kHeadRadius, gear::kHeadRadius},
+                                          Color::Hex(0x3E4C82), Color::Hex(0x151C33));
+                          gear::DrawEquip(p, {}, index, Color::White());
+                      },
+                      {6, 4, 88, 86});
 }
 
-// A leg kicking out to the right, with the swish of the kick behind the foot.
+// A leg kicking out to the right, the swish of the kick behind it and a burst at the foot.
 void PaintKicksTab(Painter& p, const Affine& world, const Rect& box, Color tint) {
     Affine m = BoxFrame(world, box);
     Ink c{tint};
-    const Color line = c(0x221E36), gi = c(0xF6F3EA);
+    const Color line = c(0x221E36), gi = c(0xF6F3EA), gold = c(0xFFD340);
     Ground(p, m, tint);
-    for (float r : {34.0f, 42.0f})
-        FillRingSector(p, m, {60, 56}, r, r + 4, 20, 80, c(0xFFD340, 0.8f));
-    const Vec2 hip{16, 70}, knee{44, 46}, ankle{76, 34};
-    FillCapsule(p, m, ankle, {92, 24}, 7 + kOutline, line);
-    FillCapsule(p, m, hip, knee, 13 + kOutline, line);
-    FillCapsule(p, m, knee, ankle, 10 + kOutline, line);
-    FillCapsule(p, m, ankle, {92, 24}, 7, c(0xF0BC8C));
-    FillCapsule(p, m, knee, ankle, 10, gi);
-    FillCapsule(p, m, hip, knee, 13, gi);
-    FillCapsule(p, m, {50, 46}, {70, 38}, 2, c(0xD9D3C4));
-    OutlinedRoundRect(p, m, {4, 66, 26, 12}, 3, c(0x1C1B22), line, 2);
+    for (float y : {58.0f, 70.0f, 82.0f})
+        FillCapsule(p, m, {6, y}, {30 - (y - 58) * 0.6f, y - 6}, 2.5f, gold);
+    for (int i = 0; i < 8; ++i) {
+        Vec2 d = DirFromUp(float(i) * 45 + 22);
+        FillTriangle(p, m, Vec2{84, 24} + d * 18, Vec2{84, 24} + DirFromUp(float(i) * 45) * 6,
+                     Vec2{84, 24} + DirFromUp(float(i) * 45 + 45) * 6, gold);
+    }
+    // A side kick: the shin level, the foot turned up to strike with the heel.
+    const Vec2 hip{16, 84}, knee{42, 58}, ankle{72, 46}, heel{80, 52}, toe{84, 24};
+    FillCapsule(p, m, heel, toe, 7 + kOutline, line);
+    FillCapsule(p, m, hip, knee, 14 + kOutline, line);
+    FillCapsule(p, m, knee, ankle, 11 + kOutline, line);
+    FillCapsule(p, m, heel, toe, 7, c(0xF0BC8C));
+    FillEllipse(p, m, {84, 24}, {4, 3}, c(0xF7D2AE));
+    FillCapsule(p, m, knee, ankle, 11, gi);
+    FillCapsule(p, m, hip, knee, 14, gi);
+    FillCapsule(p, m, {64, 38}, {72, 58}, 3, c(0xD9D3C4));
+    FillCapsule(p, m, {36, 52}, {46, 66}, 2, c(0xD9D3C4));
 }
 
 // A flask of green draught with an arrow up on it.
@@ -150,30 +166,19 @@ void PaintMoreCoins(Painter& p, const Affine& world, const Rect& box, Color tint
 }
 
 Sprite CrossedBladesIcon() {
-    Fitted blades = Fit(
-        [](Painter& p) {
-            gear::DrawWeapon(p, Affine::Rotate(-45), kKindModel[0], Color::White());
-            gear::DrawWeapon(p, Affine::Scale(-1, 1) * Affine::Rotate(-45), kKindModel[0],
-                             Color::White());
-        },
-        {4, 4, 92, 84});
-    return {"tab_weapons", {100, 100},
-            [blades](Painter& p, const Affine& world, const Rect& box, Color tint) {
-                Affine m = BoxFrame(world, box);
-                Ground(p, m, tint);
-                blades.Show(p, m, tint);
-            }};
+    return FittedIcon("tab_weapons",
+                      [](Painter& p) {
+                          for (Affine turn : {Affine{}, Affine::Scale(-1, 1)})
+                              gear::DrawWeapon(p, turn * Affine::Rotate(-45), kKindModel[0],
+                                               Color::White());
+                      },
+                      {4, 4, 92, 84});
 }
 
 Sprite HelmetIcon() {
-    Fitted helmet = Fit([](Painter& p) { gear::DrawEquip(p, {}, 4, Color::White()); },
-                        {6, 8, 88, 80});
-    return {"tab_equipment", {100, 100},
-            [helmet](Painter& p, const Affine& world, const Rect& box, Color tint) {
-                Affine m = BoxFrame(world, box);
-                Ground(p, m, tint);
-                helmet.Show(p, m, tint);
-            }};
+    return FittedIcon("tab_equipment",
+                      [](Painter& p) { gear::DrawEquip(p, {}, 4, Color::White()); },
+                      {6, 8, 88, 80});
 }
 
 }  // namespace
@@ -203,9 +208,8 @@ const Sprite& CategoryIcon(int category) {
 
 const Sprite& BoosterIcon(int type) {
     static const std::array<Sprite, 4> icons = {
-        Sprite{"booster_coins", {100, 100}, PaintMoreCoins},
-        WeaponIcon("booster_sword", 0, true), WeaponIcon("booster_hammer", 1, true),
-        WeaponIcon("booster_spear", 2, true)};
+        Sprite{"booster_coins", {100, 100}, PaintMoreCoins}, WeaponIcon("booster_sword", 0, true),
+        WeaponIcon("booster_hammer", 1, true), WeaponIcon("booster_spear", 2, true)};
     return icons[size_t(std::clamp(type, 0, 3))];
 }
 

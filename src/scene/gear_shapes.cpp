@@ -16,8 +16,8 @@ Vec2 Unit(Vec2 v) {
 
 // Quads between the two edges of the band, one per spine segment, each convex while the
 // spine bends gently.
-void Band(Painter& p, const Affine& m, const Vec2* spine, const float* half, int count,
-          float grow, Color color) {
+void Band(Painter& p, const Affine& m, const Vec2* spine, const float* half, int count, float grow,
+          Color color) {
     count = std::min(count, kMaxSpine);
     if (count < 2) return;
     Vec2 left[kMaxSpine], right[kMaxSpine];

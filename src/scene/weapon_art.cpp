@@ -14,8 +14,8 @@ namespace {
 using namespace art;
 
 constexpr const char* kWeaponNames[kWeaponCount] = {
-    "Bamboo Sword", "Stone Axe",     "Bamboo Spear", "Iron Katana",   "War Hammer",
-    "Steel Yari",   "Dragon Blade",  "Thunder Maul", "Phoenix Glaive"};
+    "Bamboo Sword", "Stone Axe",    "Bamboo Spear", "Iron Katana",   "War Hammer",
+    "Steel Yari",   "Dragon Blade", "Thunder Maul", "Phoenix Glaive"};
 
 // One weapon, with the fingers closed round its grip over the fighter's own hand.
 class WeaponModel : public ComponentOf<WeaponModel, Drawable> {
@@ -63,7 +63,7 @@ public:
         auto swing_at = [clip](float at) {
             return clip->channels[kSwing].Evaluate(std::clamp(at, 0.0f, 1.0f));
         };
-        Color color = TrailColor(index).WithAlpha(0.5f * strength);
+        Color color = TrailColor(index).WithAlpha(0.8f * strength);
         if (WeaponKindAt(index) == 2) {
             float a = swing_at(t) * kPi / 180, thrust = animator->Channel(kThrust);
             Vec2 along{std::cos(a), std::sin(a)}, across{-along.y, along.x};
@@ -92,7 +92,7 @@ private:
     }
     static Color TrailColor(int index) {
         constexpr uint32_t kLegendary[3] = {0xFFD340, 0x4FD8FF, 0xFF8A2A};
-        return index >= 6 ? Color::Hex(kLegendary[index - 6]) : Color::Hex(0xF4F8FF);
+        return index >= 6 ? Color::Hex(kLegendary[index - 6]) : Color::Hex(0xCFEAFF);
     }
 };
 
@@ -118,6 +118,8 @@ WeaponRig BuildWeaponRig(Node& weapon_anchor) {
     return rig;
 }
 
-const char* WeaponName(int index) { return kWeaponNames[std::clamp(index, 0, kWeaponCount - 1)]; }
+const char* WeaponName(int index) {
+    return kWeaponNames[std::clamp(index, 0, kWeaponCount - 1)];
+}
 
 }  // namespace bh

@@ -39,22 +39,25 @@ std::shared_ptr<const ClipSet> WeaponAnimatorController() {
         idle.channels.resize(kWeaponChannelCount);
         idle.channels[kSwing].keys = {{0, kRestSwing}, {0.5f, kRestSwing + 5}, {1, kRestSwing}};
         // A slash: drawn back over the shoulder, then cut through in front and down.
-        Clip sword = Strike("SwordAttack", 0.6f,
-                            {{0, kRestSwing}, {0.25f, -50}, {0.55f, 150}, {0.75f, 135},
-                             {1, kRestSwing}},
-                            {{0, 0}, {0.4f, 12}, {0.6f, 0}},
-                            {{0.25f, 0}, {0.32f, 1}, {0.6f, 1}, {0.8f, 0}});
+        Clip sword =
+            Strike("SwordAttack", 0.6f,
+                   {{0, kRestSwing}, {0.25f, -50}, {0.55f, 150}, {0.75f, 135}, {1, kRestSwing}},
+                   {{0, 0}, {0.4f, 12}, {0.6f, 0}}, {{0.25f, 0}, {0.32f, 1}, {0.6f, 1}, {0.8f, 0}});
         // An overhead smash: raised far back, brought down hard, held a moment on impact.
         Clip axe = Strike("AxeAttack", 0.7f,
-                          {{0, kRestSwing}, {0.35f, -80}, {0.58f, 140}, {0.62f, 132},
-                           {0.8f, 132}, {1, kRestSwing}},
+                          {{0, kRestSwing},
+                           {0.35f, -80},
+                           {0.58f, 140},
+                           {0.62f, 132},
+                           {0.8f, 132},
+                           {1, kRestSwing}},
                           {{0, 0}, {0.35f, -8}, {0.58f, 10}, {0.8f, 6}, {1, 0}},
                           {{0.35f, 0}, {0.42f, 1}, {0.62f, 1}, {0.85f, 0}});
         // A thrust: levelled at the enemy, drawn back, driven out and pulled home.
-        Clip spear = Strike("SpearAttack", 0.6f,
-                            {{0, kRestSwing}, {0.2f, 72}, {0.8f, 72}, {1, kRestSwing}},
-                            {{0, 0}, {0.25f, -28}, {0.45f, 96}, {0.62f, 96}, {0.85f, 0}},
-                            {{0.25f, 0}, {0.35f, 1}, {0.55f, 1}, {0.7f, 0}});
+        Clip spear =
+            Strike("SpearAttack", 0.6f, {{0, kRestSwing}, {0.2f, 72}, {0.8f, 72}, {1, kRestSwing}},
+                   {{0, 0}, {0.25f, -28}, {0.45f, 96}, {0.62f, 96}, {0.85f, 0}},
+                   {{0.25f, 0}, {0.35f, 1}, {0.55f, 1}, {0.7f, 0}});
         s->clips = {idle, sword, axe, spear};
         return s;
     }();

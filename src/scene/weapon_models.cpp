@@ -52,8 +52,8 @@ struct Span {
 };
 
 // Rings across a shaft: bamboo nodes, bindings, bands.
-void Rings(Painter& p, const Affine& m, const Span& s, float from, float step, float to,
-           float half, Color color) {
+void Rings(Painter& p, const Affine& m, const Span& s, float from, float step, float to, float half,
+           Color color) {
     for (float x = from; x <= to; x += step) {
         float y = s.Bow(x);
         FillCapsule(p, m, {x, y - half}, {x, y + half}, 1.6f, color);
@@ -132,8 +132,7 @@ void StoneAxe(Painter& p, const Affine& m, Ink c) {
     FillTriangle(p, m, {92, 12}, {112, 8}, {114, 28}, c(0xA9A6A1));
     FillTriangle(p, m, {100, 28}, {116, 28}, {114, 20}, c(0xC8C5C0));
     // The lashing crosses over the haft.
-    for (float x : {94.0f, 102.0f})
-        FillCapsule(p, m, {x - 4, -8}, {x + 4, 8}, 2, c(0xD4B47A));
+    for (float x : {94.0f, 102.0f}) FillCapsule(p, m, {x - 4, -8}, {x + 4, 8}, 2, c(0xD4B47A));
     FillCapsule(p, m, {90, 0}, {108, 0}, 1.6f, c(0xB8955C));
 }
 
@@ -218,8 +217,8 @@ void PhoenixGlaive(Painter& p, const Affine& m, Ink c) {
     // Feathers fan back from the collar.
     for (int i = 0; i < 3; ++i) {
         float spread = float(i - 1) * 9;
-        const Vec2 spine[4] = {{128, 0}, {114, 6 + spread}, {100, 12 + spread * 1.6f},
-                               {90, 16 + spread * 2}};
+        const Vec2 spine[4] = {
+            {128, 0}, {114, 6 + spread}, {100, 12 + spread * 1.6f}, {90, 16 + spread * 2}};
         const float half[4] = {2, 4, 3.5f, 0};
         OutlinedStrip(p, m, spine, half, 4, c(i == 1 ? 0xFFD340 : 0xFF6A2A), line, 2);
     }
@@ -252,6 +251,8 @@ void DrawWeapon(Painter& p, const Affine& m, int index, Color tint) {
     kWeapons[std::clamp(index, 0, 8)](p, m, Ink{tint});
 }
 
-float WeaponReach(int index) { return kReach[std::clamp(index, 0, 8)]; }
+float WeaponReach(int index) {
+    return kReach[std::clamp(index, 0, 8)];
+}
 
 }  // namespace bh::gear
