@@ -87,7 +87,7 @@ public:
 private:
     int ShownModel() const {
         for (int i = 0; i < kWeaponCount; ++i)
-            if (models[i] && models[i]->activeFlag()) return i;
+            if (models[i] && models[i]->activeInScene()) return i;
         return -1;
     }
     static Color TrailColor(int index) {
