@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "services/pref_texts.h"
+#include "shop/bonuses.h"
 
 namespace bh {
 
@@ -129,6 +130,7 @@ void EnemyController::DeactiveEnemy() {
     Current().CurEnemyGO->SetActiveFlag(false);
     isRespawn = true;
     float reward = UiController::GetAwardForMurder(static_cast<float>(LvlEnemy));
+    reward = static_cast<float>(reward * EarnedCoinFactor());
     UiController::AddMoney(reward, UiController::Instance->center->WorldPosition());
     UiController::Instance->RefreshInfo();
     AddEnemyLvl();

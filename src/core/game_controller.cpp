@@ -11,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "services/pref_texts.h"
+#include "shop/bonuses.h"
 
 namespace bh {
 
@@ -49,6 +50,11 @@ void GameController::WriteState(StateWriter& out) const {
     out.Write("canAttack", CanAttack);
     out.Write("mult", _currentMult);
     out.Write("openedKicks", allOpenedKickId);
+    out.Object("coefficients", [&] {
+        out.Write("dmg", EquipDmgAdditionalCoefficient);
+        out.Write("gold", EquipGoldAdditionalCoefficient);
+        out.Write("speed", EquipSpeedAdditionalCoefficient);
+    });
 }
 
 void GameController::AddMoney(double _count) {
@@ -156,10 +162,11 @@ void GameController::OnFrame() {
     _GunsAnimator->SetParameter("SpeedAttack", _currentMult);
     _GunsAnimatorSecond->SetParameter("SpeedAttack", _currentMult);
 
-    curTimerAttack += engine().time().gameDelta;
+    const float pace = KickPaceFactor();
+    curTimerAttack += engine().time().gameDelta * pace;
     if (curTimerAttack > maxTimerAttack && CanAttack) {
         enemy->speed = normalPlayAnimSpeed;
-        SetFighterSpeed(normalPlayAnimSpeed);
+        SetFighterSpeed(normalPlayAnimSpeed * pace);
         curTimerAttack = 0;
         maxTimerAttack = normalPlayAnimSpeed;
         AttackCooldown();

@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "services/pref_texts.h"
+#include "shop/bonuses.h"
 
 namespace bh {
 
@@ -51,6 +52,10 @@ int32_t GetMoney::HighestLevel() {
     return FirstLevelPricedInfinite(Price);
 }
 
+double GetMoney::TapPays() const {
+    return HowMuchGet() * EarnedCoinFactor();
+}
+
 void GetMoney::ClickGetMoney() {
     // A new tween of the scale takes over the one running there, so the settle back waits
     // for the punch to end instead of starting beside it and cutting it off. A tap during
@@ -58,7 +63,7 @@ void GetMoney::ClickGetMoney() {
     engine().tweens().PunchScale(coinButton->node(), Vec3::One() * kPunchStrength, kPunchSeconds,
                                  kPunchVibrato, kPunchElasticity,
                                  BoundCall(*this, &GetMoney::SettleButton));
-    UiController::AddMoney(HowMuchGet(), coinButton->node().WorldPosition());
+    UiController::AddMoney(TapPays(), coinButton->node().WorldPosition());
 }
 
 void GetMoney::SettleButton() {
@@ -80,7 +85,7 @@ void GetMoney::Upgrade() {
 
 void GetMoney::UpdateUI() {
     costUpgradeLabel->text = "UPGRADE \n $" + FormattingNum::Get(GetPriceUpgrade());
-    HowMuchLabel->text = "+ " + FormattingNum::Get(HowMuchGet());
+    HowMuchLabel->text = "+ " + FormattingNum::Get(TapPays());
 }
 
 void GetMoney::LoadPrefs() {

@@ -30,6 +30,8 @@ public:
 
     double GetPriceUpgrade() const { return static_cast<double>(Price(Lvl)); }
     double HowMuchGet() const { return static_cast<double>(Yield(Lvl)); }
+    // What a tap pays: the yield with the bonuses on earned coins.
+    double TapPays() const;
 
     void ClickGetMoney();
     void Upgrade();

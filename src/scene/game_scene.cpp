@@ -12,18 +12,24 @@
 #include "features/prestige_controller.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"
+#include "scene/gear_art.h"
 #include "scene/palette.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_builder.h"
 #include "services/ads_controller.h"
 #include "services/pool_manager.h"
+#include "shop/booster_controller.h"
+#include "shop/equip_controller.h"
 #include "shop/gun_controller.h"
+#include "shop/weapon_controller.h"
 
 namespace bh {
 
 namespace {
 
 constexpr const char* kKickEntryPath = "UI/kick_entry";
+constexpr const char* kWeaponEntryPath = "UI/weapon_entry";
+constexpr const char* kEquipEntryPath = "UI/equip_entry";
 constexpr const char* kHitEffectPath = "Effects/SoftFightAction2";
 
 std::unique_ptr<Node> BuildCoinIcon() {
@@ -39,6 +45,8 @@ std::unique_ptr<Node> BuildCoinIcon() {
 void RegisterTemplates(TemplateLibrary& resources) {
     resources.Register(UiController::kCoinIconPath, BuildCoinIcon);
     resources.Register(kKickEntryPath, BuildKickEntryTemplate);
+    resources.Register(kWeaponEntryPath, BuildWeaponEntryTemplate);
+    resources.Register(kEquipEntryPath, BuildEquipEntryTemplate);
     resources.Register(kHitEffectPath, BuildHitEffectTemplate);
 }
 
@@ -79,6 +87,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     managers.Attach<AdsController>();
     managers.Attach<PrestigeController>();
     managers.Attach<GunController>();  // the kicks come from the display's own list
+    auto& weapons = managers.Attach<WeaponController>();
+    auto& equipment = managers.Attach<EquipController>();
+    managers.Attach<BoosterController>();
     auto& windows = managers.Attach<WindowsController>();
     auto& pools = managers.Attach<PoolSetup>();
 
@@ -104,6 +115,16 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     world.fighter.primary->BindEvents(game);
     world.fighter.primary->BindEvents(guns);
 
+    GearParts gear = BuildGear(world.fighter);
+    weapons.AllWeaponData = gear.weapons;
+    weapons.WeaponAnimator = gear.weaponAnimator;
+    weapons.SwordIco = &WeaponKindIcon(0);
+    weapons.HammerIco = &WeaponKindIcon(1);
+    weapons.SpearIco = &WeaponKindIcon(2);
+    weapons.WeaponUIContainerTemplate = engine.templates().Find(kWeaponEntryPath);
+    equipment.AllEquipContainer = gear.equipment;
+    equipment.EquipUIContainerTemplate = engine.templates().Find(kEquipEntryPath);
+
     const Node* hit_effect = engine.templates().Find(kHitEffectPath);
     pools.pools.push_back(
         {"SoftFightAction2", hit_effect->FindComponent<PoolObject>(), 6, nullptr});
@@ -114,6 +135,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
     BuildProduction(*hud.FindDescendant("Production"), producer);
+    CooldownParts cooldown = BuildWeaponCooldown(hud);
+    weapons.FillIndicator = cooldown.fill;
+    weapons.TimerLabel = cooldown.timer;
     Node& menu = *hud.FindDescendant("Menu");
     AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
@@ -125,7 +149,12 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
-    BuildShopPopup(canvas, ui);
+    ShopPanels shop = BuildShopPopup(canvas);
+    ui.mainPanelForContainers = shop.lists[0];
+    ui.contentPanelUpgrade = shop.lists[0];
+    weapons.PanelForContainers = shop.lists[1];
+    equipment.PanelForContainers = shop.lists[2];
+    BuildBoosterRows(*shop.lists[3]);
     BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
 }
 

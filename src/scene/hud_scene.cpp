@@ -53,6 +53,29 @@ void BuildStatus(Node& canvas, UiController& ui) {
 
 }  // namespace
 
+CooldownParts BuildWeaponCooldown(Node& hud) {
+    // The panel is TimerLabel's parent: the weapon list shows it while a weapon is equipped.
+    Image& panel =
+        AddImage(hud, "WeaponCooldown", {16, 262, 236, 84}, palette::kPanel.WithAlpha(0.8f), 18);
+    panel.takesTouches = false;
+    Image& ring_back = AddImage(panel.node(), "ring", {10, 8, 68, 68}, Color::Hex(0x141B33));
+    ring_back.fillMethod = FillMethod::Radial360;
+    ring_back.radialInner = 0.62f;
+    ring_back.takesTouches = false;
+    CooldownParts parts;
+    parts.fill = &AddImage(panel.node(), "FillIndicator", {10, 8, 68, 68}, palette::kGold);
+    parts.fill->fillMethod = FillMethod::Radial360;
+    parts.fill->radialInner = 0.62f;
+    parts.fill->fillAmount = 0;
+    parts.fill->takesTouches = false;
+    parts.timer = &AddLabel(panel.node(), "TimerLabel", {86, 12, 142, 60}, "", 24, palette::kText,
+                            TextAlign::Left);
+    parts.timer->shrinkToFit = true;
+    parts.timer->takesTouches = false;
+    panel.node().SetActiveFlag(false);
+    return parts;
+}
+
 Node& BuildHud(Node& canvas, UiController& ui) {
     Node& hud = AddBox(canvas, "Hud", {0, 0, 720, 1280});
     ui.mainCanvas = &hud;

@@ -11,8 +11,11 @@
 
 namespace bh {
 
+class EquipContainer;
 class GetMoney;
 class UiController;
+class WeaponAnimator;
+class WeaponData;
 class Window;
 class WindowsController;
 
@@ -32,15 +35,41 @@ Node& BuildHud(Node& canvas, UiController& ui);
 // its upgrade; fills the GetMoney's references.
 void BuildProduction(Node& band, GetMoney& producer);
 
-// The shop popup with the kick list; fills the list references of the UiController.
-Window& BuildShopPopup(Node& canvas, UiController& ui);
+// The weapons in the fighter's hand and the equipment on its head, all hidden, with what
+// the shop's lists are made from.
+struct GearParts {
+    std::vector<Ref<WeaponData>> weapons;  // in shop order
+    ClipPlayer* weaponAnimator = nullptr;
+    WeaponAnimator* strikeReceiver = nullptr;
+    std::vector<Ref<EquipContainer>> equipment;  // in shop order
+};
+GearParts BuildGear(const FighterRig& fighter);
+
+// The weapon cooldown panel at the top left of the fight zone, hidden.
+struct CooldownParts {
+    Image* fill = nullptr;
+    Label* timer = nullptr;
+};
+CooldownParts BuildWeaponCooldown(Node& hud);
+
+// The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
+// kicks, weapons, equipment, boosters.
+inline constexpr int kShopTabCount = 4;
+struct ShopPanels {
+    Node* lists[kShopTabCount] = {};
+};
+ShopPanels BuildShopPopup(Node& canvas);
+// The four booster rows, under their list panel.
+void BuildBoosterRows(Node& list);
 
 // The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
 // chooses).
 Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate);
 
-// The kick entry template, outside the scene.
+// The entry templates of the kick, weapon and equipment lists, outside the scene.
 std::unique_ptr<Node> BuildKickEntryTemplate();
+std::unique_ptr<Node> BuildWeaponEntryTemplate();
+std::unique_ptr<Node> BuildEquipEntryTemplate();
 // The flying coin icon template.
 std::unique_ptr<Node> BuildCoinIconTemplate();
 // The hit effect that the pool copies.

@@ -2,6 +2,7 @@
 
 #include "core/game_controller.h"
 #include "platform/engine.h"
+#include "shop/buy_button.h"
 
 namespace bh {
 
@@ -29,17 +30,12 @@ void Container::SubscribeRefresh() {
 }
 
 void Container::ShowAffordable(bool affordable) {
-    buy_button->color = affordable ? buy_button_active_color : buy_button_nonActive_color;
-    buy_label->color = affordable ? Color::White() : Color::Bytes(255, 255, 255, 100);
+    bh::ShowAffordable(*buy_button, *buy_label,
+                       {buy_button_active_color, buy_button_nonActive_color}, affordable);
 }
 
 void Container::PlayPressAnimation() {
-    engine().tweens().Scale(buy_button->node(), {1.2f, 1.2f, 1.2f},
-                            {0.35f, Ease::OutQuad, BoundCall(*this, &Container::normalSize)});
-}
-
-void Container::normalSize() {
-    engine().tweens().Scale(buy_button->node(), Vec3::One(), {0.1f});
+    bh::PlayPressAnimation(*this, buy_button->node());
 }
 
 void Container::DeclareOffers(OffersOf<Container>& offers) {

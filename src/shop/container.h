@@ -44,7 +44,6 @@ protected:
     void PlayPressAnimation();
 
 private:
-    void normalSize();
     Subscription refresh_;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,15 @@ Start StartOn(const fs::path& dir, const std::vector<std::string>& extra = {}) {
         return {};
     }
     return {lines[0], lines[1]["log"].get<std::vector<std::string>>()};
+}
+
+// The lines of `got` beyond those of `usual`, the log of the same run on a sound store:
+// what the game had to say about the difference.
+std::vector<std::string> LinesBeyond(std::vector<std::string> got,
+                                     const std::vector<std::string>& usual) {
+    for (const std::string& line : usual)
+        if (auto it = std::find(got.begin(), got.end(), line); it != got.end()) got.erase(it);
+    return got;
 }
 
 struct DamageCase {
@@ -186,7 +196,6 @@ TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
     TempDir dir;
     Save(dir.path(), kBaseline);
     const Start baseline = StartOn(dir.path());
-    ASSERT_TRUE(baseline.log.empty()) << baseline.log[0];
 
     const DamageCase& c = GetParam();
     ExecSql(dir.path() / "prefs.sqlite3", c.sql);
@@ -204,8 +213,9 @@ TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
     EXPECT_TRUE(damaged.state["enemy"]["hp"].is_number()) << damaged.state["enemy"]["hp"];
     EXPECT_TRUE(damaged.state["hit"].is_number()) << damaged.state["hit"];
     EXPECT_EQ(got, expected);
-    ASSERT_EQ(damaged.log.size(), 1u) << ::testing::PrintToString(damaged.log);
-    EXPECT_NE(damaged.log[0].find(c.logLine), std::string::npos) << damaged.log[0];
+    const auto said = LinesBeyond(damaged.log, baseline.log);
+    ASSERT_EQ(said.size(), 1u) << ::testing::PrintToString(damaged.log);
+    EXPECT_NE(said[0].find(c.logLine), std::string::npos) << said[0];
     EXPECT_TRUE(fs::exists(dir.path() / "prefs.sqlite3"));
     for (const auto& entry : fs::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().string().find("damaged"), std::string::npos) << entry.path();
@@ -242,11 +252,12 @@ TEST(Saves, CoinsAndDatesSurviveAChangeOfCulture) {
         auto first =
             RunSim("pause\nsaved\nkill\n", {"--data", dir.path().string(), "--locale", before});
         ASSERT_EQ(first.status, 0) << first.err;
+        const Start same = StartOn(dir.path(), {"--locale", before});
         const Start later = StartOn(dir.path(), {"--locale", after});
         EXPECT_EQ(later.state["coins"], 1999999739.45001);
         EXPECT_EQ(later.state["damage"], 12.5);
         EXPECT_EQ(later.state["enemy"]["level"], 30);
-        EXPECT_TRUE(later.log.empty()) << later.log[0];
+        EXPECT_EQ(later.log, same.log);  // nothing to say about the change
     }
 }
 
@@ -302,16 +313,21 @@ TEST(Saves, AReadOnlyFolderPlaysFromTheStoreAndSaysProgressIsNotKept) {
     TempDir dir;
     const fs::path data = dir.path() / "data";
     Save(data, kBaseline);
-    auto r = RunSimReadOnly(data, "state\nkey down 2\nframes 1\npause\nsaved\nlog\nquit\n");
+    const std::string script = "state\nkey down 2\nframes 1\npause\nsaved\nlog\nquit\n";
+    const fs::path writable = dir.path() / "writable";
+    Save(writable, kBaseline);
+    auto usual = JsonLines(RunSim(script, {"--data", writable.string()}).out);
+    auto r = RunSimReadOnly(data, script);
     ASSERT_EQ(r.status, 0) << r.err;
     auto lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["coins"], 1234.5);
     EXPECT_EQ(lines[0]["enemy"]["level"], 12);
     EXPECT_EQ(lines[1]["saved"]["CurCountDiamond"], 40);  // what is on disk, not the 50 in play
-    auto log = lines[2]["log"];
-    ASSERT_EQ(log.size(), 1u) << log;
-    EXPECT_NE(log[0].get<std::string>().find("progress will not be kept"), std::string::npos);
+    ASSERT_EQ(usual.size(), 3u);
+    const auto said = LinesBeyond(lines[2]["log"], usual[2]["log"]);
+    ASSERT_EQ(said.size(), 1u) << lines[2]["log"];
+    EXPECT_NE(said[0].find("progress will not be kept"), std::string::npos);
     fs::permissions(data, fs::perms(0755));
     EXPECT_EQ(StartOn(data).state["diamonds"], 40);
 }

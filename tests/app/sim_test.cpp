@@ -50,8 +50,11 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"label Nothing\n", "line 1: no text label matches 'Nothing'"},
         {"focus maybe\n", "line 1: usage: focus on | focus off"},
     };
+    // The game's debug log goes elsewhere, so that standard error holds the one line.
+    TempDir dir;
+    const std::vector<std::string> args{"--log", (dir.path() / "debug.log").string()};
     for (const Case& c : cases) {
-        auto r = RunSim(c.script);
+        auto r = RunSim(c.script, args);
         EXPECT_EQ(r.status, 2) << c.script;
         EXPECT_EQ(r.err, c.error + "\n") << c.script;
     }

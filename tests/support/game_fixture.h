@@ -31,10 +31,12 @@ protected:
     void Launch() {
         engine.Launch([this](Scene& s) { BuildGameScene(s, options); });
     }
-    // A restart of the game on the same device: quit (the owners save), class-wide state
-    // back to its creation values, a new scene, started.
-    void Restart() {
+    // A restart of the game on the same device: quit (the owners save), `while_closed`
+    // (what else touches the store meanwhile), class-wide state back to its creation values,
+    // a new scene, started.
+    void Restart(const std::function<void()>& while_closed = {}) {
         engine.Quit();
+        if (while_closed) while_closed();
         ResetClassWideState();
         engine.RequestSceneReload();
         Frames(2);  // the reload ends the first frame; the new scene starts in the second

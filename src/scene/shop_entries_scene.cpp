@@ -1,0 +1,167 @@
+// The rows of the shop's lists: the kick and item entry templates, and the booster rows.
+// Every row is 560 × 150: the icon with its shadow on the left, the name and figures in the
+// middle, the buy button on the right.
+#include "scene/gear_art.h"
+#include "scene/palette.h"
+#include "scene/scene_parts.h"
+#include "scene/ui_builder.h"
+#include "shop/booster_ui_container.h"
+#include "shop/equip_ui_container.h"
+#include "shop/upgrade_container.h"
+#include "shop/weapon_ui_container.h"
+
+namespace bh {
+
+namespace {
+constexpr float kEntryWidth = 560;  // the shop panel's width less its margins
+constexpr float kEntryHeight = 150;
+constexpr Rect kNameBox{146, 10, 240, 40};
+constexpr float kButtonX = 392;
+constexpr float kButtonWidth = 154;
+
+Label& EntryText(Node& entry, const char* name, Rect box, float size, Color color,
+                 bool bold = false) {
+    Label& label = AddLabel(entry, name, box, "", size, color, TextAlign::Left, bold);
+    label.takesTouches = false;
+    label.shrinkToFit = true;
+    return label;
+}
+
+std::unique_ptr<Node> MakeRow(std::string name) {
+    auto row = std::make_unique<Node>(std::move(name));
+    row->SetRect({0, 0}, {kEntryWidth, kEntryHeight}, {0.5f, 0}, {0.5f, 0.5f});
+    Image& back = row->Attach<Image>();
+    back.color = palette::kPanelEdge;
+    back.cornerRadius = 16;
+    back.takesTouches = false;
+    return row;
+}
+
+// The icon with its shadow: the same sprite, dark, a little down and right.
+void AddEntryIcons(Node& entry, Container& c) {
+    Node& icon_box = AddBox(entry, "icon", {14, 15, 120, 120});
+    c.place_for_shadow_icon =
+        &AddImage(icon_box, "place_for_shadow_icon", {0, 0, 120, 120}, Color{0, 0, 0, 0.45f});
+    c.place_for_shadow_icon->node().SetRect({66, 66}, {120, 120}, {0, 0});
+    c.place_for_icon = &AddImage(icon_box, "place_for_icon", {0, 0, 120, 120}, Color::White());
+    c.place_for_icon->node().SetRect({60, 60}, {120, 120}, {0, 0});
+    for (Image* icon : {c.place_for_icon, c.place_for_shadow_icon}) icon->takesTouches = false;
+}
+
+// A buy button whose label is named as the field it fills.
+Button& AddBuyButton(Node& entry, const char* name, Rect box, Color color, Component& target,
+                     const char* operation, Ref<Image>& face, Ref<Label>& label,
+                     const char* label_name = "buy_label") {
+    Button& button = AddButton(entry, name, box, color, "", 22);
+    button.Bind(target, operation);
+    face = button.node().FindComponent<Image>();
+    Node& text = button.node().Child(0);
+    text.SetName(label_name);
+    label = text.FindComponent<Label>();
+    label->shrinkToFit = true;
+    return button;
+}
+
+// What the item lists share: icon, name, bonus, a coin button and a diamond button.
+void BuildItemRow(Node& entry, ItemContainer& c) {
+    AddEntryIcons(entry, c);
+    c.name_label = &EntryText(entry, "name_label", kNameBox, 26, palette::kText, true);
+    c.ValueLabel = &EntryText(entry, "ValueLabel", {146, 56, 240, 80}, 20, palette::kMutedText);
+    c.ColorIcoNotBuyed = Color{0.35f, 0.38f, 0.5f, 1};
+    AddBuyButton(entry, "buy_button", {kButtonX, 10, kButtonWidth, 66}, palette::kSuccess, c,
+                 "BuyMe", c.buy_button, c.buy_label);
+    c.buy_button_active_color = palette::kSuccess;
+    c.buy_button_nonActive_color = palette::kDisabled;
+
+    Button& diamonds = AddButton(entry, "BuyWithDiamondBt", {kButtonX, 84, kButtonWidth, 56},
+                                 palette::kDiamond, "", 24);
+    diamonds.Bind(c, "BuyMeWithDiamond");
+    c.BuyWithDiamondBt = &diamonds.node();
+    Node& cost = diamonds.node().Child(0);
+    cost.SetName("CostDiamondLabel");
+    cost.SetRect({44, 0}, {kButtonWidth - 52, 56}, {0, 0}, {0, 0});
+    c.CostDiamondLabel = cost.FindComponent<Label>();
+    c.CostDiamondLabel->color = palette::kNight;
+    c.CostDiamondLabel->shrinkToFit = true;
+    Image& gem = AddImage(diamonds.node(), "diamond_ico", {10, 10, 36, 36}, Color::White());
+    gem.sprite = &DiamondSprite();
+    gem.takesTouches = false;
+}
+}  // namespace
+
+std::unique_ptr<Node> BuildKickEntryTemplate() {
+    std::unique_ptr<Node> entry = MakeRow("UpgradeContainer");
+    auto& c = entry->Attach<UpgradeContainer>();
+    AddEntryIcons(*entry, c);
+    c.name_label = &EntryText(*entry, "name_label", kNameBox, 26, palette::kText, true);
+    c.lvl_label = &EntryText(*entry, "lvl_label", {146, 50, 240, 30}, 20, palette::kMutedText);
+    c.dmg_label = &EntryText(*entry, "dmg_label", {146, 80, 240, 30}, 20, palette::kText);
+    c.next_dmg_label =
+        &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kSuccess);
+    AddBuyButton(*entry, "buy_button", {kButtonX, 25, kButtonWidth, 100}, palette::kSuccess, c,
+                 "Upgrade", c.buy_button, c.buy_label);
+    c.buy_button_active_color = palette::kSuccess;
+    c.buy_button_nonActive_color = palette::kDisabled;
+
+    // The lock covers the buy button while the kick before is not far enough.
+    Image& lock = AddImage(*entry, "Lock", {0, 0, kEntryWidth, kEntryHeight},
+                           Color{0.05f, 0.07f, 0.15f, 0.78f}, 16);
+    // Opaque plates over the button and under the lock text, so that the text does not mix
+    // with the price; the kick's name above stays clear.
+    for (Rect plate : {Rect{388, 10, 164, 130}, Rect{296, 54, 256, 86}})
+        AddImage(lock.node(), "plate", plate, Color::Hex(0x1A2140), 14).takesTouches = false;
+    Image& padlock = AddImage(lock.node(), "padlock", {kButtonX + 57, 16, 40, 40}, Color::White());
+    padlock.sprite = &PadlockSprite();
+    padlock.takesTouches = false;
+    c.LockLabel = &AddLabel(lock.node(), "LockLabel", {300, 56, 250, 80}, "", 20,
+                            palette::kMutedText, TextAlign::Center, true);
+    return entry;
+}
+
+std::unique_ptr<Node> BuildWeaponEntryTemplate() {
+    std::unique_ptr<Node> entry = MakeRow("WeaponUiContainer");
+    auto& c = entry->Attach<WeaponUiContainer>();
+    BuildItemRow(*entry, c);
+    c.BuyWithDiamondBtImage = c.BuyWithDiamondBt->FindComponent<Image>();
+    c.ColorDiamondsBtEnabled = palette::kDiamond;
+    c.ColorDiamondsBtDisable = palette::kDisabled;
+    return entry;
+}
+
+std::unique_ptr<Node> BuildEquipEntryTemplate() {
+    std::unique_ptr<Node> entry = MakeRow("EquipUiContainer");
+    BuildItemRow(*entry, entry->Attach<EquipUiContainer>());
+    return entry;
+}
+
+void BuildBoosterRows(Node& list) {
+    struct Look {
+        BoosterUiContainer::TypeBooster type;
+        const char* name;
+        const char* gain;
+    };
+    using Type = BoosterUiContainer::TypeBooster;
+    const Look rows[] = {{Type::MoreCoin, "More Coins", "+10 % coins a level"},
+                         {Type::SwordUpgrade, "Sword Mastery", "Swords hit harder"},
+                         {Type::HammerUpgrade, "Hammer Mastery", "Hammers, axes hit harder"},
+                         {Type::SpearUpgrade, "Spear Mastery", "Spears hit harder"}};
+    for (const Look& look : rows) {
+        Node& row = list.AddChild(
+            MakeRow(std::string("BoosterUiContainer_") + BoosterUiContainer::TypeName(look.type)));
+        auto& c = row.Attach<BoosterUiContainer>();
+        c.CurTypeBooster = look.type;
+        c.id = BoosterUiContainer::TypeName(look.type);
+        Image& icon = AddImage(row, "icon", {14, 15, 120, 120}, Color::White());
+        icon.sprite = &BoosterIcon(int(look.type));
+        icon.takesTouches = false;
+        EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text = look.name;
+        c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
+        EntryText(row, "gain_label", {146, 88, 240, 50}, 18, palette::kMutedText).text = look.gain;
+        AddBuyButton(row, "buy_button", {kButtonX, 25, kButtonWidth, 100}, palette::kSuccess, c,
+                     "UpgradeMe", c.buy_button, c.buy_label);
+        c.buy_button_active_color = palette::kSuccess;
+        c.buy_button_nonActive_color = palette::kDisabled;
+    }
+}
+
+}  // namespace bh

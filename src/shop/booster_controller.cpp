@@ -1,0 +1,72 @@
+#include "shop/booster_controller.h"
+
+#include "core/class_wide_state.h"
+#include "core/game_controller.h"
+#include "platform/engine.h"
+#include "platform/state_writer.h"
+#include "services/pref_texts.h"
+#include "shop/booster_ui_container.h"
+
+namespace bh {
+
+Published<BoosterController> BoosterController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{BoosterController::Instance};
+
+struct LevelKey {
+    const char* key;
+    int32_t BoosterController::*level;
+};
+constexpr LevelKey kLevels[] = {{"LvlMoreCoin", &BoosterController::LvlMoreCoin},
+                                {"LvlSwordUpgrade", &BoosterController::LvlSwordUpgrade},
+                                {"LvlHammerUpgrade", &BoosterController::LvlHammerUpgrade},
+                                {"LvlSpearUpgrade", &BoosterController::LvlSpearUpgrade}};
+}  // namespace
+
+void BoosterController::DeclareOffers(OffersOf<BoosterController>& offers) {
+    offers.Named("BoosterController")
+        .Operation("LoadPrefs", &BoosterController::LoadPrefs)
+        .Operation("SavePrefs", &BoosterController::SavePrefs)
+        .State(&BoosterController::WriteState);
+}
+
+void BoosterController::WriteState(StateWriter& out) const {
+    out.Object("boosters", [&] {
+        out.Write("MoreCoin", LvlMoreCoin);
+        out.Write("SwordUpgrade", LvlSwordUpgrade);
+        out.Write("HammerUpgrade", LvlHammerUpgrade);
+        out.Write("SpearUpgrade", LvlSpearUpgrade);
+    });
+}
+
+void BoosterController::LoadPrefs() {
+    // A level past the last finite price could never have been bought.
+    const int32_t highest = BoosterUiContainer::HighestLevel();
+    for (const LevelKey& row : kLevels)
+        this->*row.level = ReadCountPref(engine().prefs(), row.key, 0, 0, highest, engine().log());
+}
+
+void BoosterController::WriteLevels() {
+    for (const LevelKey& row : kLevels) engine().prefs().WriteInt(row.key, this->*row.level);
+}
+
+void BoosterController::SavePrefs() {
+    WriteLevels();
+    engine().prefs().Save();
+}
+
+void BoosterController::OnStart() {
+    LoadPrefs();
+    GameController::AddMoney(0);  // every entry redraws with the levels
+}
+
+void BoosterController::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void BoosterController::OnQuit() {
+    SavePrefs();
+}
+
+}  // namespace bh

@@ -1,0 +1,115 @@
+#include "shop/booster_ui_container.h"
+
+#include "core/float_math.h"
+#include "core/formatting_num.h"
+#include "core/game_controller.h"
+#include "core/sound_controller.h"
+#include "platform/engine.h"
+#include "services/pref_texts.h"
+#include "shop/booster_controller.h"
+#include "shop/buy_button.h"
+
+namespace bh {
+
+void BoosterUiContainer::DeclareOffers(OffersOf<BoosterUiContainer>& offers) {
+    offers.Named("BoosterUiContainer")
+        .Id(&BoosterUiContainer::EntryId)
+        .Operation("UpgradeMe", &BoosterUiContainer::UpgradeMe)
+        .Operation("RefreshUI", &BoosterUiContainer::RefreshUI)
+        .Operation("LoadPrefs", &BoosterUiContainer::LoadPrefs)
+        .Operation("SavePrefs", &BoosterUiContainer::SavePrefs);
+}
+
+float BoosterUiContainer::Price(int32_t level) {
+    return FloatPow(1.13f, static_cast<float>(level)) * 5191.1494f;
+}
+
+int32_t BoosterUiContainer::HighestLevel() {
+    return FirstLevelPricedInfinite(Price);
+}
+
+const char* BoosterUiContainer::TypeName(TypeBooster type) {
+    switch (type) {
+        case TypeBooster::MoreCoin:
+            return "MoreCoin";
+        case TypeBooster::SwordUpgrade:
+            return "SwordUpgrade";
+        case TypeBooster::HammerUpgrade:
+            return "HammerUpgrade";
+        case TypeBooster::SpearUpgrade:
+            return "SpearUpgrade";
+    }
+    return "";
+}
+
+int32_t* BoosterUiContainer::LevelField() const {
+    BoosterController* boosters = BoosterController::Instance;
+    if (!boosters) return nullptr;
+    switch (CurTypeBooster) {
+        case TypeBooster::MoreCoin:
+            return &boosters->LvlMoreCoin;
+        case TypeBooster::SwordUpgrade:
+            return &boosters->LvlSwordUpgrade;
+        case TypeBooster::HammerUpgrade:
+            return &boosters->LvlHammerUpgrade;
+        case TypeBooster::SpearUpgrade:
+            return &boosters->LvlSpearUpgrade;
+    }
+    return nullptr;
+}
+
+int32_t BoosterUiContainer::Level() const {
+    const int32_t* level = LevelField();
+    return level ? *level : 0;
+}
+
+std::string BoosterUiContainer::Key() const {
+    return std::string("BoosterUiContainer_lvl_") + TypeName(CurTypeBooster);
+}
+
+void BoosterUiContainer::RefreshUI() {
+    buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
+    level_label->text = "Current lvl. " + std::to_string(Level());
+    ShowAffordable(*buy_button, *buy_label, {buy_button_active_color, buy_button_nonActive_color},
+                   !(GetCost() > GameController::curMoney));
+}
+
+void BoosterUiContainer::UpgradeMe() {
+    double price = GetCost();
+    int32_t* level = LevelField();
+    if (level && price < GameController::curMoney) {
+        *level += 1;
+        GameController::SubtractMoney(price);
+        GameController::Instance->WriteAmounts();
+        BoosterController::Instance->WriteLevels();
+        if (SoundController::Instance)
+            SoundController::Instance->PlaySound(SoundController::SoundType::Buy);
+    }
+    PlayPressAnimation(*this, buy_button->node());
+    SavePrefs();
+}
+
+void BoosterUiContainer::LoadPrefs() {
+    lvl = ReadCountPref(engine().prefs(), Key(), 0, 0, HighestLevel(), engine().log());
+}
+
+void BoosterUiContainer::SavePrefs() {
+    engine().prefs().WriteInt(Key(), lvl);
+    engine().prefs().Save();
+}
+
+void BoosterUiContainer::OnStart() {
+    LoadPrefs();
+    RefreshUI();
+    refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshUI(); });
+}
+
+void BoosterUiContainer::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void BoosterUiContainer::OnQuit() {
+    SavePrefs();
+}
+
+}  // namespace bh

@@ -1,0 +1,61 @@
+// A booster row of the shop: every paid press raises its booster by a level, at a price that
+// grows by 13 % a level. The level itself lives in the BoosterController.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/event.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+class BoosterUiContainer : public ComponentOf<BoosterUiContainer> {
+public:
+    enum class TypeBooster : int32_t {
+        MoreCoin = 0,
+        SwordUpgrade = 1,
+        HammerUpgrade = 2,
+        SpearUpgrade = 3,
+    };
+
+    Ref<Image> buy_button;
+    Ref<Label> buy_label;
+    Ref<Label> level_label;
+    Color buy_button_active_color = Color::Hex(0x4CD964);
+    Color buy_button_nonActive_color = Color::Hex(0x7A8199);
+    std::string id;
+    int32_t lvl = 0;
+    TypeBooster CurTypeBooster = TypeBooster::MoreCoin;
+
+    // The price of the next level after `level`, in single precision.
+    static float Price(int32_t level);
+    // The highest level a booster can reach: the one bought with the last finite price.
+    static int32_t HighestLevel();
+    static const char* TypeName(TypeBooster type);
+
+    // The level of this entry's booster.
+    int32_t Level() const;
+    double GetCost() const { return static_cast<double>(Price(Level())); }
+
+    void UpgradeMe();
+    void RefreshUI();
+    void LoadPrefs();
+    void SavePrefs();
+
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+    void OnDestroyed() override { refresh_.Reset(); }
+
+    static void DeclareOffers(OffersOf<BoosterUiContainer>& offers);
+    std::string EntryId() const { return TypeName(CurTypeBooster); }
+
+private:
+    int32_t* LevelField() const;
+    std::string Key() const;
+    void normalSize();
+    Subscription refresh_;
+};
+
+}  // namespace bh

@@ -1,0 +1,99 @@
+#include "shop/equip_controller.h"
+
+#include "core/class_wide_state.h"
+#include "core/game_controller.h"
+#include "platform/engine.h"
+#include "platform/state_writer.h"
+#include "shop/worn_item.h"
+
+namespace bh {
+
+Published<EquipController> EquipController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{EquipController::Instance};
+}  // namespace
+
+void EquipController::DeclareOffers(OffersOf<EquipController>& offers) {
+    offers.Named("EquipController")
+        .Operation("LoadPrefs", &EquipController::LoadPrefs)
+        .Operation("SavePrefs", &EquipController::SavePrefs)
+        .State(&EquipController::WriteState);
+}
+
+void EquipController::WriteState(StateWriter& out) const {
+    out.Write("hat", IdHatEquiped);
+}
+
+void EquipController::AddEquip(EquipContainer& _Equip, int _index) {
+    auto& entry = MakeItemEntry<EquipUiContainer>(*EquipUIContainerTemplate, *PanelForContainers,
+                                                  _Equip.NameEquip, _Equip.IconEquip, _index + 1);
+    entry.LinkToSelfEquipContainer = &_Equip;
+    AllEquipUiContainer.push_back(&entry);
+    _Equip.node().SetActiveFlag(false);
+}
+
+void EquipController::EquipThing(EquipUiContainer& _EquipContainer) {
+    for (EquipContainer* item : AllEquipContainer) item->node().SetActiveFlag(false);
+    for (EquipUiContainer* entry : AllEquipUiContainer) {
+        entry->IsEquip = 0;
+        entry->RefreshUI();
+    }
+    EquipContainer& item = *_EquipContainer.LinkToSelfEquipContainer;
+    item.node().SetActiveFlag(true);
+    _EquipContainer.IsEquip = 1;
+    _EquipContainer.RefreshUI();
+
+    GameController& game = *GameController::Instance;
+    game.EquipDmgAdditionalCoefficient = 1;
+    game.EquipGoldAdditionalCoefficient = 1;
+    game.EquipSpeedAdditionalCoefficient = 1;
+    switch (item.CurTypeBoost) {
+        case EquipContainer::TypeBoost::Speed:
+            game.EquipSpeedAdditionalCoefficient = item.Value;
+            break;
+        case EquipContainer::TypeBoost::Dmg:
+            game.EquipDmgAdditionalCoefficient = item.Value;
+            break;
+        case EquipContainer::TypeBoost::Gold:
+            game.EquipGoldAdditionalCoefficient = item.Value;
+            break;
+    }
+    IdHatEquiped = _EquipContainer.id;
+    // Kept with the entries' flags, which the press that puts it on saves.
+    engine().prefs().WriteInt(kIdKey, IdHatEquiped);
+    game.RefreshAllUi();
+}
+
+float EquipController::WornBonus(EquipContainer::TypeBoost kind) const {
+    if (IdHatEquiped < 1 || size_t(IdHatEquiped) > AllEquipContainer.size()) return 0;
+    const EquipContainer& item = *AllEquipContainer[size_t(IdHatEquiped - 1)];
+    return item.CurTypeBoost == kind ? item.Value : 0;
+}
+
+void EquipController::LoadPrefs() {
+    IdHatEquiped =
+        ReadWornId(engine().prefs(), kIdKey, int(AllEquipUiContainer.size()), engine().log());
+}
+
+void EquipController::SavePrefs() {
+    engine().prefs().WriteInt(kIdKey, IdHatEquiped);
+    engine().prefs().Save();
+    engine().log().Write("IdHatEquiped " + std::to_string(IdHatEquiped));
+}
+
+void EquipController::OnStart() {
+    for (size_t i = 0; i < AllEquipContainer.size(); ++i) AddEquip(*AllEquipContainer[i], int(i));
+    LoadPrefs();
+    if (IdHatEquiped > 0) EquipThing(*AllEquipUiContainer[size_t(IdHatEquiped - 1)]);
+}
+
+void EquipController::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void EquipController::OnQuit() {
+    SavePrefs();
+}
+
+}  // namespace bh

@@ -1,0 +1,42 @@
+// The equipment the fighter wears: the item list and the one item worn, whose bonus goes
+// into the matching coefficient of the GameController.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/published.h"
+#include "shop/equip_container.h"
+#include "shop/equip_ui_container.h"
+
+namespace bh {
+
+class EquipController : public ComponentOf<EquipController> {
+public:
+    static constexpr const char* kIdKey = "IdHatEquiped";
+    static Published<EquipController> Instance;
+
+    std::vector<Ref<EquipContainer>> AllEquipContainer;
+    std::vector<Ref<EquipUiContainer>> AllEquipUiContainer;
+    const Node* EquipUIContainerTemplate = nullptr;  // outside the scene
+    Ref<Node> PanelForContainers;
+
+    void AddEquip(EquipContainer& _Equip, int _index);
+    void EquipThing(EquipUiContainer& _EquipContainer);
+    void LoadPrefs();
+    void SavePrefs();
+    // The worn item's percentage when it is of `kind`, else 0.
+    float WornBonus(EquipContainer::TypeBoost kind) const;
+
+    void OnStart() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    static void DeclareOffers(OffersOf<EquipController>& offers);
+    void WriteState(StateWriter& out) const;
+
+private:
+    int32_t IdHatEquiped = -1;
+};
+
+}  // namespace bh

@@ -1,0 +1,117 @@
+#include "shop/item_container.h"
+
+#include <cmath>
+
+#include "core/float_math.h"
+#include "core/formatting_num.h"
+#include "core/game_controller.h"
+#include "platform/engine.h"
+#include "platform/state_writer.h"
+#include "services/pref_texts.h"
+
+namespace bh {
+
+void ItemContainer::DeclareOffers(OffersOf<ItemContainer>& offers) {
+    offers.Named("ItemContainer")
+        .Operation("BuyMe", &ItemContainer::BuyMe)
+        .Operation("BuyMeWithDiamond", &ItemContainer::BuyMeWithDiamond)
+        .Operation("PutOnMe", &ItemContainer::PutOnMe)
+        .Operation("LoadPrefs", &ItemContainer::LoadPrefs)
+        .Operation("SavePrefs", &ItemContainer::SavePrefs);
+}
+
+void ItemContainer::WriteState(StateWriter& out) const {
+    out.Write("id", id);
+    out.Write("bought", isBuyed);
+    out.Write("equipped", IsEquip);
+}
+
+float ItemContainer::CoinPrice(int id) {
+    return FloatPow(FloatPow(static_cast<float>(id + 1), 1.3f), 7.75f) + 10;
+}
+
+int32_t ItemContainer::DiamondPrice(int id) {
+    return static_cast<int32_t>(std::floor(FloatPow(static_cast<float>(id + 1), 1.5f) * 10));
+}
+
+std::string ItemContainer::Key(const char* field) const {
+    return std::string(kind_.keyFamily) + "_" + field + "_" + std::to_string(id);
+}
+
+void ItemContainer::PlaySound(SoundController::SoundType type) const {
+    if (kind_.sounds && SoundController::Instance) SoundController::Instance->PlaySound(type);
+}
+
+void ItemContainer::RefreshUI() {
+    place_for_icon->color = Color::White();
+    if (isBuyed) {
+        buy_label->text = IsEquip == 1 ? "Equiped" : "Equip";
+        BuyWithDiamondBt->SetActiveFlag(false);
+    } else {
+        place_for_icon->color = ColorIcoNotBuyed;
+        buy_label->text = "Buy \n $" + FormattingNum::Get(static_cast<double>(GetCost()));
+        CostDiamondLabel->text = std::to_string(GetDiamondCost());
+    }
+    ShowAffordable(isBuyed || !(GameController::curMoney < GetCost()));
+    engine().prefs().WriteInt(Key("IsEquip"), IsEquip);
+}
+
+void ItemContainer::BuyMe() {
+    if (isBuyed) {
+        PutOnMe();
+        PlaySound(SoundController::SoundType::Equip);
+    } else if (GameController::curMoney > GetCost()) {
+        isBuyed = 1;
+        GameController::SubtractMoney(static_cast<double>(GetCost()));
+        GameController::Instance->WriteAmounts();
+        PlaySound(SoundController::SoundType::Buy);
+    }
+    PlayPressAnimation();
+    SavePrefs();
+}
+
+void ItemContainer::BuyMeWithDiamond() {
+    if (isBuyed) {
+        PutOnMe();
+    } else if (GetDiamondCost() < GameController::curDiamond) {
+        isBuyed = 1;
+        GameController::SubtractDiamond(GetDiamondCost());
+        GameController::Instance->WriteAmounts();
+    }
+    SavePrefs();
+}
+
+void ItemContainer::PutOnMe() {
+    WearThis();
+    RefreshUI();
+    SavePrefs();
+}
+
+void ItemContainer::LoadPrefs() {
+    PreferenceStore& prefs = engine().prefs();
+    isBuyed = ReadCountPref(prefs, Key("isBuyed"), 0, 0, 1, engine().log());
+    IsEquip = ReadCountPref(prefs, Key("IsEquip"), 0, 0, 1, engine().log());
+}
+
+void ItemContainer::SavePrefs() {
+    PreferenceStore& prefs = engine().prefs();
+    prefs.WriteInt(Key("isBuyed"), isBuyed);
+    prefs.WriteInt(Key("IsEquip"), IsEquip);
+    prefs.Save();
+}
+
+void ItemContainer::OnStart() {
+    LoadPrefs();
+    RefreshUI();
+    SubscribeRefresh();
+}
+
+void ItemContainer::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void ItemContainer::OnQuit() {
+    SavePrefs();
+}
+
+}  // namespace bh

@@ -1,0 +1,140 @@
+#include "shop/weapon_controller.h"
+
+#include "core/class_wide_state.h"
+#include "core/enemy_controller.h"
+#include "core/game_controller.h"
+#include "core/tools.h"
+#include "platform/engine.h"
+#include "platform/float_text.h"
+#include "platform/state_writer.h"
+#include "shop/worn_item.h"
+
+namespace bh {
+
+Published<WeaponController> WeaponController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{WeaponController::Instance};
+}  // namespace
+
+void WeaponController::DeclareOffers(OffersOf<WeaponController>& offers) {
+    offers.Named("WeaponController")
+        .Operation("Attack", &WeaponController::Attack)
+        .Operation("AttackEndAnim", &WeaponController::AttackEndAnim)
+        .Operation("LoadPrefs", &WeaponController::LoadPrefs)
+        .Operation("SavePrefs", &WeaponController::SavePrefs)
+        .State(&WeaponController::WriteState);
+}
+
+void WeaponController::WriteState(StateWriter& out) const {
+    out.Object("weapon", [&] {
+        out.Write("equipped", IdWeaponEquiped);
+        out.Write("cooldown", CurCooldownTime);
+        out.Write("maxCooldown", MaxCooldownTime);
+    });
+}
+
+void WeaponController::InitWeaponUI(WeaponData& _weapon, int _index) {
+    engine().log().Write("add weapon");
+    const Sprite* icon = nullptr;
+    switch (_weapon.CurType) {
+        case WeaponData::WeaponType::Sword:
+            icon = SwordIco;
+            break;
+        case WeaponData::WeaponType::Hammer:
+            icon = HammerIco;
+            break;
+        case WeaponData::WeaponType::Spear:
+            icon = SpearIco;
+            break;
+    }
+    auto& entry = MakeItemEntry<WeaponUiContainer>(*WeaponUIContainerTemplate, *PanelForContainers,
+                                                   _weapon.NameWeapon, icon, _index + 1);
+    entry.LinkToSelfWeaponContainer = &_weapon;
+    AllWeaponUiContainer.push_back(&entry);
+    _weapon.node().SetActiveFlag(false);
+}
+
+void WeaponController::EquipThing(WeaponUiContainer& _WeaponUiContainer) {
+    for (WeaponData* weapon : AllWeaponData) weapon->node().SetActiveFlag(false);
+    for (WeaponUiContainer* entry : AllWeaponUiContainer) {
+        entry->IsEquip = 0;
+        entry->RefreshUI();
+    }
+    _WeaponUiContainer.LinkToSelfWeaponContainer->node().SetActiveFlag(true);
+    _WeaponUiContainer.IsEquip = 1;
+    _WeaponUiContainer.RefreshUI();
+
+    EquipWeapon = &_WeaponUiContainer;
+    IdWeaponEquiped = _WeaponUiContainer.id;
+    // Kept with the entries' flags, which the press that equips saves.
+    engine().prefs().WriteInt(kIdKey, IdWeaponEquiped);
+    CurCooldownTime = MaxCooldownTime = _WeaponUiContainer.AttackTime;
+    RefreshUI();
+    GameController::Instance->RefreshAllUi();
+    engine().log().Write("equip weapon " + std::to_string(IdWeaponEquiped) + " (" +
+                         _WeaponUiContainer.node().name() + "), cooldown " +
+                         FloatText(MaxCooldownTime) + " s");
+}
+
+void WeaponController::Attack() {
+    if (!EquipWeapon || !EquipWeapon->LinkToSelfWeaponContainer) return;
+    switch (EquipWeapon->LinkToSelfWeaponContainer->CurType) {
+        case WeaponData::WeaponType::Sword:
+            WeaponAnimator->Play("SwordAttack");
+            break;
+        case WeaponData::WeaponType::Hammer:
+            WeaponAnimator->Play("AxeAttack");
+            break;
+        case WeaponData::WeaponType::Spear:
+            WeaponAnimator->Play("SpearAttack");
+            break;
+    }
+}
+
+void WeaponController::AttackEndAnim() {
+    if (EquipWeapon) EnemyController::Instance->TakeDamage(EquipWeapon->Dmg);
+}
+
+void WeaponController::RefreshUI() {
+    TimerLabel->node().parent()->SetActiveFlag(EquipWeapon != nullptr);
+}
+
+void WeaponController::LoadPrefs() {
+    IdWeaponEquiped =
+        ReadWornId(engine().prefs(), kIdKey, int(AllWeaponUiContainer.size()), engine().log());
+}
+
+void WeaponController::SavePrefs() {
+    engine().prefs().WriteInt(kIdKey, IdWeaponEquiped);
+    engine().prefs().Save();
+}
+
+void WeaponController::OnStart() {
+    for (size_t i = 0; i < AllWeaponData.size(); ++i) InitWeaponUI(*AllWeaponData[i], int(i));
+    LoadPrefs();
+    if (IdWeaponEquiped > 0) EquipThing(*AllWeaponUiContainer[size_t(IdWeaponEquiped - 1)]);
+    RefreshUI();
+}
+
+void WeaponController::OnFrame() {
+    if (!EquipWeapon) return;
+    CurCooldownTime -= engine().time().gameDelta;
+    FillIndicator->fillAmount = (MaxCooldownTime - CurCooldownTime) / MaxCooldownTime;
+    TimerLabel->text = Tools::FormatTimeToSec(CurCooldownTime) + " sec.";
+    if (CurCooldownTime <= 0) {
+        engine().log().Write("Attack");
+        Attack();
+        CurCooldownTime = MaxCooldownTime;
+    }
+}
+
+void WeaponController::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void WeaponController::OnQuit() {
+    SavePrefs();
+}
+
+}  // namespace bh

@@ -1,0 +1,39 @@
+// What the weapon and equipment lists share around their entries: the stored id of the worn
+// item, and making an entry from its template.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/node.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+class Container;
+class Log;
+class PreferenceStore;
+
+inline constexpr int32_t kNoneWorn = -1;
+
+// The id under `key` of the worn entry of a list of `count` entries, counted from 1; -1 or
+// 0 when none is worn. An id that names no entry of the list reads kNoneWorn, with one log
+// line.
+int32_t ReadWornId(const PreferenceStore& prefs, std::string_view key, int count, Log& log);
+
+// A copy of `entry_template` under `panel`, at scale 1, named after its class and `id`,
+// showing `name` and `icon`.
+template <class Entry>
+Entry& MakeItemEntry(const Node& entry_template, Node& panel, const std::string& name,
+                     const Sprite* icon, int id) {
+    Node& copy = panel.scene()->CopyTemplate(entry_template, panel);
+    copy.scale = Vec3::One();
+    copy.SetName(entry_template.name() + "_" + std::to_string(id));
+    Entry& entry = *copy.FindComponent<Entry>();
+    entry.Init(name, icon, id);
+    return entry;
+}
+
+}  // namespace bh
