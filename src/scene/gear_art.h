@@ -24,7 +24,11 @@ constexpr int EquipKindAt(int index) { return index % 3; }
 // pointing along the forearm) a swing node carries the animator and one model per shop
 // position, all hidden. The animator's states are "Idle" and the strikes "SwordAttack",
 // "AxeAttack" and "SpearAttack", each ending with the event "EndAttack" and going back to
-// "Idle".
+// "Idle". A model draws its weapon with the grip at its origin pointing along the anchor's
+// +x, that is along the forearm away from the elbow, with the fist closed over the grip.
+// The swing node turns about the grip and pushes the weapon out along itself as the clips
+// key it, set by a component attached after the animator, so each frame it follows the
+// animator's new values. The strikes run on the weapon's own time, not the kick speed.
 struct WeaponRig {
     ClipPlayer* animator = nullptr;
     std::vector<Node*> models;  // by shop position
@@ -33,7 +37,8 @@ WeaponRig BuildWeaponRig(Node& weapon_anchor);
 std::shared_ptr<const ClipSet> WeaponAnimatorController();
 
 // The equipment on the fighter's head: one model per shop position under `hat_anchor`
-// (the top of the head), all hidden.
+// (the top of the head), all hidden. Each is drawn in the anchor's frame: the origin on the
+// crown, +x the way the face looks, y down into the head.
 std::vector<Node*> BuildEquipModels(Node& hat_anchor);
 
 const char* WeaponName(int index);

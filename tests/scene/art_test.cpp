@@ -9,27 +9,13 @@
 #include "platform/render.h"
 #include "scene/dissolve.h"
 #include "scene/fighter_figure.h"
+#include "support/counting_painter.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {
 namespace {
 
 std::string KickState(int id) { return "Kick_" + std::to_string(id); }
-
-// Keeps what a drawing asks for.
-class CountingPainter final : public Painter {
-public:
-    std::vector<Color> colors;
-    int clips = 0, unclips = 0;
-    void FillPolygon(const Vec2*, int, Color color) override { colors.push_back(color); }
-    void FillTriangles(const Vec2*, const Color* c, int count) override {
-        colors.insert(colors.end(), c, c + count);
-    }
-    void DrawText(std::string_view, const Rect&, const Affine&, const TextStyle&) override {}
-    void PushClip(const Rect&) override { ++clips; }
-    void PopClip() override { ++unclips; }
-    bool Drew(Color c) const { return std::find(colors.begin(), colors.end(), c) != colors.end(); }
-};
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
