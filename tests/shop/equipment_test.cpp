@@ -84,8 +84,7 @@ TEST_F(EquipmentTest, TheStoredItemIsWornWithItsBonusBeforeTheEntriesLoad) {
     for (int id = 1; id <= kEquipCount; ++id) EXPECT_FALSE(ModelShown(id)) << id;
 }
 
-TEST_F(EquipmentTest, AValueShowsWithTheDevicesDecimalSeparator) {
-    Restart();
+TEST_F(EquipmentTest, AValueShowsInTheGeneralNumberForm) {
     EquipContainer& item = *items().AllEquipContainer[0];
     item.Value = 2.5f;
     Entry(1).RefreshUI();
