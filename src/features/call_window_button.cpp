@@ -1,5 +1,6 @@
 #include "features/call_window_button.h"
 
+#include "features/time_travel_controller.h"
 #include "features/windows_controller.h"
 
 namespace bh {
@@ -8,6 +9,10 @@ void CallWindowButton::DeclareOffers(OffersOf<CallWindowButton>& offers) {
     offers.Named("CallWindowButton").Operation("CallWindow", &CallWindowButton::CallWindow);
 }
 
-void CallWindowButton::CallWindow() { WindowsController::Instance->OpenWindow(ItTypeCallWindow); }
+void CallWindowButton::CallWindow() {
+    WindowsController::Instance->OpenWindow(ItTypeCallWindow);
+    if (ItTypeCallWindow == TypeWindow::TimeTravel && TimeTravelController::Instance)
+        TimeTravelController::Instance->RefreshUI();
+}
 
 }  // namespace bh

@@ -9,9 +9,14 @@
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "features/call_window_button.h"
+#include "features/get_prize.h"
 #include "features/prestige_controller.h"
+#include "features/time_travel_controller.h"
+#include "features/window_get_reward.h"
 #include "features/windows_controller.h"
+#include "features/x2_speed_controller.h"
 #include "platform/engine.h"
+#include "scene/bonus_icons_art.h"
 #include "scene/gear_art.h"
 #include "scene/palette.h"
 #include "scene/scene_parts.h"
@@ -90,6 +95,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& weapons = managers.Attach<WeaponController>();
     auto& equipment = managers.Attach<EquipController>();
     managers.Attach<BoosterController>();
+    auto& travel = managers.Attach<TimeTravelController>();
+    auto& speed = managers.Attach<X2SpeedController>();
     auto& windows = managers.Attach<WindowsController>();
     auto& pools = managers.Attach<PoolSetup>();
 
@@ -140,6 +147,11 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.TimerLabel = cooldown.timer;
     Node& menu = *hud.FindDescendant("Menu");
     AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
+    AddMenuButton(menu, TypeWindow::FortuneWheel, 1, FortuneWheelIcon());
+    AddMenuButton(menu, TypeWindow::X2_Speed, 2, SpeedIcon());
+    AddMenuButton(menu, TypeWindow::TimeTravel, 3, TimeTravelIcon());
+    AddMenuButton(menu, TypeWindow::Prestige, 4, PrestigeIcon());
+    AddMenuButton(menu, TypeWindow::OfflineEarn, 5, OfflineIcon());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
 
     ui.allUpgrade = KickList();
@@ -156,6 +168,11 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     equipment.PanelForContainers = shop.lists[2];
     BuildBoosterRows(*shop.lists[3]);
     BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
+    BuildTimeTravelPopup(canvas, travel);
+    BuildSpeedPopup(canvas, speed);
+    // The announcements come over every popup.
+    BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
+    BuildPrizePopup(canvas, managers.Attach<GetPrize>());
 }
 
 }  // namespace bh

@@ -1,6 +1,7 @@
 // The pieces the game scene is built from; each returns what the wiring needs.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/enemy_data.h"
@@ -11,8 +12,13 @@
 
 namespace bh {
 
+class Button;
 class EquipContainer;
 class GetMoney;
+class GetPrize;
+class TimeTravelController;
+class WindowGetReward;
+class X2SpeedController;
 class UiController;
 class WeaponAnimator;
 class WeaponData;
@@ -51,6 +57,17 @@ struct CooldownParts {
     Label* timer = nullptr;
 };
 CooldownParts BuildWeaponCooldown(Node& hud);
+
+// The bonus popups, each filling its controller's references.
+void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel);
+void BuildSpeedPopup(Node& canvas, X2SpeedController& speed);
+void BuildRewardPopup(Node& canvas, WindowGetReward& reward);
+void BuildPrizePopup(Node& canvas, GetPrize& prize);
+// A popup's primary buttons: green with a play sign for "watch a video", cyan with a
+// diamond for "pay in diamonds".
+Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);
+Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
+                         const std::string& caption);
 
 // The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
 // kicks, weapons, equipment, boosters.

@@ -1,6 +1,8 @@
 #include "services/ads_controller.h"
 
 #include "core/class_wide_state.h"
+#include "features/time_travel_controller.h"
+#include "features/x2_speed_controller.h"
 #include "platform/engine.h"
 
 namespace bh {
@@ -12,12 +14,36 @@ const ClassWideFields kClassWide{AdsController::Instance};
 }  // namespace
 
 void AdsController::DeclareOffers(OffersOf<AdsController>& offers) {
-    offers.Named("AdsController").Operation("ShowInterstitial", &AdsController::ShowInterstitial);
+    offers.Named("AdsController")
+        .ChoiceOperation("ShowVideo", &AdsController::ShowVideo)
+        .Operation("ShowInterstitial", &AdsController::ShowInterstitial)
+        .Operation("VideoRewardEnded", &AdsController::VideoRewardEnded);
+}
+
+void AdsController::ShowVideo(TypeAds _TypeAds) {
+    CurTypeAds = _TypeAds;
+    AdsService& ads = engine().ads();
+    if (ads.IsReady(reward_id)) ads.Show(reward_id);
 }
 
 void AdsController::ShowInterstitial() {
     AdsService& ads = engine().ads();
-    if (ads.IsReady(kInterstitialPlacement)) ads.Show(kInterstitialPlacement);
+    if (ads.IsReady(interstitial_id)) ads.Show(interstitial_id);
+}
+
+void AdsController::VideoRewardEnded() {
+    switch (CurTypeAds) {
+        case TypeAds::Prestige:
+            break;
+        case TypeAds::x2Speed:
+            if (X2SpeedController::Instance) X2SpeedController::Instance->GetReward();
+            break;
+        case TypeAds::TimeTravel:
+            if (TimeTravelController::Instance) TimeTravelController::Instance->GetReward();
+            break;
+        case TypeAds::FreeSpin:
+            break;  // the fortune wheel's turn
+    }
 }
 
 }  // namespace bh

@@ -1,18 +1,43 @@
-// The one component that talks to the ad network.
+// The one component that talks to the ad network. It remembers what a rewarded video was
+// asked for, and when the network reports one watched to the end it pays that purpose.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "platform/component.h"
+#include "platform/offers.h"
 
 namespace bh {
 
+// What a rewarded video was asked for.
+enum class TypeAds : int32_t { Prestige = 0, x2Speed = 1, TimeTravel = 2, FreeSpin = 3 };
+
+inline constexpr std::array<std::string_view, 4> kTypeAdsNames = {"Prestige", "x2Speed",
+                                                                  "TimeTravel", "FreeSpin"};
+inline ChoiceNames ChoicesOf(TypeAds) {
+    return {"TypeAds", kTypeAdsNames};
+}
+
 class AdsController : public ComponentOf<AdsController> {
 public:
-    static constexpr const char* kInterstitialPlacement = "Interstitial";
-
     static Published<AdsController> Instance;
 
+    TypeAds CurTypeAds = TypeAds::Prestige;
+    std::string reward_id = "rewardedVideo";
+    std::string interstitial_id = "Interstitial";
+
+    // Asks for a rewarded video for `_TypeAds`; shows it if one is ready, else nothing.
+    void ShowVideo(TypeAds _TypeAds);
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
+    // Whether the prestige popup may offer its video: never.
+    bool CanShowVideo() const { return false; }
+    bool CanShowInterstitial() const { return false; }
+    // Pays the purpose of the last video asked for.
+    void VideoRewardEnded();
 
     // What scripts, buttons and clip events reach by name.
     static void DeclareOffers(OffersOf<AdsController>& offers);

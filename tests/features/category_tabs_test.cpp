@@ -2,6 +2,7 @@
 
 #include "features/choise_category_controller.h"
 #include "features/windows_controller.h"
+#include "features/x2_speed_controller.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {
@@ -54,7 +55,7 @@ TEST_F(CategoryTabsTest, TheListGoesBackToItsTopATenthOfASecondAfterASelection) 
     Tab(1).SelectMe();  // again: nothing recolours, the list still goes back to the top
     ExpectSelected(1);
     view().SetScrollFraction(0.5f);
-    engine.time().scale = 2;  // under double speed, after half the real time
+    X2SpeedController::Instance->GetReward();  // under double speed, after half the real time
     Frames(5);                // 0.083 s
     EXPECT_FLOAT_EQ(view().scrollFraction(), 1.0f);
 }

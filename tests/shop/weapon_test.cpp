@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "features/x2_speed_controller.h"
 #include "scene/gear_art.h"
 #include "shop/booster_controller.h"
 #include "shop/weapon_controller.h"
@@ -128,7 +129,7 @@ TEST_F(WeaponTest, BuyingTakesOnePressAndEquippingTheNextWithAFullCooldown) {
 
 TEST_F(WeaponTest, TheCooldownRunsOnGameTimeAndDropsItsOvershoot) {
     BuyAndEquip(1);
-    engine.time().scale = 2;
+    for (int i = 0; i < 4; ++i) X2SpeedController::Instance->GetReward();  // 120 s real at x2
     const float full = weapons().MaxCooldownTime;
     // 0.1 s frames: the strike fires in the frame that crosses zero, and the next wait is a
     // whole cooldown from there.

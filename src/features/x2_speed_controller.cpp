@@ -1,0 +1,63 @@
+#include "features/x2_speed_controller.h"
+
+#include "core/class_wide_state.h"
+#include "core/game_controller.h"
+#include "platform/engine.h"
+#include "platform/state_writer.h"
+#include "services/ads_controller.h"
+
+namespace bh {
+
+Published<X2SpeedController> X2SpeedController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{X2SpeedController::Instance};
+}  // namespace
+
+void X2SpeedController::DeclareOffers(OffersOf<X2SpeedController>& offers) {
+    offers.Named("X2SpeedController")
+        .Operation("GetSpeedWithDiamonds", &X2SpeedController::GetSpeedWithDiamonds)
+        .Operation("GetSpeedWithAds", &X2SpeedController::GetSpeedWithAds)
+        .Operation("GetReward", &X2SpeedController::GetReward)
+        .Operation("AddSpeed", &X2SpeedController::AddSpeed)
+        .State(&X2SpeedController::WriteState);
+}
+
+void X2SpeedController::WriteState(StateWriter& out) const {
+    out.Object("x2", [&] {
+        out.Write("remaining", CurrentCountSpeed);
+        out.Write("factor", SpeedKofX2);
+    });
+}
+
+void X2SpeedController::GetSpeedWithDiamonds() {
+    if (GameController::curDiamond < kDiamondPrice) return;
+    GameController::SubtractDiamond(kDiamondPrice);
+    // Nothing is saved: the speed is never kept, and the diamonds go with the next save.
+    GetReward();
+}
+
+void X2SpeedController::GetSpeedWithAds() {
+    AdsController::Instance->ShowVideo(TypeAds::x2Speed);
+}
+
+void X2SpeedController::GetReward() {
+    SpeedKofX2 = 2;
+    CurrentCountSpeed += kSecondsPerActivation;
+    engine().time().scale = 2;
+}
+
+void X2SpeedController::AddSpeed() {
+    CurrentCountSpeed += kSecondsPerActivation;
+}
+
+void X2SpeedController::OnFrame() {
+    if (CurrentCountSpeed > 0) CurrentCountSpeed -= engine().time().gameDelta;
+    if (CurrentCountSpeed <= 0) {
+        SpeedKofX2 = 1;
+        engine().time().scale = 1;
+    }
+    FillAmountSpeed->fillAmount = CurrentCountSpeed / MaxCountSpeed;
+}
+
+}  // namespace bh
