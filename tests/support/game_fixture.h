@@ -14,10 +14,12 @@
 
 namespace bh::test {
 
-// An ad network whose placements are always ready and that counts its showings.
+// An ad network whose placements are ready unless told otherwise and that counts its
+// showings.
 class CountingAds final : public AdsService {
 public:
-    bool IsReady(std::string_view) const override { return true; }
+    bool IsReady(std::string_view) const override { return ready; }
+    bool ready = true;
     void Show(std::string_view placement) override { shown.emplace_back(placement); }
     std::vector<std::string> shown;
 };
