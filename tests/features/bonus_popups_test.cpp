@@ -152,7 +152,7 @@ TEST_F(BonusPopupsTest, ButtonsThatCannotActLookDisabledWhileTheirPopupIsOpen) {
     Image& video = *scene().Find("X2SpeedController.GetSpeedWithAds")->FindComponent<Image>();
     GameController::curDiamond = 4;
     ads.ready = false;
-    Frames(2);  // the popup begins to grow
+    Frames(3);  // the popup has begun to grow
     EXPECT_EQ(diamonds.color, palette::kDisabled);
     EXPECT_EQ(video.color, palette::kDisabled);
     GameController::curDiamond = 5;
