@@ -64,7 +64,7 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel) {
     Node& panel = window.node();
     AddIcon(panel, "icon", {kPopupWidth / 2 - 70, 110, 140, 140}, TimeTravelIcon());
     AddLabel(panel, "About", {40, 262, kPopupWidth - 80, 70},
-             "Travel through time: the coins of eight kills at once.", 22, palette::kMutedText)
+             "Travel through time:\nthe coins of eight kills at once.", 22, palette::kMutedText)
         .shrinkToFit = true;
     travel.ValueLabel = &AddLabel(panel, "ValueLabel", {40, 330, kPopupWidth - 80, 90},
                                   "YOU GOT \n 0", 30, palette::kText);
