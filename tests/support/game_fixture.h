@@ -18,9 +18,15 @@ namespace bh::test {
 // showings.
 class CountingAds final : public AdsService {
 public:
+    bool IsInitialized() const override { return initialized; }
+    void Initialize(std::string_view, bool) override { initialized = true; }
+    void SetListener(AdsListener* l) override { listener = l; }
     bool IsReady(std::string_view) const override { return ready; }
-    bool ready = true;
     void Show(std::string_view placement) override { shown.emplace_back(placement); }
+    void Update(double) override {}
+    bool initialized = false;
+    bool ready = true;
+    AdsListener* listener = nullptr;
     std::vector<std::string> shown;
 };
 
