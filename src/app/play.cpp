@@ -1,7 +1,7 @@
 #include "app/play.h"
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <clocale>
@@ -17,6 +17,8 @@
 #include "device/ad_card.h"
 #include "device/data_dir.h"
 #include "device/data_lock.h"
+#include "device/local_notifications.h"
+#include "device/local_social.h"
 #include "device/quit_signals.h"
 #include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
@@ -37,6 +39,7 @@ struct PlayOptions {
     std::optional<std::filesystem::path> data;
     std::optional<uint64_t> seed;
     bool developer = false;
+    int fingers = 0;
     std::optional<std::filesystem::path> logFile;
 };
 
@@ -59,6 +62,10 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option("--seed", options.seed, "seed of the shared random generator");
     app.add_flag("--dev", options.developer,
                  "show the developer frame-rate line and the debug log on the terminal");
+    app.add_option("--fingers", options.fingers,
+                   "pretend this many fingers rest on the screen all along, for multi-touch "
+                   "gestures without a touch screen")
+        ->check(CLI::Range(0, 10));
     app.add_option("--log", options.logFile,
                    "where the debug log goes (default: brukhold.log in the data folder)");
     try {
@@ -152,8 +159,8 @@ public:
     void Restart() { last_ = SDL_GetPerformanceCounter(); }
     // Sleeps out the rest of a frame of `fps`, for displays that do not pace presenting.
     void Hold(double fps) const {
-        double spent = double(SDL_GetPerformanceCounter() - last_) /
-                       double(SDL_GetPerformanceFrequency());
+        double spent =
+            double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
         double rest = 1 / fps - spent;
         if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
     }
@@ -222,12 +229,19 @@ int PlayMain(int argc, const char* const* argv) {
     NoHaptics haptics;
     AdCard adCard;
     LocalAdNetwork ads(adCard, kAdLoadSeconds);
-    GameSession session(DeviceServices{*prefs, clock, haptics, DeviceCulture(), &ads}, log,
-                        options->seed.value_or(SeedFromClock()),
+    LocalNotifications notifications(clock, log, folder);
+    LocalSocial social(log);
+    LocalAnalytics analytics(log);
+    DeviceServices device{*prefs, clock, haptics, DeviceCulture(), &ads};
+    device.notifications = &notifications;
+    device.social = &social;
+    device.analytics = &analytics;
+    GameSession session(device, log, options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log);
     SdlEvents events(*window);
+    events.restingFingers = options->fingers;
     session.Launch();
     endings.OnConnectionLost([&] {
         engine.Quit();

@@ -26,7 +26,7 @@ void SdlEvents::Pump(Engine& engine, int wait_ms) {
     SDL_Event event;
     if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms)) Handle(event, engine);
     while (SDL_PollEvent(&event)) Handle(event, engine);
-    engine.input().SetTouchCount(int(fingers_.size()) + (mouseHeld_ ? 1 : 0));
+    engine.input().SetTouchCount(int(fingers_.size()) + (mouseHeld_ ? 1 : 0) + restingFingers);
 }
 
 void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {

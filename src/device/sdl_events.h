@@ -28,6 +28,9 @@ public:
     // The player closed the window.
     bool quitRequested() const { return quit_; }
     bool minimised() const { return minimised_; }
+    // Fingers counted on the screen beyond the real ones, for trying multi-touch gestures
+    // on a machine without a touch screen.
+    int restingFingers = 0;
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);

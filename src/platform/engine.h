@@ -31,6 +31,9 @@ struct DeviceServices {
     Haptics& haptics;
     Culture culture = Culture::Invariant();
     AdsService* ads = nullptr;  // none: no ad network
+    NotificationService* notifications = nullptr;  // none: no reminders
+    SocialService* social = nullptr;               // none: no social network
+    AnalyticsService* analytics = nullptr;         // none: no statistics
 };
 
 class Engine {
@@ -53,6 +56,11 @@ public:
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
     AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
+    NotificationService& notifications() {
+        return device_.notifications ? *device_.notifications : noNotifications_;
+    }
+    SocialService& social() { return device_.social ? *device_.social : noSocial_; }
+    AnalyticsService& analytics() { return device_.analytics ? *device_.analytics : noAnalytics_; }
     const Culture& culture() const { return device_.culture; }
     double LocalNow() const { return device_.clock.LocalNow(); }
     Atmosphere& atmosphere() { return atmosphere_; }
@@ -89,6 +97,9 @@ private:
     UiEvents ui_;
     Atmosphere atmosphere_;
     NoAds noAds_;
+    NoNotifications noNotifications_;
+    NoSocial noSocial_;
+    NoAnalytics noAnalytics_;
     std::function<void(Scene&)> build_;
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;

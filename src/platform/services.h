@@ -2,6 +2,7 @@
 // local implementations and the headless runner scriptable ones.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace bh {
@@ -62,6 +63,62 @@ public:
     bool IsReady(std::string_view) const override { return false; }
     void Show(std::string_view) override {}
     void Update(double) override {}
+};
+
+// Reminders the device shows at their time, even while the game is closed.
+class NotificationService {
+public:
+    virtual ~NotificationService() = default;
+    // Readies the service; with `cancel_pending`, every reminder not shown yet is dropped.
+    virtual void Initialize(bool cancel_pending) = 0;
+    // One reminder, `delay_seconds` from now. Empty icons are the device's own.
+    virtual void Schedule(std::string_view title, std::string_view body, double delay_seconds,
+                          std::string_view small_icon, std::string_view large_icon,
+                          std::string_view custom_data) = 0;
+};
+
+// A device that shows no reminders.
+class NoNotifications final : public NotificationService {
+public:
+    void Initialize(bool) override {}
+    void Schedule(std::string_view, std::string_view, double, std::string_view, std::string_view,
+                  std::string_view) override {}
+};
+
+// The social network the game reports its activations (and purchases) to.
+class SocialService {
+public:
+    virtual ~SocialService() = default;
+    virtual bool IsInitialized() const = 0;
+    // Starts the service; `done` is called once, on the main thread, when it has tried.
+    virtual void Initialize(std::function<void()> done) = 0;
+    // The game came to the front.
+    virtual void ActivateApp() = 0;
+    // A purchase of `price` in `currency`; `item` names what was bought.
+    virtual void LogPurchase(float price, std::string_view currency, std::string_view item) = 0;
+};
+
+// A device without a social network: it never starts.
+class NoSocial final : public SocialService {
+public:
+    bool IsInitialized() const override { return false; }
+    void Initialize(std::function<void()> done) override {
+        if (done) done();
+    }
+    void ActivateApp() override {}
+    void LogPurchase(float, std::string_view, std::string_view) override {}
+};
+
+// Usage statistics; the game only switches them on.
+class AnalyticsService {
+public:
+    virtual ~AnalyticsService() = default;
+    virtual void Initialize() = 0;
+};
+
+class NoAnalytics final : public AnalyticsService {
+public:
+    void Initialize() override {}
 };
 
 }  // namespace bh

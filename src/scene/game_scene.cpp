@@ -11,6 +11,7 @@
 #include "features/call_window_button.h"
 #include "features/get_prize.h"
 #include "features/prestige_controller.h"
+#include "features/settings_window.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
@@ -23,6 +24,12 @@
 #include "scene/speed_badge.h"
 #include "scene/ui_builder.h"
 #include "services/ads_controller.h"
+#include "services/analytics_controller.h"
+#include "services/cheat_panel.h"
+#include "services/gyroscope_controller.h"
+#include "services/loader.h"
+#include "services/push_controller.h"
+#include "services/social_controller.h"
 #include "services/pool_manager.h"
 #include "shop/booster_controller.h"
 #include "shop/equip_controller.h"
@@ -100,6 +107,12 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& speed = managers.Attach<X2SpeedController>();
     auto& windows = managers.Attach<WindowsController>();
     auto& pools = managers.Attach<PoolSetup>();
+    auto& loader = managers.Attach<Loader>();
+    managers.Attach<PushController>();
+    managers.Attach<SocialController>();
+    managers.Attach<AnalyticsController>();
+    auto& cheat = managers.Attach<CheatPanel>();
+    managers.Attach<GyroscopeController>();
 
     WorldParts world = BuildWorld(scene.root());
     game._EnemyController = &enemy;
@@ -159,6 +172,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.allUpgrade = KickList();
     ui.gunContainerTemplate = engine.templates().Find(kKickEntryPath);
 
+    // The developer panel lies under the popups it opens.
+    Button& frame_rate_toggle = BuildCheatPanel(canvas, cheat);
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
     dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
     windows.BlackScreen = &dim;
@@ -169,12 +184,18 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.PanelForContainers = shop.lists[1];
     equipment.PanelForContainers = shop.lists[2];
     BuildBoosterRows(*shop.lists[3]);
-    BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
+    Window& settings =
+        BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
+    frame_rate_toggle.Bind(*settings.node().FindComponent<SettingsWindow>(), "ToggleFrameRate");
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
     // The announcements come over every popup.
     BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
     BuildPrizePopup(canvas, managers.Attach<GetPrize>());
+    // The start-up screen covers everything, and lets every touch through.
+    Image& start_screen = AddImage(canvas, "LoaderWhiteScreen", {0, 0, 720, 1280}, Color::Black());
+    start_screen.takesTouches = false;
+    loader.LoaderWhiteScreen = &start_screen;
 }
 
 }  // namespace bh

@@ -13,6 +13,7 @@
 namespace bh {
 
 class Button;
+class CheatPanel;
 class EquipContainer;
 class GetMoney;
 class GetPrize;
@@ -84,6 +85,10 @@ void BuildBoosterRows(Node& list);
 // The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
 // chooses).
 Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate);
+
+// The hidden developer panel "CheatPanelObject": currency, a quick kill, every popup, and the
+// frame-rate toggle it returns for the settings popup's operation.
+Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat);
 
 // The entry templates of the kick, weapon and equipment lists, outside the scene.
 std::unique_ptr<Node> BuildKickEntryTemplate();

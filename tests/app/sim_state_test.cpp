@@ -35,7 +35,7 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
         (Names{"time",    "coins",       "diamonds",  "damage",      "hit",          "canAttack",
                "mult",    "openedKicks", "enemy",     "environment", "manual",       "kicks",
                "weapons", "weapon",      "equipment", "hat",         "coefficients", "boosters",
-               "x2",      "timeTravel",  "windows"}));
+               "x2",      "timeTravel",  "windows",   "cheatPanel"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);

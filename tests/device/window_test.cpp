@@ -83,8 +83,9 @@ TEST(Window, ScreenshotShowsTheScene) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;
     fs::path shot = dir.path() / "shot.png", err = dir.path() / "stderr.txt";
+    // After the start-up screen has faded away.
     pid_t pid = StartGame(
-        {"--screenshot", shot.string(), "--after", "1", "--data", (dir.path() / "data").string()},
+        {"--screenshot", shot.string(), "--after", "2.5", "--data", (dir.path() / "data").string()},
         err);
     ASSERT_GT(pid, 0);
     int status = Wait(pid);

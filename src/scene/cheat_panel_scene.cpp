@@ -1,0 +1,71 @@
+#include "features/call_window_button.h"
+#include "platform/offers.h"
+#include "scene/palette.h"
+#include "scene/scene_parts.h"
+#include "scene/ui_builder.h"
+#include "services/cheat_panel.h"
+#include "services/cheat_panel_actions.h"
+
+namespace bh {
+
+namespace {
+
+constexpr float kColumnX[3] = {30, 250, 470};
+constexpr float kButtonW = 200, kButtonH = 72, kRowStep = 88, kFirstRow = 90;
+
+Rect Cell(int index) {
+    return {kColumnX[index % 3], kFirstRow + kRowStep * float(index / 3), kButtonW, kButtonH};
+}
+
+struct PopupEntry {
+    TypeWindow type;
+    const char* caption;
+};
+constexpr PopupEntry kPopups[] = {
+    {TypeWindow::Shop, "Shop"},         {TypeWindow::FortuneWheel, "Wheel"},
+    {TypeWindow::X2_Speed, "Speed"},    {TypeWindow::TimeTravel, "Time travel"},
+    {TypeWindow::Prestige, "Prestige"}, {TypeWindow::OfflineEarn, "Offline"},
+    {TypeWindow::Settings, "Settings"},
+};
+
+}  // namespace
+
+Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
+    Node& panel = AddBox(canvas, "CheatPanelObject", {10, 262, 700, 540});
+    AddImage(panel, "Back", {0, 0, 700, 540}, palette::kPanel.WithAlpha(0.94f), 20);
+    AddLabel(panel, "Title", {0, 16, 700, 56}, "Developer", 32, palette::kGold);
+    cheat.CheatPanelObject = &panel;
+    auto& actions = panel.Attach<CheatPanelActions>();
+    actions.panel = &panel;
+
+    struct Action {
+        const char* operation;
+        const char* caption;
+        Color color;
+    };
+    const Action kActions[] = {
+        {"AddCoins", "+1B coins", palette::kGold},
+        {"AddDiamonds", "+100 gems", palette::kDiamond},
+        {"KillEnemy", "Kill enemy", palette::kHitRed},
+    };
+    int cell = 0;
+    for (const Action& a : kActions)
+        AddButton(panel, std::string("CheatPanelActions.") + a.operation, Cell(cell++), a.color,
+                  a.caption, 24)
+            .Bind(actions, a.operation);
+    for (const PopupEntry& popup : kPopups) {
+        Button& button = AddButton(panel, "Open_" + std::string(NameOf(popup.type)), Cell(cell++),
+                                   palette::kPanelEdge, popup.caption, 24);
+        auto& call = button.node().Attach<CallWindowButton>();
+        call.ItTypeCallWindow = popup.type;
+        button.Bind(call, "CallWindow");
+    }
+    Button& frame_rate = AddButton(panel, "SettingsWindow.ToggleFrameRate", Cell(cell++),
+                                   palette::kSuccess, "Frame rate", 24);
+    AddButton(panel, "CheatPanelActions.ClosePanel", Cell(cell++), palette::kDisabled, "Close", 24)
+        .Bind(actions, "ClosePanel");
+    panel.SetActiveFlag(false);
+    return frame_rate;
+}
+
+}  // namespace bh

@@ -1,0 +1,30 @@
+// The hidden developer panel: it opens once three or more fingers have rested on the screen
+// for 15 s in all. Lifting every finger pauses the count; one or two fingers start it over.
+#pragma once
+
+#include "platform/component.h"
+
+namespace bh {
+
+class Node;
+
+class CheatPanel : public ComponentOf<CheatPanel> {
+public:
+    static constexpr int kFingers = 3;
+
+    Ref<Node> CheatPanelObject;  // hidden until revealed
+
+    float curTouchTime() const { return CurTouchTime; }
+    bool shown() const;
+
+    void OnFrame() override;
+
+    static void DeclareOffers(OffersOf<CheatPanel>& offers);
+    void WriteState(StateWriter& out) const;
+
+private:
+    float CurTouchTime = 0;
+    float MaxTouchTime = 15;
+};
+
+}  // namespace bh

@@ -1,0 +1,35 @@
+#include "services/cheat_panel_actions.h"
+
+#include "core/enemy_controller.h"
+#include "core/game_controller.h"
+#include "platform/node.h"
+
+namespace bh {
+
+void CheatPanelActions::DeclareOffers(OffersOf<CheatPanelActions>& offers) {
+    offers.Named("CheatPanelActions")
+        .Operation("AddCoins", &CheatPanelActions::AddCoins)
+        .Operation("AddDiamonds", &CheatPanelActions::AddDiamonds)
+        .Operation("KillEnemy", &CheatPanelActions::KillEnemy)
+        .Operation("ClosePanel", &CheatPanelActions::ClosePanel);
+}
+
+void CheatPanelActions::AddCoins() {
+    GameController::AddMoney(kCoins);
+}
+
+void CheatPanelActions::AddDiamonds() {
+    GameController::AddDiamond(kDiamonds);
+}
+
+void CheatPanelActions::KillEnemy() {
+    EnemyController* enemy = EnemyController::Instance;
+    if (!enemy || !enemy->isRespawn || enemy->isDie) return;
+    enemy->TakeDamage(enemy->curHp);
+}
+
+void CheatPanelActions::ClosePanel() {
+    if (panel) panel->SetActiveFlag(false);
+}
+
+}  // namespace bh

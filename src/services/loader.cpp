@@ -1,0 +1,19 @@
+#include "services/loader.h"
+
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+void Loader::OnCreate() {
+    StartRoutine(FlashScreen());
+}
+
+Routine Loader::FlashScreen() {
+    LoaderWhiteScreen->color = Color::Black();
+    co_await WaitSeconds{kBlackSeconds};
+    engine().tweens().Colour(LoaderWhiteScreen->node(), *LoaderWhiteScreen, Color::Clear(),
+                             {kFadeSeconds, Ease::InQuad});
+}
+
+}  // namespace bh

@@ -1,0 +1,26 @@
+#include "services/social_controller.h"
+
+#include "platform/engine.h"
+
+namespace bh {
+
+void SocialController::OnStart() {
+    SocialService& social = engine().social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        return;
+    }
+    social.Initialize(BoundCall(*this, &SocialController::InitCallback));
+}
+
+void SocialController::InitCallback() {
+    SocialService& social = engine().social();
+    if (!social.IsInitialized()) {
+        engine().log().Write("Social network: failed to start");
+        return;
+    }
+    social.ActivateApp();
+    engine().log().Write("Social network: ready");
+}
+
+}  // namespace bh
