@@ -1,7 +1,7 @@
 #include "app/play.h"
 
-#include <SDL.h>
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <chrono>
 #include <clocale>
@@ -159,8 +159,8 @@ public:
     void Restart() { last_ = SDL_GetPerformanceCounter(); }
     // Sleeps out the rest of a frame of `fps`, for displays that do not pace presenting.
     void Hold(double fps) const {
-        double spent =
-            double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
+        double spent = double(SDL_GetPerformanceCounter() - last_) /
+                       double(SDL_GetPerformanceFrequency());
         double rest = 1 / fps - spent;
         if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
     }

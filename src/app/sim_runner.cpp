@@ -59,8 +59,8 @@ T ParseNumber(const std::string& text, const char* what) {
 double ParseSeconds(const std::string& text, const char* what) {
     double value = ParseNumber<double>(text, what);
     if (!std::isfinite(value) || value < 0)
-        throw ScriptError{std::string(what) +
-                          " must be a number of seconds of zero or more, got '" + text + "'"};
+        throw ScriptError{std::string(what) + " must be a number of seconds of zero or more, got '" +
+                          text + "'"};
     return value;
 }
 
@@ -177,22 +177,14 @@ void SimRun::RunFrames(int64_t count) {
 bool SimRun::Execute(const Args& a) {
     const std::string& command = a[0];
     Engine& engine = session_->engine();
-    if (command == "frames")
-        Frames(a);
-    else if (command == "wait")
-        Wait(a);
-    else if (command == "click")
-        Click(a);
-    else if (command == "tap")
-        Tap(a);
-    else if (command == "call")
-        Call(a);
-    else if (command == "key")
-        KeyCommand(a);
-    else if (command == "touches")
-        Touches(a);
-    else if (command == "gyro")
-        Gyro(a);
+    if (command == "frames") Frames(a);
+    else if (command == "wait") Wait(a);
+    else if (command == "click") Click(a);
+    else if (command == "tap") Tap(a);
+    else if (command == "call") Call(a);
+    else if (command == "key") KeyCommand(a);
+    else if (command == "touches") Touches(a);
+    else if (command == "gyro") Gyro(a);
     else if (command == "pause" || command == "resume") {
         ExpectArgs(a, 1, "pause | resume");
         engine.Pause(command == "pause");
@@ -200,25 +192,21 @@ bool SimRun::Execute(const Args& a) {
         if (a.size() != 2 || (a[1] != "on" && a[1] != "off"))
             throw ScriptError{"usage: focus on | focus off"};
         engine.Focus(a[1] == "on");
-    } else if (command == "clock")
-        ClockJump(a);
+    } else if (command == "clock") ClockJump(a);
     else if (command == "ads")
         AdsCommand(a);
     else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
-    } else if (command == "label")
-        LabelCommand(a);
-    else if (command == "tree")
-        Tree(a);
+    } else if (command == "label") LabelCommand(a);
+    else if (command == "tree") Tree(a);
     else if (command == "prefs") {
         ExpectArgs(a, 1, "prefs");
         Print({{"prefs", JsonPrefs(engine.prefs().values())}});
     } else if (command == "saved") {
         ExpectArgs(a, 1, "saved");
         Print({{"saved", JsonPrefs(prefs_->ReadSaved())}});
-    } else if (command == "notifications")
-        Notifications(a);
+    } else if (command == "notifications") Notifications(a);
     else if (command == "log") {
         ExpectArgs(a, 1, "log");
         Print({{"log", log_.TakeRecent()}});
@@ -236,9 +224,7 @@ bool SimRun::Execute(const Args& a) {
     return true;
 }
 
-void SimRun::Quit() {
-    session_->engine().Quit();
-}
+void SimRun::Quit() { session_->engine().Quit(); }
 
 void SimRun::CheckCount(double count, const char* command, const std::string& text) const {
     // Whole below 2^62, and exact in an int64; anything above is too many anyway.
@@ -307,7 +293,8 @@ void SimRun::Call(const Args& a) {
     if (a.size() < 2 || a.size() > 3) throw ScriptError{"usage: call TARGET.OP [ARG]"};
     std::optional<std::string> argument;
     if (a.size() == 3) argument = a[2];
-    if (auto error = RunCall(session_->engine().scene(), a[1], argument)) throw ScriptError{*error};
+    if (auto error = RunCall(session_->engine().scene(), a[1], argument))
+        throw ScriptError{*error};
 }
 
 void SimRun::KeyCommand(const Args& a) {
@@ -359,7 +346,8 @@ void SimRun::AdsCommand(const Args& a) {
 }
 
 void SimRun::ClockJump(const Args& a) {
-    if (a.size() != 2 || a[1].size() < 2 || a[1][0] != '+') throw ScriptError{"usage: clock +S"};
+    if (a.size() != 2 || a[1].size() < 2 || a[1][0] != '+')
+        throw ScriptError{"usage: clock +S"};
     clock_.Jump(ParseSeconds(a[1].substr(1), "clock"));
 }
 
@@ -398,7 +386,8 @@ void SimRun::Notifications(const Args& a) {
     double now = clock_.LocalNow();
     Json list = Json::array();
     for (const PendingNotification& n : notifications_->Pending())
-        list.push_back({{"title", n.title}, {"body", n.body}, {"due_in", JsonNumber(n.due - now)}});
+        list.push_back(
+            {{"title", n.title}, {"body", n.body}, {"due_in", JsonNumber(n.due - now)}});
     Print({{"notifications", list}});
 }
 
@@ -467,8 +456,8 @@ int SimMain(int argc, const char* const* argv) {
     bool is_help = false;
     auto options = ParseSimOptions(argc, argv, message, is_help);
     if (!options) {
-        (is_help ? std::cout : std::cerr)
-            << (is_help ? message : "brukhold sim: " + message) << '\n';
+        (is_help ? std::cout : std::cerr) << (is_help ? message : "brukhold sim: " + message)
+                                          << '\n';
         return is_help ? 0 : 2;
     }
     std::ifstream file;
