@@ -14,7 +14,7 @@ public:
 
     Ref<Node> CheatPanelObject;  // hidden until revealed
 
-    float curTouchTime() const { return CurTouchTime; }
+    double curTouchTime() const { return CurTouchTime; }
     bool shown() const;
 
     void OnFrame() override;
@@ -23,8 +23,10 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
-    float CurTouchTime = 0;
-    float MaxTouchTime = 15;
+    // Counted in double precision: a single-precision sum of 900 frames of 1/60 s falls
+    // short of 15.
+    double CurTouchTime = 0;
+    double MaxTouchTime = 15;
 };
 
 }  // namespace bh

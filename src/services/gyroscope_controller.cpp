@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/ui_controller.h"
 #include "platform/engine.h"
@@ -11,13 +12,15 @@ namespace bh {
 
 namespace {
 
-// One decimal, halves away from zero, as a person writes it; a zero never carries a sign.
+// One decimal of the number as it reads (its seven significant digits), halves away from
+// zero, as a person writes it; a zero never carries a sign.
 std::string OneDecimal(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    double rounded = std::round(double(value) * 10) / 10;
-    if (rounded == 0) rounded = 0;
     char text[64];
+    std::snprintf(text, sizeof text, "%.6e", double(value));
+    double rounded = std::round(std::strtod(text, nullptr) * 10) / 10;
+    if (rounded == 0) rounded = 0;
     std::snprintf(text, sizeof text, "%.1f", rounded);
     return text;
 }

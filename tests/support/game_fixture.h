@@ -5,6 +5,8 @@
 
 #include "core/class_wide_state.h"
 #include "device/headless_device.h"
+#include "device/local_notifications.h"
+#include "device/local_social.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/level_controller.h"
@@ -81,7 +83,16 @@ protected:
     CountingHaptics haptics;
     CountingAds ads;
     Log log;
-    Engine engine{DeviceServices{prefsBackend, clock, haptics, Culture::Invariant(), &ads}, log};
+    LocalNotifications notifications{clock, log};
+    LocalSocial social{log};
+    Engine engine{DeviceServices{.prefs = prefsBackend,
+                                 .clock = clock,
+                                 .haptics = haptics,
+                                 .culture = Culture::Invariant(),
+                                 .ads = &ads,
+                                 .notifications = &notifications,
+                                 .social = &social},
+                  log};
 };
 
 }  // namespace bh::test
