@@ -49,6 +49,10 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"click debug_text\n", "line 1: no visible object matches 'debug_text'"},
         {"label Nothing\n", "line 1: no text label matches 'Nothing'"},
         {"focus maybe\n", "line 1: usage: focus on | focus off"},
+        {"notifications all\n", "line 1: usage: notifications"},
+        {"touches -1\n", "line 1: touches must be zero or more, got '-1'"},
+        {"gyro 1 2\n", "line 1: usage: gyro none | gyro X Y Z W"},
+        {"gyro 0 0 x 1\n", "line 1: gyro Z must be a number, got 'x'"},
     };
     // The game's debug log goes elsewhere, so that standard error holds the one line.
     TempDir dir;

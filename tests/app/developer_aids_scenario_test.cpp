@@ -1,0 +1,41 @@
+// The developer panel and the gyroscope line through brukhold sim.
+#include <gtest/gtest.h>
+
+#include "support/sim_process.h"
+
+namespace bh::test {
+namespace {
+
+TEST(DeveloperAids, ThreeFingersForFifteenSecondsShowThePanelInTheState) {
+    auto r = RunSim(
+        "state\ntouches 3\nwait 14\nstate\ntouches 0\nwait 5\ntouches 3\nwait 1\nstate\n"
+        "touches 0\nclick CheatPanelActions.ClosePanel\nstate\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["cheatPanel"], false);
+    EXPECT_EQ(lines[1]["cheatPanel"], false);
+    EXPECT_EQ(lines[2]["cheatPanel"], true);
+    EXPECT_EQ(lines[3]["cheatPanel"], false);
+}
+
+TEST(DeveloperAids, TheGyroscopeLineShowsWhatTheDeviceReportsEvenNonsense) {
+    auto r = RunSim(
+        "gyro 0 0 0 1\nframes 1\nlabel debug_text\ngyro nan inf -inf 1e30\nframes 1\n"
+        "label debug_text\ngyro none\nframes 1\nlabel debug_text\n",
+        {"--fps", "50"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(
+        lines[0]["text"],
+        "\n Gyroscope: (0.0, 0.0, 0.0, 1.0) \n curRotatation: (0.0, 0.0, 1.0, 0.0)\n fps: 50");
+    EXPECT_NE(lines[1]["text"].get<std::string>().find("Gyroscope: (NaN, Infinity, -Infinity"),
+              std::string::npos)
+        << lines[1]["text"];
+    // Without a gyroscope the line shows the display's own frame rate again.
+    EXPECT_EQ(lines[2]["text"], "fps: 50");
+}
+
+}  // namespace
+}  // namespace bh::test
