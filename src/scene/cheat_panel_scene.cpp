@@ -31,8 +31,8 @@ constexpr PopupEntry kPopups[] = {
 }  // namespace
 
 Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
-    Node& panel = AddBox(canvas, "CheatPanelObject", {10, 262, 700, 540});
-    AddImage(panel, "Back", {0, 0, 700, 540}, palette::kPanel.WithAlpha(0.94f), 20);
+    Node& panel = AddBox(canvas, "CheatPanelObject", {10, 300, 700, 450});
+    AddImage(panel, "Back", {0, 0, 700, 450}, palette::kPanel.WithAlpha(0.94f), 20);
     AddLabel(panel, "Title", {0, 16, 700, 56}, "Developer", 32, palette::kGold);
     cheat.CheatPanelObject = &panel;
     auto& actions = panel.Attach<CheatPanelActions>();
