@@ -53,6 +53,10 @@ void Engine::RunFrame(double real_delta) {
 
 void Engine::ReloadScene() {
     reloadRequested_ = false;
+    // The old scene goes while the store is still sealed, so nothing it does on its way out
+    // is kept either.
+    scene_->Unload();
+    prefs_.Unseal();
     scene_->Load(build_);
 }
 

@@ -60,8 +60,13 @@ public:
     // Launch: builds the scene with `build`, creates its components and starts them.
     // No frame has run when it returns.
     void Launch(std::function<void(Scene&)> build);
-    // Loads the scene again from scratch at the end of the current frame.
-    void RequestSceneReload() { reloadRequested_ = true; }
+    // Loads the scene again from scratch at the end of the current frame. What the store
+    // holds now is what the new scene starts from: nothing the old one does until then
+    // (a pause saving every owner, a redraw writing its flag) reaches the store.
+    void RequestSceneReload() {
+        reloadRequested_ = true;
+        prefs_.Seal();
+    }
 
     // One frame of `real_delta` seconds of real time.
     void RunFrame(double real_delta);

@@ -10,6 +10,7 @@
 #include "core/ui_controller.h"
 #include "features/call_window_button.h"
 #include "features/get_prize.h"
+#include "features/offline_earn.h"
 #include "features/prestige_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
@@ -90,7 +91,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& producer = managers.Attach<GetMoney>();
     managers.Attach<SoundController>();
     managers.Attach<AdsController>();
-    managers.Attach<PrestigeController>();
+    auto& prestige = managers.Attach<PrestigeController>();
+    auto& offline = managers.Attach<OfflineEarn>();
     managers.Attach<GunController>();  // the kicks come from the display's own list
     auto& weapons = managers.Attach<WeaponController>();
     auto& equipment = managers.Attach<EquipController>();
@@ -170,6 +172,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
+    BuildPrestigePopup(canvas, prestige);
+    BuildOfflinePopup(canvas, offline);
     // The announcements come over every popup.
     BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
     BuildPrizePopup(canvas, managers.Attach<GetPrize>());

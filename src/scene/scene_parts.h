@@ -16,6 +16,8 @@ class Button;
 class EquipContainer;
 class GetMoney;
 class GetPrize;
+class OfflineEarn;
+class PrestigeController;
 class TimeTravelController;
 class WindowGetReward;
 class X2SpeedController;
@@ -63,6 +65,8 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel);
 void BuildSpeedPopup(Node& canvas, X2SpeedController& speed);
 void BuildRewardPopup(Node& canvas, WindowGetReward& reward);
 void BuildPrizePopup(Node& canvas, GetPrize& prize);
+void BuildPrestigePopup(Node& canvas, PrestigeController& prestige);
+void BuildOfflinePopup(Node& canvas, OfflineEarn& offline);
 // A popup's primary buttons: green with a play sign for "watch a video", cyan with a
 // diamond for "pay in diamonds".
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);

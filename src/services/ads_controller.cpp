@@ -1,6 +1,7 @@
 #include "services/ads_controller.h"
 
 #include "core/class_wide_state.h"
+#include "features/prestige_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/x2_speed_controller.h"
 #include "platform/engine.h"
@@ -34,6 +35,8 @@ void AdsController::ShowInterstitial() {
 void AdsController::VideoRewardEnded() {
     switch (CurTypeAds) {
         case TypeAds::Prestige:
+            // A video watched to the end for a prestige is the reset itself.
+            if (PrestigeController::Instance) PrestigeController::Instance->GetPrestige();
             break;
         case TypeAds::x2Speed:
             if (X2SpeedController::Instance) X2SpeedController::Instance->GetReward();
