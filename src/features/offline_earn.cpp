@@ -44,7 +44,8 @@ void OfflineEarn::LoadPrefs() {
     Log& log = engine().log();
     MaximumTime = ReadWholeSecondsPref(prefs, kMaximumTimeKey, 3600, 1, kLongestCap, log);
     Unpaid = ReadMoneyPref(prefs, kUnpaidKey, "0", AmountFloor::Zero, log);
-    if (Unpaid > 0) ShowAbsence(ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0, kLongestCap, log));
+    if (Unpaid > 0)
+        ShowAbsence(ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0, kLongestCap, log));
 }
 
 void OfflineEarn::SavePrefs() {
@@ -91,7 +92,8 @@ void OfflineEarn::CheckOfflineEarn() {
 void OfflineEarn::ShowAbsence(float time) {
     OfflineTimeLabel->text = "YOU WEREN'T THERE:\n" + Tools::FormatTime(time);
     MaximunOfflineTimeLabel->text = "The maximum offline time:\n" + Tools::FormatTime(MaximumTime);
-    OfflineEarnedLabel->text = "You earned it \n <size=30>" + FormattingNum::Get(Unpaid) + "</size>";
+    OfflineEarnedLabel->text =
+        "You earned it \n <size=30>" + FormattingNum::Get(Unpaid) + "</size>";
     RefreshCollectButton();
 }
 

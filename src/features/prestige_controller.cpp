@@ -106,7 +106,8 @@ void PrestigeController::GetPrestigeWithDiamond() {
 }
 
 void PrestigeController::GetPrestigeWithAds() {
-    if (AdsController::Instance->CanShowVideo()) AdsController::Instance->ShowVideo(TypeAds::Prestige);
+    if (AdsController::Instance->CanShowVideo())
+        AdsController::Instance->ShowVideo(TypeAds::Prestige);
 }
 
 void PrestigeController::OnStart() {

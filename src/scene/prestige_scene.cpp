@@ -15,8 +15,8 @@ void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
     Image& icon = AddImage(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, Color::White());
     icon.sprite = &PrestigeIcon();
     icon.takesTouches = false;
-    prestige.MainInfoLabel = &AddLabel(panel, "MainInfoLabel", {40, 258, kPopupWidth - 80, 110},
-                                       "", 26, palette::kText);
+    prestige.MainInfoLabel =
+        &AddLabel(panel, "MainInfoLabel", {40, 258, kPopupWidth - 80, 110}, "", 26, palette::kText);
     prestige.MainInfoLabel->shrinkToFit = true;
 
     Button& reset = AddButton(panel, "PrestigeController.GetPrestige", {100, 384, 400, 96},

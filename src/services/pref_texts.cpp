@@ -163,9 +163,9 @@ float ReadWholeSecondsPref(const PreferenceStore& prefs, std::string_view key, f
     const float value =
         std::isnan(stored) ? fallback : std::clamp(std::floor(stored), lowest, highest);
     if (value != stored) {
-        log.Write(std::string(key) + ": stored " + FloatText(stored) + " is not whole seconds from " +
-                  FloatText(lowest) + " to " + FloatText(highest) + "; reading " +
-                  FloatText(value));
+        log.Write(std::string(key) + ": stored " + FloatText(stored) +
+                  " is not whole seconds from " + FloatText(lowest) + " to " + FloatText(highest) +
+                  "; reading " + FloatText(value));
     }
     return value;
 }

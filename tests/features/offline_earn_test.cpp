@@ -165,14 +165,17 @@ TEST_F(OfflineEarnTest, ADamagedCapOrOwedAmountReadsSanelyWithOneLogLine) {
         SCOPED_TRACE(c.key + (" " + ValueText(c.stored)));
         Restart([&] {
             engine.prefs().EraseAll();
-            if (auto* f = std::get_if<float>(&c.stored)) engine.prefs().WriteFloat(c.key, *f);
-            else engine.prefs().WriteText(c.key, std::get<std::string>(c.stored));
+            if (auto* f = std::get_if<float>(&c.stored))
+                engine.prefs().WriteFloat(c.key, *f);
+            else
+                engine.prefs().WriteText(c.key, std::get<std::string>(c.stored));
             log.TakeRecent();
         });
         EXPECT_EQ(offline().MaximumTime, c.cap);
         EXPECT_EQ(offline().Unpaid, c.unpaid);
         int lines = 0;
-        for (const std::string& line : log.TakeRecent()) lines += line.find(c.key) != std::string::npos;
+        for (const std::string& line : log.TakeRecent())
+            lines += line.find(c.key) != std::string::npos;
         EXPECT_EQ(lines, 1);
     }
 }

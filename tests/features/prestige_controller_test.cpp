@@ -71,7 +71,8 @@ TEST_F(PrestigeTest, DamagedStoredValuesReadAsTheNearestSaneOneWithOneLogLine) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
         {"PrestigeLvl", int32_t{-4}, 0, 0, 0},
-        {"PrestigeLvl", std::numeric_limits<int32_t>::max(), PrestigeController::kHighestLevel, 0, 0},
+        {"PrestigeLvl", std::numeric_limits<int32_t>::max(), PrestigeController::kHighestLevel, 0,
+         0},
         {"TempPrestigeLvl", int32_t{-1}, 0, 0, 0},
         {"PrestigeTime", 179.5f, 0, 0, 179},
         {"PrestigeTime", -3.0f, 0, 0, 0},
@@ -84,19 +85,25 @@ TEST_F(PrestigeTest, DamagedStoredValuesReadAsTheNearestSaneOneWithOneLogLine) {
         SCOPED_TRACE(c.key + (" " + ValueText(c.stored)));
         Restart([&] {
             engine.prefs().EraseAll();
-            std::visit([&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int32_t>) engine.prefs().WriteInt(c.key, v);
-                else if constexpr (std::is_same_v<T, float>) engine.prefs().WriteFloat(c.key, v);
-                else engine.prefs().WriteText(c.key, v);
-            }, c.stored);
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int32_t>)
+                        engine.prefs().WriteInt(c.key, v);
+                    else if constexpr (std::is_same_v<T, float>)
+                        engine.prefs().WriteFloat(c.key, v);
+                    else
+                        engine.prefs().WriteText(c.key, v);
+                },
+                c.stored);
             log.TakeRecent();
         });
         EXPECT_EQ(prestige().PrestigeLvl, c.level);
         EXPECT_EQ(prestige().TempPrestigeLvl, c.temp);
         EXPECT_EQ(prestige().PrestigeTime, c.time);
         int lines = 0;
-        for (const std::string& line : log.TakeRecent()) lines += line.find(c.key) != std::string::npos;
+        for (const std::string& line : log.TakeRecent())
+            lines += line.find(c.key) != std::string::npos;
         EXPECT_EQ(lines, 1);
     }
 }
@@ -120,14 +127,20 @@ TEST_F(PrestigeTest, TheBankedLevelRaisesEveryCoinCreditAndThePopupShowsTheNextM
         EXPECT_EQ(prestige().ButtonLabel->text, c.button);
         // Whatever pays the coins: a plain credit, time travel, the offline collection.
         const std::pair<const char*, std::function<double()>> sources[] = {
-            {"AddMoney", [] { GameController::AddMoney(200); return 200.0; }},
-            {"time travel", [] {
+            {"AddMoney",
+             [] {
+                 GameController::AddMoney(200);
+                 return 200.0;
+             }},
+            {"time travel",
+             [] {
                  auto& travel = *TimeTravelController::Instance;
                  travel.RefreshUI();
                  travel.GetReward();
                  return travel.tempReward;
              }},
-            {"offline", [] {
+            {"offline",
+             [] {
                  auto& offline = *OfflineEarn::Instance;
                  offline.Unpaid = 300;
                  offline.Collect();
