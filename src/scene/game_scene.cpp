@@ -65,8 +65,7 @@ std::vector<UpgradeData> KickList() {
 
 Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
     std::string name = "CallWindowButton_" + std::string(NameOf(type));
-    Button& button =
-        AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
+    Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
     button.node().FindComponent<Image>()->cornerRadius = 48;
     Image& glyph = AddImage(button.node(), "icon", {16, 14, 64, 64}, Color::White());
     glyph.sprite = &icon;

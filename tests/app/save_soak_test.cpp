@@ -171,8 +171,7 @@ TEST(SaveSoak, EveryShopPressKeepsWhatItBoughtWithWhatItCost) {
                 coins -= double(ItemContainer::CoinPrice(id));
         if (flag("EquipContainer_isBuyed_2")) coins -= double(ItemContainer::CoinPrice(2));
         for (int l = 0; l < boosts; ++l) coins -= double(BoosterUiContainer::Price(l));
-        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", sword booster " +
-                     std::to_string(boosts));
+        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", sword booster " + std::to_string(boosts));
         const auto money = ParseMoneyText(Saved<std::string>(saved, "curMoney", "1000000000"));
         ASSERT_TRUE(money);
         EXPECT_NEAR(*money, coins, 1e-3);
