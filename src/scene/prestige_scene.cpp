@@ -29,7 +29,7 @@ void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
     prestige.ButtonLabel->shrinkToFit = true;
 
     Button& diamonds = AddDiamondButton(panel, "PrestigeController.GetPrestigeWithDiamond",
-                                        {40, 508, 250, 90}, "5 (of 10)");
+                                        {40, 508, 250, 90}, "5 (need 10)");
     diamonds.Bind(prestige, "GetPrestigeWithDiamond");
     Button& video =
         AddVideoButton(panel, "PrestigeController.GetPrestigeWithAds", {310, 508, 250, 90}, "FREE");
