@@ -72,6 +72,8 @@ void BuildOfflinePopup(Node& canvas, OfflineEarn& offline);
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);
 Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
                          const std::string& caption);
+// The video button looks disabled while no rewarded video is ready, as long as `popup` is open.
+void ShowVideoAvailability(Button& button, const Node& popup);
 
 // The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
 // kicks, weapons, equipment, boosters.

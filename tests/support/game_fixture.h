@@ -14,11 +14,19 @@
 
 namespace bh::test {
 
-// An ad network whose placements are always ready and that counts its showings.
+// An ad network whose placements are ready unless told otherwise and that counts its
+// showings.
 class CountingAds final : public AdsService {
 public:
-    bool IsReady(std::string_view) const override { return true; }
+    bool IsInitialized() const override { return initialized; }
+    void Initialize(std::string_view, bool) override { initialized = true; }
+    void SetListener(AdsListener* l) override { listener = l; }
+    bool IsReady(std::string_view) const override { return ready; }
     void Show(std::string_view placement) override { shown.emplace_back(placement); }
+    void Update(double) override {}
+    bool initialized = false;
+    bool ready = true;
+    AdsListener* listener = nullptr;
     std::vector<std::string> shown;
 };
 
