@@ -41,6 +41,8 @@ TEST_F(PrestigeTest, ATemporaryLevelComesEvery180SecondsOfGameTimeAndOnlyThenThe
     Ticks(1);
     EXPECT_EQ(prestige().TempPrestigeLvl, 1);
     EXPECT_EQ(prestige().PrestigeTime, 0);
+    // Three minutes of game time, and the frame the timer started in.
+    EXPECT_NEAR(engine.time().gameSeconds, 180 + 1.0 / 60, 1e-6);
     EXPECT_EQ(prestige().ButtonLabel->text, "PRESTIGE X1.01");
     EXPECT_EQ(prestige().MainInfoLabel->text,
               "Start over more income. \nPrestige multiplier after reset: 1.01x");
