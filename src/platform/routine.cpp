@@ -98,18 +98,13 @@ void Scheduler::StepRoutines(float game_delta) {
         }
         bool resume = false;
         switch (p.wait) {
-            case WaitKind::Frame:
-                resume = true;
-                break;
+            case WaitKind::Frame: resume = true; break;
             case WaitKind::Seconds:
                 p.remaining -= game_delta;
                 resume = p.remaining <= kWaitResidue;
                 break;
-            case WaitKind::Until:
-                resume = p.condition();
-                break;
-            case WaitKind::None:
-                break;
+            case WaitKind::Until: resume = p.condition(); break;
+            case WaitKind::None: break;
         }
         if (!resume || routines_[i].ended) continue;  // the condition may have stopped it
         Resume(i);
