@@ -9,7 +9,9 @@
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "features/call_window_button.h"
+#include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
+#include "features/lucky_wheel_controller.h"
 #include "features/prestige_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
@@ -97,6 +99,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     managers.Attach<BoosterController>();
     auto& travel = managers.Attach<TimeTravelController>();
     auto& speed = managers.Attach<X2SpeedController>();
+    auto& fortune = managers.Attach<FortuneWheelController>();
+    auto& lucky = managers.Attach<LuckyWheelController>();
     auto& windows = managers.Attach<WindowsController>();
     auto& pools = managers.Attach<PoolSetup>();
 
@@ -170,6 +174,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
+    lucky.Wheel = &BuildFortuneWheelPopup(canvas, fortune);
+    lucky.CountFreeSpin = 3;
     // The announcements come over every popup.
     BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
     BuildPrizePopup(canvas, managers.Attach<GetPrize>());

@@ -14,6 +14,7 @@ namespace bh {
 
 class Button;
 class EquipContainer;
+class FortuneWheelController;
 class GetMoney;
 class GetPrize;
 class TimeTravelController;
@@ -63,6 +64,8 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel);
 void BuildSpeedPopup(Node& canvas, X2SpeedController& speed);
 void BuildRewardPopup(Node& canvas, WindowGetReward& reward);
 void BuildPrizePopup(Node& canvas, GetPrize& prize);
+// The fortune wheel's popup; returns the lucky wheel's node, at the wheel's hub.
+Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel);
 // A popup's primary buttons: green with a play sign for "watch a video", cyan with a
 // diamond for "pay in diamonds".
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);

@@ -1,6 +1,7 @@
 #include "services/ads_controller.h"
 
 #include "core/class_wide_state.h"
+#include "features/fortune_wheel_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/x2_speed_controller.h"
 #include "platform/engine.h"
@@ -42,7 +43,8 @@ void AdsController::VideoRewardEnded() {
             if (TimeTravelController::Instance) TimeTravelController::Instance->GetReward();
             break;
         case TypeAds::FreeSpin:
-            break;  // the fortune wheel's turn
+            if (FortuneWheelController::Instance) FortuneWheelController::Instance->TurnWheel();
+            break;
     }
 }
 
