@@ -81,15 +81,16 @@ void PaintPrestige(Painter& p, const Affine& world, const Rect& box, Color tint)
     Affine m = BoxFrame(world, box);
     auto c = [tint](uint32_t hex, float a = 1) { return Tint(Color::Hex(hex, a), tint); };
     const Color line = c(0x173A1C), leaf = c(0x6BBF59);
+    // The wreath cups the star from below: leaves up each side, pointing up and out.
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 4; ++i) {
-            float a = 200 + float(i) * 30;  // up the side of the wreath
-            Vec2 dir = DirFromUp(a);
-            Vec2 at{50 + float(side) * dir.x * 36, 56 + -dir.y * 30};
-            Vec2 tip = at + Vec2{float(side) * 4, -12};
+            Vec2 out = DirFromUp(float(side) * (105 + float(i) * 22));
+            Vec2 at = Vec2{50, 50} + out * 38;
+            Vec2 tip = at + out * 5 + Vec2{float(side) * 2, -12};
             OutlinedCapsule(p, m, at, tip, 6, leaf, line, 2.5f);
         }
     }
+    FillCapsule(p, m, {40, 88}, {60, 88}, 3, c(0xE8413A));
     Vec2 star[10];
     for (int i = 0; i < 10; ++i) {
         float r = i % 2 ? 14 : 32;
