@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "device/ad_card.h"
 #include "device/data_dir.h"
 #include "device/data_lock.h"
 #include "device/quit_signals.h"
@@ -161,6 +162,24 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+// How long the local ad network takes to load an advertisement.
+constexpr double kAdLoadSeconds = 2;
+
+// A frame of an advertisement over the game: as on a phone, the game is sent to the
+// background while it shows (its owners save) and comes back when it closes; the card
+// takes every touch meanwhile.
+void ShowAdvertisement(Engine& engine, LocalAdNetwork& ads, AdCard& card, double delta,
+                       bool& game_paused) {
+    if (!game_paused) engine.Pause(true);
+    game_paused = true;
+    for (const PointerEvent& e : engine.input().pointerEvents()) card.Pointer(e);
+    engine.input().EndFrame();
+    ads.Update(delta);
+    if (card.showing()) return;
+    engine.Pause(false);
+    game_paused = false;
+}
+
 }  // namespace
 
 int PlayMain(int argc, const char* const* argv) {
@@ -201,7 +220,9 @@ int PlayMain(int argc, const char* const* argv) {
     std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
     SystemClock clock;
     NoHaptics haptics;
-    GameSession session(DeviceServices{*prefs, clock, haptics, DeviceCulture()}, log,
+    AdCard adCard;
+    LocalAdNetwork ads(adCard, kAdLoadSeconds);
+    GameSession session(DeviceServices{*prefs, clock, haptics, DeviceCulture(), &ads}, log,
                         options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
@@ -223,6 +244,7 @@ int PlayMain(int argc, const char* const* argv) {
     };
     FrameTimer timer;
     double played = 0;
+    bool pausedForAd = false;
     for (;;) {
         events.Pump(engine);
         // Minimised is paused: nothing to draw, so wait for the window to come back.
@@ -233,11 +255,15 @@ int PlayMain(int argc, const char* const* argv) {
         if (ending()) break;
 
         double delta = timer.Lap();
-        engine.RunFrame(delta);
+        if (adCard.showing())
+            ShowAdvertisement(engine, ads, adCard, delta, pausedForAd);
+        else
+            engine.RunFrame(delta);
         played += delta;
 
         painter.BeginFrame();
         RenderScene(engine.scene(), painter);
+        adCard.Draw(painter);
         painter.EndFrame();
         if (options->screenshot && played >= options->after) {
             std::string why;

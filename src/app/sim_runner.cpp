@@ -20,6 +20,7 @@
 #include "app/sim_state.h"
 #include "device/data_lock.h"
 #include "device/headless_device.h"
+#include "device/local_ad_network.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "platform/ui.h"
@@ -100,6 +101,7 @@ private:
     void Touches(const Args& a);
     void Gyro(const Args& a);
     void ClockJump(const Args& a);
+    void AdsCommand(const Args& a);
     void LabelCommand(const Args& a);
     void Tree(const Args& a);
     Node& FindVisible(const std::string& name);
@@ -114,6 +116,8 @@ private:
     std::unique_ptr<PrefsBackend> prefs_;
     HeadlessClock clock_;
     CountingHaptics haptics_;
+    ScriptedAdPresenter adShowings_;
+    LocalAdNetwork ads_{adShowings_, 0};
     std::unique_ptr<GameSession> session_;
     int64_t frames_ = 0;
     std::vector<Key> releaseAfterFrame_;
@@ -138,7 +142,9 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out)
         prefs_ = SqlitePrefsBackend::Open(*options.dataDir, log_);
     } else
         prefs_ = std::make_unique<MemoryPrefsBackend>();
-    DeviceServices device{*prefs_, clock_, haptics_, Culture::FromLocaleName(options.locale)};
+    ads_.SetReadyOverride(true);
+    DeviceServices device{*prefs_, clock_, haptics_, Culture::FromLocaleName(options.locale),
+                          &ads_};
     session_ = std::make_unique<GameSession>(device, log_, options.seed);
     session_->Launch();
 }
@@ -175,6 +181,8 @@ bool SimRun::Execute(const Args& a) {
             throw ScriptError{"usage: focus on | focus off"};
         engine.Focus(a[1] == "on");
     } else if (command == "clock") ClockJump(a);
+    else if (command == "ads")
+        AdsCommand(a);
     else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
@@ -302,6 +310,26 @@ void SimRun::Gyro(const Args& a) {
     Quat q{ParseNumber<float>(a[1], "gyro X"), ParseNumber<float>(a[2], "gyro Y"),
            ParseNumber<float>(a[3], "gyro Z"), ParseNumber<float>(a[4], "gyro W")};
     input.SetGyroscope(q);
+}
+
+void SimRun::AdsCommand(const Args& a) {
+    const char* usage = "ads ready on | ads ready off | ads result finished | skipped | failed";
+    if (a.size() != 3) throw ScriptError{std::string("usage: ") + usage};
+    if (a[1] == "ready" && (a[2] == "on" || a[2] == "off")) {
+        ads_.SetReadyOverride(a[2] == "on");
+        return;
+    }
+    if (a[1] == "result") {
+        const std::pair<const char*, AdResult> results[] = {{"finished", AdResult::Finished},
+                                                            {"skipped", AdResult::Skipped},
+                                                            {"failed", AdResult::Failed}};
+        for (auto [name, result] : results)
+            if (a[2] == name) {
+                adShowings_.result = result;
+                return;
+            }
+    }
+    throw ScriptError{std::string("usage: ") + usage};
 }
 
 void SimRun::ClockJump(const Args& a) {

@@ -65,13 +65,6 @@ void FortuneWheelController::SavePrefs() {
 
 void FortuneWheelController::RefreshUI() {
     FreeSpinBtLabel->text = "FREE SPIN \n<size=12> STILL HAVE " + std::to_string(CountFreeSpin);
-    FreeSpinButton->color = CountFreeSpin > 0 ? FreeSpinColor : DisabledColor;
-    RefreshVideoButton();
-}
-
-void FortuneWheelController::RefreshVideoButton() {
-    bool ready = engine().ads().IsReady(AdsController::Instance->reward_id);
-    VideoButton->color = ready ? VideoColor : DisabledColor;
 }
 
 void FortuneWheelController::OpenWindow() {
@@ -162,7 +155,6 @@ void FortuneWheelController::OnStart() {
 }
 
 void FortuneWheelController::OnFrame() {
-    if (stateOpenIt) RefreshVideoButton();
     if (!_isStarted) return;
     _currentLerpRotationTime += engine().time().gameDelta;
     if (_currentLerpRotationTime > wheel::kTurnSeconds) {

@@ -21,13 +21,6 @@ public:
     int32_t CountFreeSpin = 3;
     Ref<Node> fortunePanel;
     Ref<Label> FreeSpinBtLabel;
-    // The faces of the two spin buttons, in their own colours while they can spin and in
-    // `DisabledColor` while they cannot.
-    Ref<Image> FreeSpinButton;
-    Color FreeSpinColor = Color::White();
-    Ref<Image> VideoButton;
-    Color VideoColor = Color::White();
-    Color DisabledColor = Color::White();
 
     void LoadPrefs();
     void SavePrefs();
@@ -51,8 +44,6 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
-    void RefreshVideoButton();
-
     bool _isStarted = false;
     std::array<float, wheel::kSectorCount> _sectorsAngles{};
     float _finalAngle = 0;

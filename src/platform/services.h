@@ -23,21 +23,45 @@ public:
     void MediumImpact() override {}
 };
 
+// How a showing of an advertisement ended.
+enum class AdResult { Failed, Skipped, Finished };
+
+// What the ad network reports. Reports come on the main thread, between frames.
+class AdsListener {
+public:
+    virtual ~AdsListener() = default;
+    virtual void OnAdReady(std::string_view placement) = 0;
+    virtual void OnAdStarted(std::string_view placement) = 0;
+    virtual void OnAdError(std::string_view message) = 0;
+    // Once per showing.
+    virtual void OnAdFinished(std::string_view placement, AdResult result) = 0;
+};
+
 // The advertising network: named placements that become ready and show full screen.
 class AdsService {
 public:
     virtual ~AdsService() = default;
+    virtual bool IsInitialized() const = 0;
+    virtual void Initialize(std::string_view game_id, bool test_mode) = 0;
+    // Where the reports go; one listener at a time, null for none.
+    virtual void SetListener(AdsListener* listener) = 0;
     // Whether the placement has an advertisement ready to show.
     virtual bool IsReady(std::string_view placement) const = 0;
-    // Shows the placement's advertisement full screen.
+    // Shows the placement's advertisement full screen; a finished report follows.
     virtual void Show(std::string_view placement) = 0;
+    // Called by the engine before each frame: the network loads and reports.
+    virtual void Update(double real_seconds) = 0;
 };
 
 // A device without an ad network: nothing is ever ready.
 class NoAds final : public AdsService {
 public:
+    bool IsInitialized() const override { return false; }
+    void Initialize(std::string_view, bool) override {}
+    void SetListener(AdsListener*) override {}
     bool IsReady(std::string_view) const override { return false; }
     void Show(std::string_view) override {}
+    void Update(double) override {}
 };
 
 }  // namespace bh

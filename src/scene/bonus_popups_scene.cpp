@@ -1,15 +1,19 @@
 // The small bonus popups: time travel, double speed, and the two prize announcements.
+#include "core/game_controller.h"
 #include "features/get_prize.h"
 #include "features/time_travel_controller.h"
 #include "features/window.h"
 #include "features/window_get_reward.h"
 #include "features/x2_speed_controller.h"
+#include "platform/engine.h"
 #include "scene/art.h"
+#include "scene/availability_look.h"
 #include "scene/bonus_icons_art.h"
 #include "scene/palette.h"
 #include "scene/popup_scene.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_builder.h"
+#include "services/ads_controller.h"
 
 namespace bh {
 
@@ -37,6 +41,13 @@ Button& AddActionButton(Node& panel, const std::string& name, Rect box, Color co
 
 }  // namespace
 
+void ShowVideoAvailability(Button& button, const Node& popup) {
+    Engine& engine = button.engine();
+    ShowAvailability(button, popup, [&engine] {
+        return AdsController::Instance && engine.ads().IsReady(AdsController::Instance->reward_id);
+    });
+}
+
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption) {
     return AddActionButton(panel, name, box, palette::kSuccess, VideoIcon(), caption,
                            palette::kText);
@@ -53,12 +64,14 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel) {
     Node& panel = window.node();
     AddIcon(panel, "icon", {kPopupWidth / 2 - 70, 110, 140, 140}, TimeTravelIcon());
     AddLabel(panel, "About", {40, 262, kPopupWidth - 80, 70},
-             "Travel through time: the coins of eight kills at once.", 22, palette::kMutedText)
+             "Travel through time:\nthe coins of eight kills at once.", 22, palette::kMutedText)
         .shrinkToFit = true;
     travel.ValueLabel = &AddLabel(panel, "ValueLabel", {40, 330, kPopupWidth - 80, 90},
                                   "YOU GOT \n 0", 30, palette::kText);
-    AddVideoButton(panel, "TimeTravelController.GetRewardAds", {120, 446, 360, 90}, "GET IT")
-        .Bind(travel, "GetRewardAds");
+    Button& video =
+        AddVideoButton(panel, "TimeTravelController.GetRewardAds", {120, 446, 360, 90}, "GET IT");
+    video.Bind(travel, "GetRewardAds");
+    ShowVideoAvailability(video, panel);
 }
 
 void BuildSpeedPopup(Node& canvas, X2SpeedController& speed) {
@@ -76,10 +89,15 @@ void BuildSpeedPopup(Node& canvas, X2SpeedController& speed) {
     speed.FillAmountSpeed->fillMethod = FillMethod::Horizontal;
     speed.FillAmountSpeed->fillAmount = 0;
     speed.FillAmountSpeed->takesTouches = false;
-    AddDiamondButton(panel, "X2SpeedController.GetSpeedWithDiamonds", {40, 408, 250, 90}, "5")
-        .Bind(speed, "GetSpeedWithDiamonds");
-    AddVideoButton(panel, "X2SpeedController.GetSpeedWithAds", {310, 408, 250, 90}, "FREE")
-        .Bind(speed, "GetSpeedWithAds");
+    Button& diamonds =
+        AddDiamondButton(panel, "X2SpeedController.GetSpeedWithDiamonds", {40, 408, 250, 90}, "5");
+    diamonds.Bind(speed, "GetSpeedWithDiamonds");
+    ShowAvailability(diamonds, panel,
+                     [] { return GameController::curDiamond >= X2SpeedController::kDiamondPrice; });
+    Button& video =
+        AddVideoButton(panel, "X2SpeedController.GetSpeedWithAds", {310, 408, 250, 90}, "FREE");
+    video.Bind(speed, "GetSpeedWithAds");
+    ShowVideoAvailability(video, panel);
 }
 
 void BuildRewardPopup(Node& canvas, WindowGetReward& reward) {

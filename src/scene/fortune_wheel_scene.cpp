@@ -4,6 +4,7 @@
 
 #include "features/fortune_wheel_controller.h"
 #include "features/window.h"
+#include "scene/availability_look.h"
 #include "scene/palette.h"
 #include "scene/popup_scene.h"
 #include "scene/scene_parts.h"
@@ -75,15 +76,12 @@ Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel) {
     spin_label.SetName("FreeSpinBtLabel");
     wheel.FreeSpinBtLabel = spin_label.FindComponent<Label>();
     wheel.FreeSpinBtLabel->color = palette::kNight;
-    wheel.FreeSpinButton = spin.node().FindComponent<Image>();
-    wheel.FreeSpinColor = palette::kGold;
+    ShowAvailability(spin, panel, [&wheel] { return wheel.CountFreeSpin > 0; });
 
     Button& video =
         AddVideoButton(panel, "FortuneWheelController.SpinWithAds", {310, 626, 250, 100}, "SPIN");
     video.Bind(wheel, "SpinWithAds");
-    wheel.VideoButton = video.node().FindComponent<Image>();
-    wheel.VideoColor = palette::kSuccess;
-    wheel.DisabledColor = palette::kDisabled;
+    ShowVideoAvailability(video, panel);
 
     AddLabel(panel, "About", {40, 742, kPopupWidth - 80, 56},
              "Coins, diamonds, free spins or a trip through time!", 22, palette::kMutedText)

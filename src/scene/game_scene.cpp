@@ -22,6 +22,7 @@
 #include "scene/gear_art.h"
 #include "scene/palette.h"
 #include "scene/scene_parts.h"
+#include "scene/speed_badge.h"
 #include "scene/ui_builder.h"
 #include "services/ads_controller.h"
 #include "services/pool_manager.h"
@@ -146,6 +147,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
     BuildProduction(*hud.FindDescendant("Production"), producer);
+    BuildSpeedBadge(hud);
     CooldownParts cooldown = BuildWeaponCooldown(hud);
     weapons.FillIndicator = cooldown.fill;
     weapons.TimerLabel = cooldown.timer;

@@ -21,6 +21,39 @@ void AdsController::DeclareOffers(OffersOf<AdsController>& offers) {
         .Operation("VideoRewardEnded", &AdsController::VideoRewardEnded);
 }
 
+void AdsController::OnStart() {
+    AdsService& ads = engine().ads();
+    // The network outlives the scene: after a reload it is started already, and only the
+    // new controller takes its reports.
+    ads.SetListener(this);
+    if (ads.IsInitialized()) return;
+    ads.Initialize(store_id, false);
+    engine().log().Write("Ads: the ad network is initialised");
+}
+
+void AdsController::OnDestroyed() {
+    engine().ads().SetListener(nullptr);
+}
+
+void AdsController::OnAdReady(std::string_view) {}
+
+void AdsController::OnAdStarted(std::string_view) {
+    engine().log().Write("Optional actions to take when the end-users triggers an ad.");
+}
+
+void AdsController::OnAdError(std::string_view) {
+    engine().log().Write("Log the error.");
+}
+
+void AdsController::OnAdFinished(std::string_view placement, AdResult result) {
+    // Only a rewarded video watched to the end pays; an interstitial never does.
+    if (result == AdResult::Finished) {
+        engine().log().Write("all ok ");
+        if (placement == reward_id) VideoRewardEnded();
+    }
+    engine().log().Write("showResult ");
+}
+
 void AdsController::ShowVideo(TypeAds _TypeAds) {
     CurTypeAds = _TypeAds;
     AdsService& ads = engine().ads();

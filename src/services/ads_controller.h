@@ -9,6 +9,7 @@
 
 #include "platform/component.h"
 #include "platform/offers.h"
+#include "platform/services.h"
 
 namespace bh {
 
@@ -21,11 +22,17 @@ inline ChoiceNames ChoicesOf(TypeAds) {
     return {"TypeAds", kTypeAdsNames};
 }
 
-class AdsController : public ComponentOf<AdsController> {
+// The game's identifier with the ad network, a setting of the build.
+#ifndef BRUKHOLD_ADS_GAME_ID
+#define BRUKHOLD_ADS_GAME_ID "1234567"
+#endif
+
+class AdsController : public ComponentOf<AdsController>, public AdsListener {
 public:
     static Published<AdsController> Instance;
 
     TypeAds CurTypeAds = TypeAds::Prestige;
+    std::string store_id = BRUKHOLD_ADS_GAME_ID;
     std::string reward_id = "rewardedVideo";
     std::string interstitial_id = "Interstitial";
 
@@ -38,6 +45,15 @@ public:
     bool CanShowInterstitial() const { return false; }
     // Pays the purpose of the last video asked for.
     void VideoRewardEnded();
+
+    void OnStart() override;
+    void OnDestroyed() override;
+
+    // The network's reports.
+    void OnAdReady(std::string_view placement) override;
+    void OnAdStarted(std::string_view placement) override;
+    void OnAdError(std::string_view message) override;
+    void OnAdFinished(std::string_view placement, AdResult result) override;
 
     // What scripts, buttons and clip events reach by name.
     static void DeclareOffers(OffersOf<AdsController>& offers);

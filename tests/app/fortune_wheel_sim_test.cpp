@@ -20,14 +20,20 @@ TEST(FortuneWheelSim, ASpinFromTheMenuRestsOnAPrizeAndTheLuckyWheelsCountOutlive
         "wait 5\n"
         "state\n"
         "label FreeSpinBtLabel\n"
+        "ads ready off\n"
         "click FortuneWheelController.SpinWithAds\n"
+        "frames 1\n"
+        "state\n"
+        "ads ready on\n"
+        "click FortuneWheelController.SpinWithAds\n"
+        "frames 1\n"
         "state\n"
         "call LuckyWheelController.TurnWheel\n"
         "kill\n",
         args);
     ASSERT_EQ(first.status, 0) << first.err;
     auto lines = JsonLines(first.out);
-    ASSERT_EQ(lines.size(), 4u) << first.out;
+    ASSERT_EQ(lines.size(), 5u) << first.out;
     EXPECT_EQ(lines[0]["windows"]["FortuneWheel"], 1.0);
     EXPECT_EQ(lines[0]["fortuneWheel"]["turning"], true);
     EXPECT_EQ(lines[0]["fortuneWheel"]["freeSpins"], 2);
@@ -39,8 +45,9 @@ TEST(FortuneWheelSim, ASpinFromTheMenuRestsOnAPrizeAndTheLuckyWheelsCountOutlive
         << after;
     int spins = after["freeSpins"];
     EXPECT_EQ(lines[2]["text"], "FREE SPIN \n<size=12> STILL HAVE " + std::to_string(spins));
-    // This build's ad network has no video ready: the video button spins nothing.
-    EXPECT_EQ(lines[3]["fortuneWheel"], after);
+    EXPECT_EQ(lines[3]["fortuneWheel"], after);            // no video ready: nothing turns
+    EXPECT_EQ(lines[4]["fortuneWheel"]["turning"], true);  // watched: a spin for free
+    EXPECT_EQ(lines[4]["fortuneWheel"]["freeSpins"], spins);
 
     // The kill saved nothing of the fortune wheel; the lucky wheel's spin had saved its own
     // count under the same key, and that is what the fortune wheel finds.

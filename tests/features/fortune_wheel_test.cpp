@@ -9,6 +9,7 @@
 #include "features/windows_controller.h"
 #include "features/x2_speed_controller.h"
 #include "platform/float_text.h"
+#include "scene/palette.h"
 #include "scene/wheel_art.h"
 #include "services/ads_controller.h"
 #include "support/game_fixture.h"
@@ -55,6 +56,7 @@ protected:
         float degrees = std::atan2(local.x, -local.y) * 180 / 3.14159265f;
         return WheelPrizes()[WheelSectorAt(degrees)];
     }
+    Color Face(const char* button) { return scene().Find(button)->FindComponent<Image>()->color; }
     bool Logged(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
@@ -144,7 +146,6 @@ TEST_F(FortuneWheelTest, ATurnLastsFourSecondsOfGameTimeAndEasesInAndOut) {
 
 TEST_F(FortuneWheelTest, AFreshGameHasThreeFreeSpinsAndNoSpinLeftTurnsNothing) {
     EXPECT_EQ(Label(), std::string(kFreeSpinLead) + "3");
-    EXPECT_EQ(wheel().FreeSpinButton->color, wheel().FreeSpinColor);
     wheel().CountFreeSpin = 0;
     wheel().FreeSpinBtLabel->text = "stale";
     wheel().Spin();
@@ -152,7 +153,6 @@ TEST_F(FortuneWheelTest, AFreshGameHasThreeFreeSpinsAndNoSpinLeftTurnsNothing) {
     EXPECT_FALSE(wheel().turning());
     EXPECT_EQ(wheel().CountFreeSpin, 0);
     EXPECT_EQ(Label(), std::string(kFreeSpinLead) + "0");
-    EXPECT_EQ(wheel().FreeSpinButton->color, wheel().DisabledColor);
 }
 
 TEST_F(FortuneWheelTest, WinningASpinWithNoneLeftShowsItAtOnce) {
@@ -162,7 +162,6 @@ TEST_F(FortuneWheelTest, WinningASpinWithNoneLeftShowsItAtOnce) {
     FinishTurn();
     EXPECT_EQ(wheel().CountFreeSpin, 1);
     EXPECT_EQ(Label(), std::string(kFreeSpinLead) + "1");
-    EXPECT_EQ(wheel().FreeSpinButton->color, wheel().FreeSpinColor);
 }
 
 TEST_F(FortuneWheelTest, ASpinOrAVideoWhileTheWheelTurnsLeavesTheTurnAndItsPrize) {
@@ -199,7 +198,7 @@ TEST_F(FortuneWheelTest, AWatchedVideoSpinsWithoutAFreeSpinAndNoVideoChangesNoth
     EXPECT_FALSE(wheel().turning());
 }
 
-TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndGreysAVideoThatIsNotReady) {
+TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndGreysTheSpinsItCannotMake) {
     Node& panel = *scene().Find("FortuneWheel");
     EXPECT_NE(panel.FindComponent<WindowFortuneWheel>(), nullptr);
     ads.ready = false;
@@ -209,10 +208,13 @@ TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndGreysAVideoThatIsNotR
     EXPECT_EQ(panel.scale, Vec3::One());
     EXPECT_FALSE(ui().mainCanvas->activeFlag());
     EXPECT_EQ(Label(), std::string(kFreeSpinLead) + "3");
-    EXPECT_EQ(wheel().VideoButton->color, wheel().DisabledColor);
+    EXPECT_EQ(Face("FortuneWheelController.SpinWithAds"), palette::kDisabled);
+    EXPECT_EQ(Face("FortuneWheelController.Spin"), palette::kGold);
     ads.ready = true;
+    wheel().CountFreeSpin = 0;
     Frames(1);
-    EXPECT_EQ(wheel().VideoButton->color, wheel().VideoColor);
+    EXPECT_EQ(Face("FortuneWheelController.SpinWithAds"), palette::kSuccess);
+    EXPECT_EQ(Face("FortuneWheelController.Spin"), palette::kDisabled);
 
     Click("FortuneWheelController.CloseWindow");
     Frames(30);

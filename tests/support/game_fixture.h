@@ -4,24 +4,30 @@
 #include <functional>
 
 #include "core/class_wide_state.h"
+#include "device/headless_device.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/level_controller.h"
 #include "core/ui_controller.h"
-#include "device/headless_device.h"
 #include "scene/game_scene.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {
 
-// An ad network whose placements are ready unless a test says otherwise, and that counts
-// its showings.
+// An ad network whose placements are ready unless told otherwise and that counts its
+// showings.
 class CountingAds final : public AdsService {
 public:
+    bool IsInitialized() const override { return initialized; }
+    void Initialize(std::string_view, bool) override { initialized = true; }
+    void SetListener(AdsListener* l) override { listener = l; }
     bool IsReady(std::string_view) const override { return ready; }
     void Show(std::string_view placement) override { shown.emplace_back(placement); }
-    std::vector<std::string> shown;
+    void Update(double) override {}
+    bool initialized = false;
     bool ready = true;
+    AdsListener* listener = nullptr;
+    std::vector<std::string> shown;
 };
 
 class GameTest : public ::testing::Test {

@@ -1,0 +1,16 @@
+#include "scene/availability_look.h"
+
+#include "scene/palette.h"
+
+namespace bh {
+
+void ShowAvailability(Button& button, const Node& popup, std::function<bool()> can_act) {
+    auto& look = button.node().Attach<AvailabilityLook>();
+    look.face = button.node().FindComponent<Image>();
+    look.popup = &popup;
+    look.enabledColor = look.face->color;
+    look.disabledColor = palette::kDisabled;
+    look.canAct = std::move(can_act);
+}
+
+}  // namespace bh

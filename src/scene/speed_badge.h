@@ -1,0 +1,21 @@
+// The double-speed badge at the top right of the fight zone: shown while double speed runs,
+// with the real time it has left.
+#pragma once
+
+#include "platform/node.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+class SpeedBadge : public ComponentOf<SpeedBadge> {
+public:
+    Ref<Node> badge;  // hidden while the game runs at its own pace
+    Ref<Image> fill;
+    Ref<Label> timeLeft;
+    void OnFrame() override;
+};
+
+// Builds the badge under `hud`, hidden, with the component that shows it.
+void BuildSpeedBadge(Node& hud);
+
+}  // namespace bh
