@@ -17,6 +17,7 @@
 #include "device/ad_card.h"
 #include "device/data_dir.h"
 #include "device/data_lock.h"
+#include "device/purchase_dialog.h"
 #include "device/quit_signals.h"
 #include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
@@ -222,7 +223,10 @@ int PlayMain(int argc, const char* const* argv) {
     NoHaptics haptics;
     AdCard adCard;
     LocalAdNetwork ads(adCard, kAdLoadSeconds);
-    GameSession session(DeviceServices{*prefs, clock, haptics, DeviceCulture(), &ads}, log,
+    PurchaseDialog purchaseDialog;
+    const Culture culture = DeviceCulture();
+    LocalStore store(purchaseDialog, culture, kPlatformName);
+    GameSession session(DeviceServices{*prefs, clock, haptics, culture, &ads, &store}, log,
                         options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
@@ -255,15 +259,23 @@ int PlayMain(int argc, const char* const* argv) {
         if (ending()) break;
 
         double delta = timer.Lap();
-        if (adCard.showing())
+        if (adCard.showing()) {
             ShowAdvertisement(engine, ads, adCard, delta, pausedForAd);
-        else
+        } else {
+            // The game plays on behind the purchase dialog, which takes every touch.
+            if (purchaseDialog.showing()) {
+                for (const PointerEvent& e : engine.input().pointerEvents())
+                    purchaseDialog.Pointer(e);
+                engine.input().ClearPointers();
+            }
             engine.RunFrame(delta);
+        }
         played += delta;
 
         painter.BeginFrame();
         RenderScene(engine.scene(), painter);
         adCard.Draw(painter);
+        purchaseDialog.Draw(painter);
         painter.EndFrame();
         if (options->screenshot && played >= options->after) {
             std::string why;

@@ -21,6 +21,7 @@
 #include "device/data_lock.h"
 #include "device/headless_device.h"
 #include "device/local_ad_network.h"
+#include "device/local_store.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "platform/ui.h"
@@ -102,6 +103,7 @@ private:
     void Gyro(const Args& a);
     void ClockJump(const Args& a);
     void AdsCommand(const Args& a);
+    void StoreCommand(const Args& a);
     void LabelCommand(const Args& a);
     void Tree(const Args& a);
     Node& FindVisible(const std::string& name);
@@ -118,6 +120,8 @@ private:
     CountingHaptics haptics_;
     ScriptedAdPresenter adShowings_;
     LocalAdNetwork ads_{adShowings_, 0};
+    ScriptedPurchaseConfirmer purchaseAnswers_;
+    std::unique_ptr<LocalStore> store_;
     std::unique_ptr<GameSession> session_;
     int64_t frames_ = 0;
     std::vector<Key> releaseAfterFrame_;
@@ -143,8 +147,9 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out)
     } else
         prefs_ = std::make_unique<MemoryPrefsBackend>();
     ads_.SetReadyOverride(true);
-    DeviceServices device{*prefs_, clock_, haptics_, Culture::FromLocaleName(options.locale),
-                          &ads_};
+    const Culture culture = Culture::FromLocaleName(options.locale);
+    store_ = std::make_unique<LocalStore>(purchaseAnswers_, culture, kPlatformName);
+    DeviceServices device{*prefs_, clock_, haptics_, culture, &ads_, store_.get()};
     session_ = std::make_unique<GameSession>(device, log_, options.seed);
     session_->Launch();
 }
@@ -183,6 +188,8 @@ bool SimRun::Execute(const Args& a) {
     } else if (command == "clock") ClockJump(a);
     else if (command == "ads")
         AdsCommand(a);
+    else if (command == "store")
+        StoreCommand(a);
     else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
@@ -326,6 +333,27 @@ void SimRun::AdsCommand(const Args& a) {
         for (auto [name, result] : results)
             if (a[2] == name) {
                 adShowings_.result = result;
+                return;
+            }
+    }
+    throw ScriptError{std::string("usage: ") + usage};
+}
+
+void SimRun::StoreCommand(const Args& a) {
+    const char* usage = "store connect on | store connect off | store answer buy | cancel | fail";
+    if (a.size() != 3) throw ScriptError{std::string("usage: ") + usage};
+    if (a[1] == "connect" && (a[2] == "on" || a[2] == "off")) {
+        store_->SetConnects(a[2] == "on");
+        return;
+    }
+    if (a[1] == "answer") {
+        const std::pair<const char*, PurchaseAnswer> answers[] = {
+            {"buy", PurchaseAnswer::Buy},
+            {"cancel", PurchaseAnswer::Cancel},
+            {"fail", PurchaseAnswer::Fail}};
+        for (auto [name, answer] : answers)
+            if (a[2] == name) {
+                purchaseAnswers_.answer = answer;
                 return;
             }
     }

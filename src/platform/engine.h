@@ -31,6 +31,7 @@ struct DeviceServices {
     Haptics& haptics;
     Culture culture = Culture::Invariant();
     AdsService* ads = nullptr;  // none: no ad network
+    StoreService* store = nullptr;  // none: no in-app store
 };
 
 class Engine {
@@ -53,6 +54,7 @@ public:
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
     AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
+    StoreService& store() { return device_.store ? *device_.store : noStore_; }
     const Culture& culture() const { return device_.culture; }
     double LocalNow() const { return device_.clock.LocalNow(); }
     Atmosphere& atmosphere() { return atmosphere_; }
@@ -89,6 +91,7 @@ private:
     UiEvents ui_;
     Atmosphere atmosphere_;
     NoAds noAds_;
+    NoStore noStore_;
     std::function<void(Scene&)> build_;
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;

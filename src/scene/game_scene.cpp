@@ -25,6 +25,7 @@
 #include "scene/speed_badge.h"
 #include "scene/ui_builder.h"
 #include "services/ads_controller.h"
+#include "services/in_app_manager.h"
 #include "services/pool_manager.h"
 #include "shop/booster_controller.h"
 #include "shop/equip_controller.h"
@@ -173,6 +174,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.PanelForContainers = shop.lists[1];
     equipment.PanelForContainers = shop.lists[2];
     BuildBoosterRows(*shop.lists[3]);
+    BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
     BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);

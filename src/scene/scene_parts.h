@@ -17,6 +17,7 @@ class EquipContainer;
 class FortuneWheelController;
 class GetMoney;
 class GetPrize;
+class InAppManager;
 class TimeTravelController;
 class WindowGetReward;
 class X2SpeedController;
@@ -75,14 +76,16 @@ Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
 void ShowVideoAvailability(Button& button, const Node& popup);
 
 // The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
-// kicks, weapons, equipment, boosters.
-inline constexpr int kShopTabCount = 4;
+// kicks, weapons, equipment, boosters, currency packs.
+inline constexpr int kShopTabCount = 5;
 struct ShopPanels {
     Node* lists[kShopTabCount] = {};
 };
 ShopPanels BuildShopPopup(Node& canvas);
 // The four booster rows, under their list panel.
 void BuildBoosterRows(Node& list);
+// The seven currency pack rows and the restore button, under their list panel.
+void BuildPackRows(Node& list, InAppManager& store);
 
 // The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
 // chooses).
