@@ -9,8 +9,10 @@
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "features/call_window_button.h"
+#include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
 #include "features/offline_earn.h"
+#include "features/lucky_wheel_controller.h"
 #include "features/prestige_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
@@ -101,6 +103,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     managers.Attach<BoosterController>();
     auto& travel = managers.Attach<TimeTravelController>();
     auto& speed = managers.Attach<X2SpeedController>();
+    auto& fortune = managers.Attach<FortuneWheelController>();
+    auto& lucky = managers.Attach<LuckyWheelController>();
     auto& windows = managers.Attach<WindowsController>();
     auto& pools = managers.Attach<PoolSetup>();
 
@@ -178,6 +182,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     BuildSpeedPopup(canvas, speed);
     BuildPrestigePopup(canvas, prestige);
     BuildOfflinePopup(canvas, offline);
+    lucky.Wheel = &BuildFortuneWheelPopup(canvas, fortune);
+    lucky.CountFreeSpin = 3;
     // The announcements come over every popup.
     BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
     BuildPrizePopup(canvas, managers.Attach<GetPrize>());

@@ -14,6 +14,7 @@ namespace bh {
 
 class Button;
 class EquipContainer;
+class FortuneWheelController;
 class GetMoney;
 class GetPrize;
 class InAppManager;
@@ -68,6 +69,8 @@ void BuildRewardPopup(Node& canvas, WindowGetReward& reward);
 void BuildPrizePopup(Node& canvas, GetPrize& prize);
 void BuildPrestigePopup(Node& canvas, PrestigeController& prestige);
 void BuildOfflinePopup(Node& canvas, OfflineEarn& offline);
+// The fortune wheel's popup; returns the lucky wheel's node, at the wheel's hub.
+Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel);
 // A popup's primary buttons: green with a play sign for "watch a video", cyan with a
 // diamond for "pay in diamonds".
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);

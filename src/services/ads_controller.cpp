@@ -2,6 +2,7 @@
 
 #include "core/class_wide_state.h"
 #include "features/prestige_controller.h"
+#include "features/fortune_wheel_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/x2_speed_controller.h"
 #include "platform/engine.h"
@@ -78,7 +79,8 @@ void AdsController::VideoRewardEnded() {
             if (TimeTravelController::Instance) TimeTravelController::Instance->GetReward();
             break;
         case TypeAds::FreeSpin:
-            break;  // the fortune wheel's turn
+            if (FortuneWheelController::Instance) FortuneWheelController::Instance->TurnWheel();
+            break;
     }
 }
 
