@@ -1,7 +1,6 @@
 #include "services/ads_controller.h"
 
 #include "core/class_wide_state.h"
-#include "features/prestige_controller.h"
 #include "features/fortune_wheel_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/x2_speed_controller.h"
@@ -68,10 +67,7 @@ void AdsController::ShowInterstitial() {
 
 void AdsController::VideoRewardEnded() {
     switch (CurTypeAds) {
-        case TypeAds::Prestige:
-            // A video watched to the end for a prestige is the reset itself.
-            if (PrestigeController::Instance) PrestigeController::Instance->GetPrestige();
-            break;
+        case TypeAds::Prestige: break;  // the prestige popup never offers its video
         case TypeAds::x2Speed:
             if (X2SpeedController::Instance) X2SpeedController::Instance->GetReward();
             break;

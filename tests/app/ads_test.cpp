@@ -36,7 +36,7 @@ TEST(Ads, EachPurposeIsPaidByItsOwnOperation) {
     auto lines = SimLines(
         "click CallWindowButton_TimeTravel\nwait 1\n"
         "call TimeTravelController.GetRewardAds\nframes 1\nwait 1\nstate\n"
-        "call AdsController.ShowVideo Prestige\nframes 1\nstate\n");
+        "call AdsController.ShowVideo Prestige\nframes 3\nstate\n");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["coins"], 5 + 8 * 266.0);  // and the popup closed
     EXPECT_EQ(lines[0]["windows"]["TimeTravel"], 0.0);

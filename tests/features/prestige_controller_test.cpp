@@ -225,13 +225,15 @@ TEST_F(PrestigeTest, DiamondsAndVideosAreAskedForOnlyWhenTheyCanPayAndTheButtons
     EXPECT_EQ(GameController::curDiamond, 0);
 }
 
-TEST_F(PrestigeTest, AFinishedPrestigeVideoIsTheReset) {
+TEST_F(PrestigeTest, APrestigeVideoIsNeverShownAndWouldPayNothing) {
     prestige().TempPrestigeLvl = 2;
+    prestige().GetPrestigeWithAds();
+    EXPECT_TRUE(ads.shown.empty());
     AdsController::Instance->CurTypeAds = TypeAds::Prestige;
     AdsController::Instance->VideoRewardEnded();
     Frames(2);
-    EXPECT_EQ(prestige().PrestigeLvl, 2);
-    EXPECT_EQ(prestige().TempPrestigeLvl, 0);
+    EXPECT_EQ(prestige().PrestigeLvl, 0);
+    EXPECT_EQ(prestige().TempPrestigeLvl, 2);
 }
 
 }  // namespace
