@@ -19,6 +19,7 @@
 #include "device/data_lock.h"
 #include "device/local_notifications.h"
 #include "device/local_social.h"
+#include "device/purchase_dialog.h"
 #include "device/quit_signals.h"
 #include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
@@ -229,10 +230,13 @@ int PlayMain(int argc, const char* const* argv) {
     NoHaptics haptics;
     AdCard adCard;
     LocalAdNetwork ads(adCard, kAdLoadSeconds);
+    PurchaseDialog purchaseDialog;
+    const Culture culture = DeviceCulture();
+    LocalStore store(purchaseDialog, culture, kPlatformName);
     LocalNotifications notifications(clock, log, folder);
     LocalSocial social(log);
     LocalAnalytics analytics(log);
-    DeviceServices device{*prefs, clock, haptics, DeviceCulture(), &ads};
+    DeviceServices device{*prefs, clock, haptics, culture, &ads, &store};
     device.notifications = &notifications;
     device.social = &social;
     device.analytics = &analytics;
@@ -269,15 +273,23 @@ int PlayMain(int argc, const char* const* argv) {
         if (ending()) break;
 
         double delta = timer.Lap();
-        if (adCard.showing())
+        if (adCard.showing()) {
             ShowAdvertisement(engine, ads, adCard, delta, pausedForAd);
-        else
+        } else {
+            // The game plays on behind the purchase dialog, which takes every touch.
+            if (purchaseDialog.showing()) {
+                for (const PointerEvent& e : engine.input().pointerEvents())
+                    purchaseDialog.Pointer(e);
+                engine.input().ClearPointers();
+            }
             engine.RunFrame(delta);
+        }
         played += delta;
 
         painter.BeginFrame();
         RenderScene(engine.scene(), painter);
         adCard.Draw(painter);
+        purchaseDialog.Draw(painter);
         painter.EndFrame();
         if (options->screenshot && played >= options->after) {
             std::string why;

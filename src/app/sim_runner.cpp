@@ -23,6 +23,7 @@
 #include "device/local_ad_network.h"
 #include "device/local_notifications.h"
 #include "device/local_social.h"
+#include "device/local_store.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "platform/ui.h"
@@ -104,6 +105,7 @@ private:
     void Gyro(const Args& a);
     void ClockJump(const Args& a);
     void AdsCommand(const Args& a);
+    void StoreCommand(const Args& a);
     void LabelCommand(const Args& a);
     void Tree(const Args& a);
     void Notifications(const Args& a);
@@ -121,6 +123,8 @@ private:
     CountingHaptics haptics_;
     ScriptedAdPresenter adShowings_;
     LocalAdNetwork ads_{adShowings_, 0};
+    ScriptedPurchaseConfirmer purchaseAnswers_;
+    std::unique_ptr<LocalStore> store_;
     std::unique_ptr<LocalNotifications> notifications_;
     LocalSocial social_{log_};
     LocalAnalytics analytics_{log_};
@@ -149,11 +153,12 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out)
     } else
         prefs_ = std::make_unique<MemoryPrefsBackend>();
     ads_.SetReadyOverride(true);
+    const Culture culture = Culture::FromLocaleName(options.locale);
+    store_ = std::make_unique<LocalStore>(purchaseAnswers_, culture, kPlatformName);
     notifications_ = std::make_unique<LocalNotifications>(
         clock_, log_,
         options.dataDir ? std::filesystem::path(*options.dataDir) : std::filesystem::path());
-    DeviceServices device{*prefs_, clock_, haptics_, Culture::FromLocaleName(options.locale),
-                          &ads_};
+    DeviceServices device{*prefs_, clock_, haptics_, culture, &ads_, store_.get()};
     device.notifications = notifications_.get();
     device.social = &social_;
     device.analytics = &analytics_;
@@ -195,6 +200,8 @@ bool SimRun::Execute(const Args& a) {
     } else if (command == "clock") ClockJump(a);
     else if (command == "ads")
         AdsCommand(a);
+    else if (command == "store")
+        StoreCommand(a);
     else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
@@ -339,6 +346,27 @@ void SimRun::AdsCommand(const Args& a) {
         for (auto [name, result] : results)
             if (a[2] == name) {
                 adShowings_.result = result;
+                return;
+            }
+    }
+    throw ScriptError{std::string("usage: ") + usage};
+}
+
+void SimRun::StoreCommand(const Args& a) {
+    const char* usage = "store connect on | store connect off | store answer buy | cancel | fail";
+    if (a.size() != 3) throw ScriptError{std::string("usage: ") + usage};
+    if (a[1] == "connect" && (a[2] == "on" || a[2] == "off")) {
+        store_->SetConnects(a[2] == "on");
+        return;
+    }
+    if (a[1] == "answer") {
+        const std::pair<const char*, PurchaseAnswer> answers[] = {
+            {"buy", PurchaseAnswer::Buy},
+            {"cancel", PurchaseAnswer::Cancel},
+            {"fail", PurchaseAnswer::Fail}};
+        for (auto [name, answer] : answers)
+            if (a[2] == name) {
+                purchaseAnswers_.answer = answer;
                 return;
             }
     }

@@ -20,6 +20,8 @@ public:
     Ref<Label> costUpgradeLabel;
     Ref<Label> HowMuchLabel;
     int32_t Lvl = 0;
+    // A production rate that only the offline earnings read.
+    double coinProduction = 10;
 
     // The price of the level after `lvl` and the coins one tap pays at `lvl`, in single
     // precision; from level 120 on the price is past the float range, so no upgrade is left.

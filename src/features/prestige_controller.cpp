@@ -1,6 +1,15 @@
 #include "features/prestige_controller.h"
 
+#include <algorithm>
+
 #include "core/class_wide_state.h"
+#include "core/game_controller.h"
+#include "features/windows_controller.h"
+#include "platform/engine.h"
+#include "platform/float_text.h"
+#include "platform/state_writer.h"
+#include "services/ads_controller.h"
+#include "services/pref_texts.h"
 
 namespace bh {
 
@@ -8,6 +17,113 @@ Published<PrestigeController> PrestigeController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{PrestigeController::Instance};
+constexpr const char* kLvlKey = "PrestigeLvl";
+constexpr const char* kTimeKey = "PrestigeTime";
+constexpr const char* kTempLvlKey = "TempPrestigeLvl";
 }  // namespace
+
+void PrestigeController::DeclareOffers(OffersOf<PrestigeController>& offers) {
+    offers.Named("PrestigeController")
+        .Operation("GetPrestige", &PrestigeController::GetPrestige)
+        .Operation("GetPrestigeWithDiamond", &PrestigeController::GetPrestigeWithDiamond)
+        .Operation("GetPrestigeWithAds", &PrestigeController::GetPrestigeWithAds)
+        .Operation("RefreshUI", &PrestigeController::RefreshUI)
+        .Operation("LoadPrefs", &PrestigeController::LoadPrefs)
+        .Operation("SavePrefs", &PrestigeController::SavePrefs)
+        .State(&PrestigeController::WriteState);
+}
+
+void PrestigeController::WriteState(StateWriter& out) const {
+    out.Object("prestige", [&] {
+        out.Write("level", PrestigeLvl);
+        out.Write("temp", TempPrestigeLvl);
+        out.Write("time", PrestigeTime);
+    });
+}
+
+float PrestigeController::NextMultiplier() const {
+    return (static_cast<float>(PrestigeLvl) + static_cast<float>(TempPrestigeLvl)) / 100.0f + 1.0f;
+}
+
+void PrestigeController::LoadPrefs() {
+    PreferenceStore& prefs = engine().prefs();
+    Log& log = engine().log();
+    PrestigeLvl = ReadCountPref(prefs, kLvlKey, 0, 0, kHighestLevel, log);
+    PrestigeTime = ReadWholeSecondsPref(prefs, kTimeKey, 0, 0, PrestigeTimeMax - 1, log);
+    TempPrestigeLvl = ReadCountPref(prefs, kTempLvlKey, 0, 0, kHighestLevel, log);
+}
+
+void PrestigeController::SavePrefs() {
+    PreferenceStore& prefs = engine().prefs();
+    prefs.WriteInt(kLvlKey, PrestigeLvl);
+    prefs.WriteFloat(kTimeKey, PrestigeTime);
+    prefs.WriteInt(kTempLvlKey, TempPrestigeLvl);
+    prefs.Save();
+}
+
+void PrestigeController::RefreshUI() {
+    const std::string m = FloatText(NextMultiplier());
+    MainInfoLabel->text = "Start over more income. \nPrestige multiplier after reset: " + m + "x";
+    ButtonLabel->text = "PRESTIGE X" + m;
+}
+
+void PrestigeController::RefreshButtons() {
+    DiamondButton->color =
+        GameController::curDiamond >= kDiamondsNeeded ? ColorDiamondBt : ColorBtDisable;
+    VideoButton->color = AdsController::Instance->CanShowVideo() ? ColorVideoBt : ColorBtDisable;
+}
+
+Routine PrestigeController::UpdateTempPrestigeLvl() {
+    for (;;) {
+        co_await WaitSeconds{1};
+        PrestigeTime += 1;
+        if (PrestigeTime >= PrestigeTimeMax) {
+            TempPrestigeLvl = std::min(TempPrestigeLvl + 1, kHighestLevel);
+            PrestigeTime = 0;
+            RefreshUI();
+        }
+    }
+}
+
+void PrestigeController::GetPrestige() {
+    PrestigeLvl = std::min(PrestigeLvl + TempPrestigeLvl, kHighestLevel);
+    TempPrestigeLvl = 0;
+    RefreshUI();
+    // The erase and the banked level reach the device in one commit: a crash at any moment
+    // keeps either the old game or the new one with its level, never an empty store.
+    PreferenceStore& prefs = engine().prefs();
+    prefs.EraseAll();
+    prefs.WriteInt(kLvlKey, PrestigeLvl);
+    prefs.Save();
+    WindowsController::Instance->PanelOf(TypeWindow::Prestige)->CloseWindow();
+    engine().RequestSceneReload();
+}
+
+void PrestigeController::GetPrestigeWithDiamond() {
+    if (GameController::curDiamond < kDiamondsNeeded) return;
+    GameController::SubtractDiamond(kDiamondPrice);
+    GetPrestige();
+}
+
+void PrestigeController::GetPrestigeWithAds() {
+    if (AdsController::Instance->CanShowVideo())
+        AdsController::Instance->ShowVideo(TypeAds::Prestige);
+}
+
+void PrestigeController::OnStart() {
+    refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshButtons(); });
+    LoadPrefs();
+    RefreshUI();
+    RefreshButtons();
+    StartRoutine(UpdateTempPrestigeLvl());
+}
+
+void PrestigeController::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void PrestigeController::OnQuit() {
+    SavePrefs();
+}
 
 }  // namespace bh

@@ -30,8 +30,9 @@ void Engine::RunFrame(double real_delta) {
     time_.realSeconds += std::max(real_delta, 0.0);
     time_.gameSeconds += real * time_.scale;
 
-    // The ad network's reports come between frames, before this one's starts and calls.
+    // The services' reports come between frames, before this one's starts and calls.
     ads().Update(std::max(real_delta, 0.0));
+    store().Update(std::max(real_delta, 0.0));
     scene_->RunPendingStarts();
 
     fixedAccumulator_ += real * time_.scale;
@@ -55,6 +56,10 @@ void Engine::RunFrame(double real_delta) {
 
 void Engine::ReloadScene() {
     reloadRequested_ = false;
+    // The old scene goes while the store is still sealed, so nothing it does on its way out
+    // is kept either.
+    scene_->Unload();
+    prefs_.Unseal();
     scene_->Load(build_);
 }
 

@@ -31,6 +31,7 @@ struct DeviceServices {
     Haptics& haptics;
     Culture culture = Culture::Invariant();
     AdsService* ads = nullptr;  // none: no ad network
+    StoreService* store = nullptr;  // none: no in-app store
     NotificationService* notifications = nullptr;  // none: no reminders
     SocialService* social = nullptr;               // none: no social network
     AnalyticsService* analytics = nullptr;         // none: no statistics
@@ -56,6 +57,7 @@ public:
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
     AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
+    StoreService& store() { return device_.store ? *device_.store : noStore_; }
     NotificationService& notifications() {
         return device_.notifications ? *device_.notifications : noNotifications_;
     }
@@ -68,8 +70,13 @@ public:
     // Launch: builds the scene with `build`, creates its components and starts them.
     // No frame has run when it returns.
     void Launch(std::function<void(Scene&)> build);
-    // Loads the scene again from scratch at the end of the current frame.
-    void RequestSceneReload() { reloadRequested_ = true; }
+    // Loads the scene again from scratch at the end of the current frame. What the store
+    // holds now is what the new scene starts from: nothing the old one does until then
+    // (a pause saving every owner, a redraw writing its flag) reaches the store.
+    void RequestSceneReload() {
+        reloadRequested_ = true;
+        prefs_.Seal();
+    }
 
     // One frame of `real_delta` seconds of real time.
     void RunFrame(double real_delta);
@@ -97,6 +104,7 @@ private:
     UiEvents ui_;
     Atmosphere atmosphere_;
     NoAds noAds_;
+    NoStore noStore_;
     NoNotifications noNotifications_;
     NoSocial noSocial_;
     NoAnalytics noAnalytics_;

@@ -42,6 +42,10 @@ public:
     void AddScroll(float amount) { scroll_ += amount; }
     void EndFrame() {
         wentDown_.fill(false);
+        ClearPointers();
+    }
+    // What the pointer did goes to a dialog over the game instead.
+    void ClearPointers() {
         pointer_.clear();
         scroll_ = 0;
     }

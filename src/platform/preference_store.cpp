@@ -55,6 +55,7 @@ bool PreferenceStore::Contains(std::string_view key) const {
 }
 
 void PreferenceStore::Set(std::string_view key, PrefValue value) {
+    if (sealed_) return;
     values_.insert_or_assign(std::string(key), value);
     pending_.written.insert_or_assign(std::string(key), std::move(value));
 }
@@ -70,12 +71,14 @@ void PreferenceStore::WriteText(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::EraseAll() {
+    if (sealed_) return;
     values_.clear();
     pending_.written.clear();
     pending_.deleteAll = true;
 }
 
 bool PreferenceStore::Save() {
+    if (sealed_) return true;
     if (openPasses_ > 0) {
         saveRequested_ = true;
         return true;

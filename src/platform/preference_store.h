@@ -83,6 +83,10 @@ public:
     // for the next save. Inside a pass it returns true and the commit waits for the end
     // of the pass.
     bool Save();
+    // Until Unseal, writes, deletes and saves do nothing: a scene that is about to be loaded
+    // again must not write its old state into the store its successor starts from.
+    void Seal() { sealed_ = true; }
+    void Unseal() { sealed_ = false; }
 
     // The explicit saves made while a pass is open become one commit when the last open
     // pass closes, so that a notification every owner saves on (pause, focus, quit) reaches
@@ -114,6 +118,7 @@ private:
     PrefChanges pending_;
     int openPasses_ = 0;
     bool saveRequested_ = false;
+    bool sealed_ = false;
 };
 
 }  // namespace bh

@@ -6,6 +6,13 @@
 
 namespace bh {
 
+namespace {
+// Frame steps summed in single precision fall short of a whole wait by a rounding residue
+// (sixty steps of 1/60 s leave a little of one second), which would hold every wait one
+// frame too long; a wait this close to its end is over.
+constexpr float kWaitResidue = 1e-4f;
+}  // namespace
+
 Scheduler::~Scheduler() {
     for (auto& r : routines_) r.handle.destroy();
 }
@@ -94,7 +101,7 @@ void Scheduler::StepRoutines(float game_delta) {
             case WaitKind::Frame: resume = true; break;
             case WaitKind::Seconds:
                 p.remaining -= game_delta;
-                resume = p.remaining <= 0;
+                resume = p.remaining <= kWaitResidue;
                 break;
             case WaitKind::Until: resume = p.condition(); break;
             case WaitKind::None: break;
@@ -116,7 +123,7 @@ void Scheduler::StepDelayedCalls(float game_delta) {
             continue;
         }
         call.remaining -= game_delta;
-        if (call.remaining > 0) continue;
+        if (call.remaining > kWaitResidue) continue;
         // Move out first: the call may schedule or cancel others, which may grow the list.
         auto fn = std::move(call.fn);
         call.fn = nullptr;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bh {
 
@@ -119,6 +121,57 @@ public:
 class NoAnalytics final : public AnalyticsService {
 public:
     void Initialize() override {}
+};
+
+// A product of the in-app store, as the store describes it.
+struct StoreProduct {
+    std::string id;
+    std::string storeSpecificId;
+    bool availableToPurchase = false;
+    std::string localizedPriceString;  // the price in the player's currency, as the store writes it
+};
+
+// What the store reports. Reports come on the main thread, between frames.
+class StoreListener {
+public:
+    virtual ~StoreListener() = default;
+    virtual void OnInitialized() = 0;
+    virtual void OnInitializeFailed(std::string_view reason) = 0;
+    // A purchase went through; true when the game has taken it in, so the store may forget
+    // it. A purchase not taken in is reported again.
+    virtual bool OnProcessPurchase(const StoreProduct& product) = 0;
+    virtual void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) = 0;
+};
+
+// The in-app store: consumable products bought for real money.
+class StoreService {
+public:
+    virtual ~StoreService() = default;
+    // Connects, offering these consumable products; the outcome is reported.
+    virtual void Initialize(const std::vector<std::string>& consumable_ids) = 0;
+    virtual bool IsInitialized() const = 0;
+    // Where the reports go; one listener at a time, null for none.
+    virtual void SetListener(StoreListener* listener) = 0;
+    // The product of that identifier, or null.
+    virtual const StoreProduct* Find(std::string_view id) const = 0;
+    // Asks the player to buy it; the outcome is reported.
+    virtual void InitiatePurchase(const StoreProduct& product) = 0;
+    // The platform's name, as the restore of earlier purchases needs to know it.
+    virtual std::string_view PlatformName() const = 0;
+    // Called by the engine before each frame: the store answers and reports.
+    virtual void Update(double real_seconds) = 0;
+};
+
+// A device without a store: it never connects.
+class NoStore final : public StoreService {
+public:
+    void Initialize(const std::vector<std::string>&) override {}
+    bool IsInitialized() const override { return false; }
+    void SetListener(StoreListener*) override {}
+    const StoreProduct* Find(std::string_view) const override { return nullptr; }
+    void InitiatePurchase(const StoreProduct&) override {}
+    std::string_view PlatformName() const override { return "none"; }
+    void Update(double) override {}
 };
 
 }  // namespace bh

@@ -102,9 +102,11 @@ void BuildSpeedPopup(Node& canvas, X2SpeedController& speed) {
 
 void BuildRewardPopup(Node& canvas, WindowGetReward& reward) {
     // Over every other popup: the wheel's prize shows above the wheel.
-    Image& panel = AddImage(canvas, "WindowGetReward", {0, 0, 520, 420}, palette::kPanel, 20);
+    // A gold rim sets it apart from the popup it shows over.
+    Image& panel = AddImage(canvas, "WindowGetReward", {0, 0, 520, 420}, palette::kGold, 24);
     panel.node().SetRect({0, 0}, {520, 420});
     panel.shadow = true;
+    AddImage(panel.node(), "face", {6, 6, 508, 408}, palette::kPanelEdge, 20).takesTouches = false;
     panel.node().scale = {0, 0, 0};
     reward.WindowPanel = &panel.node();
     reward.IcoSprite = &AddIcon(panel.node(), "IcoSprite", {190, 36, 140, 140}, CoinSprite());

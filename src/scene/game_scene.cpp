@@ -9,7 +9,10 @@
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "features/call_window_button.h"
+#include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
+#include "features/offline_earn.h"
+#include "features/lucky_wheel_controller.h"
 #include "features/prestige_controller.h"
 #include "features/settings_window.h"
 #include "features/time_travel_controller.h"
@@ -30,6 +33,7 @@
 #include "services/loader.h"
 #include "services/push_controller.h"
 #include "services/social_controller.h"
+#include "services/in_app_manager.h"
 #include "services/pool_manager.h"
 #include "shop/booster_controller.h"
 #include "shop/equip_controller.h"
@@ -98,13 +102,16 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& producer = managers.Attach<GetMoney>();
     managers.Attach<SoundController>();
     managers.Attach<AdsController>();
-    managers.Attach<PrestigeController>();
+    auto& prestige = managers.Attach<PrestigeController>();
+    auto& offline = managers.Attach<OfflineEarn>();
     managers.Attach<GunController>();  // the kicks come from the display's own list
     auto& weapons = managers.Attach<WeaponController>();
     auto& equipment = managers.Attach<EquipController>();
     managers.Attach<BoosterController>();
     auto& travel = managers.Attach<TimeTravelController>();
     auto& speed = managers.Attach<X2SpeedController>();
+    auto& fortune = managers.Attach<FortuneWheelController>();
+    auto& lucky = managers.Attach<LuckyWheelController>();
     auto& windows = managers.Attach<WindowsController>();
     auto& pools = managers.Attach<PoolSetup>();
     auto& loader = managers.Attach<Loader>();
@@ -184,11 +191,16 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.PanelForContainers = shop.lists[1];
     equipment.PanelForContainers = shop.lists[2];
     BuildBoosterRows(*shop.lists[3]);
+    BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
     Window& settings =
         BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     frame_rate_toggle.Bind(*settings.node().FindComponent<SettingsWindow>(), "ToggleFrameRate");
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
+    BuildPrestigePopup(canvas, prestige);
+    BuildOfflinePopup(canvas, offline);
+    lucky.Wheel = &BuildFortuneWheelPopup(canvas, fortune);
+    lucky.CountFreeSpin = 3;
     // The announcements come over every popup.
     BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
     BuildPrizePopup(canvas, managers.Attach<GetPrize>());

@@ -2,6 +2,7 @@
 // bar, and the round close button "W/Close" at its top-right corner.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "features/type_window.h"
@@ -14,7 +15,8 @@ class Window;
 inline constexpr float kPopupWidth = 600;
 
 // The panel of popup `type`, named as the kind, under `canvas`, `height` tall, with its
-// Window component registered under the kind.
-Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title, float height);
+// Window component (`window`, a plain Window when none) registered under the kind.
+Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title, float height,
+                        std::unique_ptr<Window> window = nullptr);
 
 }  // namespace bh

@@ -15,8 +15,12 @@ namespace bh {
 class Button;
 class CheatPanel;
 class EquipContainer;
+class FortuneWheelController;
 class GetMoney;
 class GetPrize;
+class InAppManager;
+class OfflineEarn;
+class PrestigeController;
 class TimeTravelController;
 class WindowGetReward;
 class X2SpeedController;
@@ -64,6 +68,10 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel);
 void BuildSpeedPopup(Node& canvas, X2SpeedController& speed);
 void BuildRewardPopup(Node& canvas, WindowGetReward& reward);
 void BuildPrizePopup(Node& canvas, GetPrize& prize);
+void BuildPrestigePopup(Node& canvas, PrestigeController& prestige);
+void BuildOfflinePopup(Node& canvas, OfflineEarn& offline);
+// The fortune wheel's popup; returns the lucky wheel's node, at the wheel's hub.
+Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel);
 // A popup's primary buttons: green with a play sign for "watch a video", cyan with a
 // diamond for "pay in diamonds".
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);
@@ -73,14 +81,16 @@ Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
 void ShowVideoAvailability(Button& button, const Node& popup);
 
 // The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
-// kicks, weapons, equipment, boosters.
-inline constexpr int kShopTabCount = 4;
+// kicks, weapons, equipment, boosters, currency packs.
+inline constexpr int kShopTabCount = 5;
 struct ShopPanels {
     Node* lists[kShopTabCount] = {};
 };
 ShopPanels BuildShopPopup(Node& canvas);
 // The four booster rows, under their list panel.
 void BuildBoosterRows(Node& list);
+// The seven currency pack rows and the restore button, under their list panel.
+void BuildPackRows(Node& list, InAppManager& store);
 
 // The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
 // chooses).

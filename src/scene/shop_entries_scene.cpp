@@ -1,10 +1,13 @@
 // The rows of the shop's lists: the kick and item entry templates, and the booster rows.
 // Every row is 560 × 150: the icon with its shadow on the left, the name and figures in the
 // middle, the buy button on the right.
+#include "scene/art.h"
 #include "scene/gear_art.h"
 #include "scene/palette.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_builder.h"
+#include "services/in_app_buy_button.h"
+#include "services/in_app_manager.h"
 #include "shop/booster_ui_container.h"
 #include "shop/equip_ui_container.h"
 #include "shop/upgrade_container.h"
@@ -162,6 +165,60 @@ void BuildBoosterRows(Node& list) {
         c.buy_button_active_color = palette::kSuccess;
         c.buy_button_nonActive_color = palette::kDisabled;
     }
+}
+
+void BuildPackRows(Node& list, InAppManager& store) {
+    using Item = InAppBuyButton::ItemType;
+    struct Look {
+        Item item;
+        const char* title;
+        bool coins, diamonds;
+    };
+    const Look rows[] = {
+        {Item::coinsPack1, "100,000 Coins", true, false},
+        {Item::coinsPack2, "3,000,000 Coins", true, false},
+        {Item::coinsPack3, "90,000,000 Coins", true, false},
+        {Item::diamondPack1, "150 Diamonds", false, true},
+        {Item::diamondPack2, "750 Diamonds", false, true},
+        {Item::diamondPack3, "3,500 Diamonds", false, true},
+        {Item::megapack, "Mega Pack\n<size=20>3,500 Diamonds + 100,000,000 Coins</size>", true,
+         true},
+    };
+    for (const Look& look : rows) {
+        const std::string name(InAppBuyButton::kItemNames[size_t(look.item)]);
+        Node& row = list.AddChild(MakeRow("Pack_" + name));
+        // A pile of coins, a gem, or both side by side for the mega pack.
+        float x = 14;
+        for (auto [shown, sprite] :
+             {std::pair{look.coins, &CoinSprite()}, std::pair{look.diamonds, &DiamondSprite()}}) {
+            if (!shown) continue;
+            const float size = look.coins && look.diamonds ? 70 : 110;
+            Image& icon =
+                AddImage(row, "icon", {x, (kEntryHeight - size) / 2, size, size}, Color::White());
+            icon.sprite = sprite;
+            icon.takesTouches = false;
+            x += size - 10;
+        }
+        Label& title = EntryText(row, "name_label", {146, 20, 240, 110}, 26, palette::kText, true);
+        title.text = look.title;
+        Button& buy = AddButton(row, "InAppBuyButton_" + name, {kButtonX, 25, kButtonWidth, 100},
+                                palette::kGold, "BUY", 28);
+        auto& pack = buy.node().Attach<InAppBuyButton>();
+        pack.curItem = look.item;
+        buy.Bind(pack, "ClickBy");
+        Node& price = buy.node().Child(0);
+        price.SetName("priceLabel");
+        pack.priceLabel = price.FindComponent<Label>();
+        pack.priceLabel->color = palette::kNight;
+        pack.priceLabel->shrinkToFit = true;
+    }
+    Node& restore_row = AddBox(list, "Restore", {0, 0, kEntryWidth, 100});
+    restore_row.SetRect({0, 0}, {kEntryWidth, 100}, {0.5f, 0}, {0.5f, 0.5f});
+    Button& restore =
+        AddButton(restore_row, "InAppManager.RestoreClick", {kEntryWidth / 2 - 160, 10, 320, 80},
+                  palette::kPanelEdge, "Restore purchases", 24);
+    restore.Bind(store, "RestoreClick");
+    store.restoreBt = &restore.node();
 }
 
 }  // namespace bh

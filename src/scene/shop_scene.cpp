@@ -4,6 +4,7 @@
 #include "features/choise_category_controller.h"
 #include "features/window.h"
 #include "platform/ui.h"
+#include "scene/art.h"
 #include "scene/gear_art.h"
 #include "scene/palette.h"
 #include "scene/popup_scene.h"
@@ -19,6 +20,7 @@ constexpr float kTabsTop = 104;
 constexpr float kTabHeight = 92;
 constexpr float kListTop = kTabsTop + kTabHeight + 14;
 constexpr float kListHeight = kPanelHeight - kListTop - 20;
+constexpr int kPacksTab = 4;
 
 struct TabLook {
     const char* panel;
@@ -30,6 +32,8 @@ constexpr TabLook kTabs[kShopTabCount] = {
     {"WeaponPanel", "Weapons", CategoryButton::Category::Magic},
     {"EquipPanel", "Equipment", CategoryButton::Category::Equip},
     {"BoosterPanel", "Boosters", CategoryButton::Category::Upgrade},
+    // Nothing reads a tab's category; the packs share the boosters' "Upgrade".
+    {"PackPanel", "Packs", CategoryButton::Category::Upgrade},
 };
 
 CategoryButton& AddTab(Node& panel, int index, Rect box) {
@@ -45,7 +49,7 @@ CategoryButton& AddTab(Node& panel, int index, Rect box) {
     tab.NameLabel->shrinkToFit = true;
     Image& icon =
         AddImage(button.node(), "CategoryIcon", {box.w / 2 - 27, 6, 54, 54}, Color::White());
-    icon.sprite = &CategoryIcon(index);
+    icon.sprite = index == kPacksTab ? &DiamondSprite() : &CategoryIcon(index);
     icon.takesTouches = false;
     tab.CategoryIcon = &icon;
     tab.CurCategory = kTabs[index].category;

@@ -1,6 +1,7 @@
 #include "services/ads_controller.h"
 
 #include "core/class_wide_state.h"
+#include "features/fortune_wheel_controller.h"
 #include "features/time_travel_controller.h"
 #include "features/x2_speed_controller.h"
 #include "platform/engine.h"
@@ -66,8 +67,7 @@ void AdsController::ShowInterstitial() {
 
 void AdsController::VideoRewardEnded() {
     switch (CurTypeAds) {
-        case TypeAds::Prestige:
-            break;
+        case TypeAds::Prestige: break;  // the prestige popup never offers its video
         case TypeAds::x2Speed:
             if (X2SpeedController::Instance) X2SpeedController::Instance->GetReward();
             break;
@@ -75,7 +75,8 @@ void AdsController::VideoRewardEnded() {
             if (TimeTravelController::Instance) TimeTravelController::Instance->GetReward();
             break;
         case TypeAds::FreeSpin:
-            break;  // the fortune wheel's turn
+            if (FortuneWheelController::Instance) FortuneWheelController::Instance->TurnWheel();
+            break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/ascii.h"
+#include "platform/float_text.h"
 #include "platform/local_date_time.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -152,6 +153,19 @@ int32_t ReadCountPref(const PreferenceStore& prefs, std::string_view key, int32_
         log.Write(std::string(key) + ": stored " + std::to_string(stored) + " is outside " +
                   std::to_string(lowest) + " to " + std::to_string(highest) + "; reading " +
                   std::to_string(value));
+    }
+    return value;
+}
+
+float ReadWholeSecondsPref(const PreferenceStore& prefs, std::string_view key, float fallback,
+                           float lowest, float highest, Log& log) {
+    const float stored = prefs.ReadFloat(key, fallback);
+    const float value =
+        std::isnan(stored) ? fallback : std::clamp(std::floor(stored), lowest, highest);
+    if (value != stored) {
+        log.Write(std::string(key) + ": stored " + FloatText(stored) +
+                  " is not whole seconds from " + FloatText(lowest) + " to " + FloatText(highest) +
+                  "; reading " + FloatText(value));
     }
     return value;
 }

@@ -49,5 +49,10 @@ std::optional<double> ReadDatePref(const PreferenceStore& prefs, std::string_vie
 // the game can reach, with one log line when it lay outside.
 int32_t ReadCountPref(const PreferenceStore& prefs, std::string_view key, int32_t fallback,
                       int32_t lowest, int32_t highest, Log& log);
+// The float under `key` (`fallback` when absent) as whole seconds in [lowest, highest]: a
+// fraction is dropped, a value outside is brought to the nearer end and one that is not a
+// number reads as `fallback`, each with one log line.
+float ReadWholeSecondsPref(const PreferenceStore& prefs, std::string_view key, float fallback,
+                           float lowest, float highest, Log& log);
 
 }  // namespace bh

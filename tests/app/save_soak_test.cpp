@@ -188,5 +188,45 @@ TEST(SaveSoak, EveryShopPressKeepsWhatItBoughtWithWhatItCost) {
     }
 }
 
+TEST(SaveSoak, APrestigeKeepsTheOldGameOrTheNewOneWithItsBankedLevel) {
+    TempDir dir;
+    // The reset, the new scene starting, and a pause in which the new game saves.
+    const std::string reset = "call PrestigeController.GetPrestige\nwait 1\npause\nresume\n";
+    std::mt19937 random(11);
+    int kept_old = 0, kept_new = 0;
+    for (int cycle = 0, cycles = SoakCycles(20); cycle < cycles; ++cycle) {
+        const fs::path data = dir.path() / ("prestige" + std::to_string(cycle));
+        {
+            Log log;
+            ASSERT_TRUE(SqlitePrefsBackend::Open(data, log)->Commit(
+                {.written = {{"curMoney", std::string("123456")},
+                             {"CurCountDiamond", int32_t{50}},
+                             {"LvlEnemy", int32_t{7}},
+                             {"PrestigeLvl", int32_t{2}},
+                             {"TempPrestigeLvl", int32_t{3}}}}));
+        }
+        RunAndKill(data, reset, useconds_t(random() % 4000));
+        const PrefMap saved = SavedIn(data);
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        ASSERT_TRUE(saved.contains("PrestigeLvl"));
+        if (Saved<int32_t>(saved, "PrestigeLvl", 0) == 2) {
+            ++kept_old;
+            EXPECT_EQ(Saved<std::string>(saved, "curMoney", ""), "123456");
+            EXPECT_EQ(Saved<int32_t>(saved, "CurCountDiamond", 0), 50);
+            EXPECT_EQ(Saved<int32_t>(saved, "LvlEnemy", 0), 7);
+            EXPECT_EQ(Saved<int32_t>(saved, "TempPrestigeLvl", 0), 3);
+        } else {
+            ++kept_new;
+            EXPECT_EQ(Saved<int32_t>(saved, "PrestigeLvl", 0), 5);
+            EXPECT_EQ(Saved<std::string>(saved, "curMoney", "5"), "5");
+            EXPECT_EQ(Saved<int32_t>(saved, "CurCountDiamond", 0), 0);
+            EXPECT_EQ(Saved<int32_t>(saved, "LvlEnemy", 1), 1);
+            EXPECT_EQ(Saved<int32_t>(saved, "TempPrestigeLvl", 0), 0);
+        }
+        fs::remove_all(data);
+    }
+    std::printf("prestige killed: %d kept the old game, %d the new one\n", kept_old, kept_new);
+}
+
 }  // namespace
 }  // namespace bh::test

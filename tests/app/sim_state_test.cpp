@@ -30,12 +30,12 @@ using SimStateTest = GameTest;
 
 TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     auto state = StateJson(engine);
-    EXPECT_EQ(
-        Keys(state),
-        (Names{"time",    "coins",       "diamonds",  "damage",      "hit",          "canAttack",
-               "mult",    "openedKicks", "enemy",     "environment", "manual",       "kicks",
-               "weapons", "weapon",      "equipment", "hat",         "coefficients", "boosters",
-               "x2",      "timeTravel",  "windows",   "cheatPanel"}));
+    EXPECT_EQ(Keys(state),
+              (Names{"time",     "coins",        "diamonds",   "damage",       "hit",
+                     "canAttack", "mult",        "openedKicks", "enemy",       "environment",
+                     "manual",   "kicks",        "weapons",    "weapon",       "equipment",
+                     "hat",      "coefficients", "boosters",   "fortuneWheel", "luckyWheel",
+                     "prestige", "x2",           "timeTravel", "offline",      "windows",    "cheatPanel"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);
@@ -44,7 +44,9 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     EXPECT_EQ(Keys(state["windows"]), (Names{"FortuneWheel", "X2_Speed", "Prestige", "OfflineEarn",
                                              "TimeTravel", "Shop", "Settings"}));
     EXPECT_EQ(state["windows"]["Shop"], 0.0);
-    EXPECT_EQ(state["windows"]["Prestige"], nullptr);  // no such panel in the scene
+    scene().Destroy(*scene().Find("Canvas/Prestige"));
+    Frames(1);
+    EXPECT_EQ(StateJson(engine)["windows"]["Prestige"], nullptr);  // no such panel any more
 
     // Ahead of everything in the tree, still in its place in the object.
     scene().Find("GameManager")->Attach<Extra>();

@@ -30,13 +30,13 @@ protected:
 };
 
 TEST_F(CategoryTabsTest, TheShopOpensOnTheKicksAndEachTabShowsItsOwnList) {
-    ASSERT_EQ(tabs().AllCategoryButton.size(), 4u);
+    ASSERT_EQ(tabs().AllCategoryButton.size(), 5u);
     ExpectSelected(0);
     EXPECT_EQ(Panel(1).ChildCount(), 9u);  // the weapon entries
     EXPECT_EQ(Panel(3).ChildCount(), 4u);  // the booster rows
     WindowsController::Instance->OpenWindow(TypeWindow::Shop);
     Frames(30);
-    for (int i : {2, 1, 3, 0}) {
+    for (int i : {2, 1, 4, 3, 0}) {
         Click(("CategoryButton_" + std::to_string(i)).c_str());
         ExpectSelected(i);
     }

@@ -45,7 +45,9 @@ TEST_F(WindowsTest, TheShopButtonOpensAndTheCloseButtonClosesIt) {
 
 TEST_F(WindowsTest, PanelsRegisterUnderTheirKindWhileTheyLive) {
     EXPECT_EQ(windows().PanelOf(TypeWindow::Shop)->node().name(), "Shop");
-    EXPECT_EQ(windows().PanelOf(TypeWindow::Prestige), nullptr);  // not in this scene
+    scene().Destroy(*scene().Find("Canvas/Prestige"));
+    Frames(1);
+    EXPECT_EQ(windows().PanelOf(TypeWindow::Prestige), nullptr);  // no longer in the scene
     EXPECT_EQ(windows().PanelOf(static_cast<TypeWindow>(9)), nullptr);
 
     // A popup added later: its kind is all the wiring it needs.

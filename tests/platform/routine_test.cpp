@@ -46,6 +46,29 @@ TEST_F(RoutineTest, WaitsForAFrameForSecondsAndForAConditionOnGameTime) {
     EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
 
+TEST_F(RoutineTest, ARepeatedOneSecondWaitTakesOneSecondOfFramesAtEveryRate) {
+    // Frame steps summed in single precision leave a rounding residue of the second.
+    for (int fps : {30, 50, 60, 144}) {
+        SCOPED_TRACE(fps);
+        int ticks = 0, calls = 0;
+        auto every_second = [](int& n) -> Routine {
+            for (;;) {
+                co_await WaitSeconds{1};
+                ++n;
+            }
+        };
+        host->StartRoutine(every_second(ticks));
+        host->CallAfter("Once", 1, [&calls] { ++calls; });
+        Frames(1, 1.0 / fps);  // begun outside a frame: counted from the next one
+        Frames(fps, 1.0 / fps);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(ticks, 1);
+        Frames(fps * 59, 1.0 / fps);
+        EXPECT_EQ(ticks, 60);
+        host->StopAllRoutines();
+    }
+}
+
 TEST_F(RoutineTest, RoutinesAndDelayedCallsEndWithTheirComponent) {
     int ticks = 0, calls = 0;
     auto forever = [](int& n) -> Routine {

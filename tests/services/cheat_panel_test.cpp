@@ -26,6 +26,7 @@ struct TouchCase {
     const char* what;
     std::vector<std::pair<int, double>> holds;  // fingers, seconds
     bool opens;
+    friend void PrintTo(const TouchCase& c, std::ostream* out) { *out << c.what; }
 };
 
 class CheatPanelTouches : public CheatPanelTest, public ::testing::WithParamInterface<TouchCase> {};

@@ -1,0 +1,178 @@
+#include "features/fortune_wheel_controller.h"
+
+#include <limits>
+#include <string>
+
+#include "core/class_wide_state.h"
+#include "core/game_controller.h"
+#include "core/ui_controller.h"
+#include "features/time_travel_controller.h"
+#include "features/window_get_reward.h"
+#include "features/windows_controller.h"
+#include "platform/engine.h"
+#include "platform/float_text.h"
+#include "platform/state_writer.h"
+#include "services/ads_controller.h"
+#include "services/pref_texts.h"
+
+namespace bh {
+
+Published<FortuneWheelController> FortuneWheelController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{FortuneWheelController::Instance};
+constexpr const char* kCountKey = "CountFreeSpin";
+constexpr float kCloseSeconds = 0.2f;
+
+// Spins won never wrap round into a negative count, however many a save claims.
+int32_t WithMoreSpins(int32_t count, int32_t more) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    return count > kMost - more ? kMost : count + more;
+}
+}  // namespace
+
+void FortuneWheelController::DeclareOffers(OffersOf<FortuneWheelController>& offers) {
+    offers.Named("FortuneWheelController")
+        .Operation("LoadPrefs", &FortuneWheelController::LoadPrefs)
+        .Operation("SavePrefs", &FortuneWheelController::SavePrefs)
+        .Operation("RefreshUI", &FortuneWheelController::RefreshUI)
+        .Operation("OpenWindow", &FortuneWheelController::OpenWindow)
+        .Operation("CloseWindow", &FortuneWheelController::CloseWindow)
+        .Operation("Spin", &FortuneWheelController::Spin)
+        .Operation("SpinWithAds", &FortuneWheelController::SpinWithAds)
+        .Operation("TurnWheel", &FortuneWheelController::TurnWheel)
+        .Operation("GiveAwardByAngle", &FortuneWheelController::GiveAwardByAngle)
+        .State(&FortuneWheelController::WriteState);
+}
+
+void FortuneWheelController::WriteState(StateWriter& out) const {
+    out.Object("fortuneWheel", [&] {
+        out.Write("freeSpins", CountFreeSpin);
+        out.Write("turning", _isStarted);
+        out.Write("angle", _startAngle);
+    });
+}
+
+void FortuneWheelController::LoadPrefs() {
+    CountFreeSpin = ReadCountPref(engine().prefs(), kCountKey, 3, 0,
+                                  std::numeric_limits<int32_t>::max(), engine().log());
+}
+
+void FortuneWheelController::SavePrefs() {
+    engine().prefs().WriteInt(kCountKey, CountFreeSpin);
+    engine().prefs().Save();
+}
+
+void FortuneWheelController::RefreshUI() {
+    FreeSpinBtLabel->text = "FREE SPIN \n<size=12> STILL HAVE " + std::to_string(CountFreeSpin);
+}
+
+void FortuneWheelController::OpenWindow() {
+    UiController::Instance->mainCanvas->SetActiveFlag(false);
+    stateOpenIt = true;
+    RefreshUI();
+}
+
+void FortuneWheelController::CloseWindow() {
+    UiController::Instance->mainCanvas->SetActiveFlag(true);
+    engine().tweens().Scale(*fortunePanel, {0, 0, 0}, {kCloseSeconds});
+    WindowsController::Instance->HideBackground();
+    stateOpenIt = false;
+}
+
+void FortuneWheelController::Spin() {
+    // A press while the wheel turns would throw away the prize it is turning onto.
+    if (CountFreeSpin > 0 && !_isStarted) {
+        CountFreeSpin -= 1;
+        TurnWheel();
+    }
+    RefreshUI();
+}
+
+void FortuneWheelController::SpinWithAds() {
+    // A video watched while the wheel turns would pay for nothing.
+    if (_isStarted) return;
+    AdsController::Instance->ShowVideo(TypeAds::FreeSpin);
+}
+
+void FortuneWheelController::TurnWheel() {
+    if (_isStarted) return;  // the running turn keeps its prize
+    engine().log().Write("assa");
+    _currentLerpRotationTime = 0;
+    _sectorsAngles = wheel::kSectorAngles;
+    int sector = engine().random().Range(0, wheel::kSectorCount);
+    _isStarted = true;
+    _finalAngle = wheel::FinalAngle(_sectorsAngles[sector]);
+}
+
+void FortuneWheelController::GiveAwardByAngle() {
+    engine().log().Write(FloatText(_startAngle));
+    struct Prize {
+        float angle;
+        const char* line;
+        TypeReward type;
+        double amount;
+    };
+    const Prize prizes[] = {
+        {-22.5f, " 10 000 coin ", TypeReward::Coins, 10000},
+        {-68, " 5 diam ", TypeReward::Diamonds, 5},
+        {-112, " 2 spin ", TypeReward::Spin, 2},
+        {-157, " 35 diam ", TypeReward::Diamonds, 35},
+        {-202, " +spin ", TypeReward::Spin, 1},
+        {-246, " 5 diam ", TypeReward::Diamonds, 5},
+        {-290, " 60 sec time trevel ", TypeReward::TimeTrevel, 0},
+        {-337, " 10 diam ", TypeReward::Diamonds, 10},
+    };
+    for (const Prize& prize : prizes) {
+        if (_startAngle != prize.angle) continue;
+        engine().log().Write(prize.line);
+        double amount = prize.type == TypeReward::TimeTrevel
+                            ? TimeTravelController::Instance->GetRewardValue()
+                            : prize.amount;
+        WindowGetReward::Instance->ShowWindow(prize.type, amount);
+        switch (prize.type) {
+            case TypeReward::Coins:
+            case TypeReward::TimeTrevel:
+                GameController::AddMoney(amount);
+                break;
+            case TypeReward::Diamonds:
+                GameController::AddDiamond(static_cast<int32_t>(amount));
+                break;
+            case TypeReward::Spin:
+                CountFreeSpin = WithMoreSpins(CountFreeSpin, static_cast<int32_t>(amount));
+                break;
+            case TypeReward::X2Speed:
+                break;
+        }
+        break;
+    }
+    RefreshUI();
+}
+
+void FortuneWheelController::OnStart() {
+    LoadPrefs();
+    RefreshUI();
+}
+
+void FortuneWheelController::OnFrame() {
+    if (!_isStarted) return;
+    _currentLerpRotationTime += engine().time().gameDelta;
+    if (_currentLerpRotationTime > wheel::kTurnSeconds) {
+        _currentLerpRotationTime = wheel::kTurnSeconds;
+        _isStarted = false;
+        _startAngle = wheel::RestAngle(_finalAngle);
+        GiveAwardByAngle();
+    }
+    float angle = wheel::AngleAt(_startAngle, _finalAngle, _currentLerpRotationTime);
+    Circle->eulerDegrees = {0, 0, angle};
+}
+
+void FortuneWheelController::OnPause(bool paused) {
+    if (paused) SavePrefs();
+}
+
+void FortuneWheelController::OnQuit() {
+    SavePrefs();
+}
+
+}  // namespace bh

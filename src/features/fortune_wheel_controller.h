@@ -1,0 +1,54 @@
+// The fortune wheel: a spin costs a free spin or a rewarded video, turns the wheel onto one
+// of eight prizes over 4 s of game time, and the prize is announced and granted when it
+// stops. The player starts with 3 free spins; the wheel itself can give more.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "features/wheel_turn.h"
+#include "platform/published.h"
+#include "platform/ui.h"
+
+namespace bh {
+
+class FortuneWheelController : public ComponentOf<FortuneWheelController> {
+public:
+    static Published<FortuneWheelController> Instance;
+
+    Ref<Node> Circle;
+    bool stateOpenIt = false;
+    int32_t CountFreeSpin = 3;
+    Ref<Node> fortunePanel;
+    Ref<Label> FreeSpinBtLabel;
+
+    void LoadPrefs();
+    void SavePrefs();
+    void RefreshUI();
+    void OpenWindow();
+    void CloseWindow();
+    void Spin();
+    void SpinWithAds();
+    void TurnWheel();
+    void GiveAwardByAngle();
+
+    bool turning() const { return _isStarted; }
+    float restingAngle() const { return _startAngle; }
+
+    void OnStart() override;
+    void OnFrame() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+    static void DeclareOffers(OffersOf<FortuneWheelController>& offers);
+    void WriteState(StateWriter& out) const;
+
+private:
+    bool _isStarted = false;
+    std::array<float, wheel::kSectorCount> _sectorsAngles{};
+    float _finalAngle = 0;
+    float _startAngle = 0;
+    float _currentLerpRotationTime = 0;
+};
+
+}  // namespace bh

@@ -1,0 +1,92 @@
+#include "features/lucky_wheel_controller.h"
+
+#include <cmath>
+
+#include "core/class_wide_state.h"
+#include "platform/engine.h"
+#include "platform/float_text.h"
+#include "platform/state_writer.h"
+
+namespace bh {
+
+Published<LuckyWheelController> LuckyWheelController::Instance;
+
+namespace {
+const ClassWideFields kClassWide{LuckyWheelController::Instance};
+constexpr const char* kCountKey = "CountFreeSpin";
+
+// The turn of the node's parents: the world turn of a flat node is its own plus theirs.
+float ParentsTurn(const Node& node) {
+    float turn = 0;
+    for (const Node* up = node.parent(); up; up = up->parent()) turn += up->eulerDegrees.z;
+    return turn;
+}
+}  // namespace
+
+void LuckyWheelController::DeclareOffers(OffersOf<LuckyWheelController>& offers) {
+    offers.Named("LuckyWheelController")
+        .Operation("TurnWheel", &LuckyWheelController::TurnWheel)
+        .Operation("StartSpin", &LuckyWheelController::StartSpin)
+        .Operation("GiveAwardByAngle", &LuckyWheelController::GiveAwardByAngle)
+        .State(&LuckyWheelController::WriteState);
+}
+
+void LuckyWheelController::WriteState(StateWriter& out) const {
+    out.Object("luckyWheel", [&] {
+        out.Write("freeSpins", CountFreeSpin);
+        out.Write("turning", _isStarted);
+    });
+}
+
+void LuckyWheelController::TurnWheel() {
+    if (_isStarted || CountFreeSpin <= 0) return;
+    CountFreeSpin -= 1;
+    engine().prefs().WriteInt(kCountKey, CountFreeSpin);
+    engine().prefs().Save();
+    StartSpin();
+}
+
+void LuckyWheelController::StartSpin() {
+    _currentLerpRotationTime = 0;
+    _sectorsAngles = wheel::kSectorAngles;
+    int sector = engine().random().Range(0, wheel::kSectorCount);
+    _finalAngle = wheel::FinalAngle(_sectorsAngles[sector]);
+    engine().log().Write("randomFinalAngle_" + FloatText(wheel::RestAngle(_finalAngle)));
+    _isStarted = true;
+}
+
+void LuckyWheelController::GiveAwardByAngle() {
+    engine().log().Write(std::to_string(static_cast<int>(_startAngle)));
+}
+
+void LuckyWheelController::OnStart() {
+    startAngle = Wheel->eulerDegrees;
+    startAngle.z += ParentsTurn(*Wheel);
+}
+
+void LuckyWheelController::OnFixedStep() {
+    bool pressed = engine().input().WentDown(Key::Digit5) && !keyTaken_;
+    if (pressed || keyPending_) {
+        keyTaken_ = pressed;
+        keyPending_ = false;
+        StartSpin();
+    }
+    if (!_isStarted) return;
+    _currentLerpRotationTime += engine().time().fixedDelta;
+    if (_currentLerpRotationTime > wheel::kTurnSeconds) {
+        _currentLerpRotationTime = wheel::kTurnSeconds;
+        _isStarted = false;
+        _startAngle = wheel::RestAngle(_finalAngle);
+        engine().log().Write(FloatText(_startAngle) + " " + FloatText(_finalAngle));
+    }
+    float angle = wheel::AngleAt(_startAngle, _finalAngle, _currentLerpRotationTime);
+    Wheel->eulerDegrees = {startAngle.x, startAngle.y, angle - ParentsTurn(*Wheel)};
+}
+
+void LuckyWheelController::OnFrame() {
+    // The frame's fixed steps have run: a press none of them took waits for the next one.
+    if (engine().input().WentDown(Key::Digit5) && !keyTaken_) keyPending_ = true;
+    keyTaken_ = false;
+}
+
+}  // namespace bh

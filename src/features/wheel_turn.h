@@ -1,0 +1,35 @@
+// What the fortune wheel and the lucky wheel share: eight prize sectors, and a turn of about
+// five whole turns toward negative angles that starts and stops smoothly over 4 s.
+#pragma once
+
+#include <array>
+#include <cmath>
+
+#include "platform/easing.h"
+
+namespace bh::wheel {
+
+// The middle of each sector, in degrees, in prize order.
+inline constexpr std::array<float, 8> kSectorAngles{22.5f, 68, 112, 157, 202, 246, 290, 337};
+inline constexpr int kSectorCount = static_cast<int>(kSectorAngles.size());
+inline constexpr float kTurnSeconds = 4;
+
+// The angle a turn onto a sector in the middle `sector_angle` ends at: five whole turns
+// past it.
+inline float FinalAngle(float sector_angle) {
+    return -(sector_angle + 1800);
+}
+
+// Where the wheel rests after a turn to `final_angle`: what is left of it after whole
+// turns, with its sign, so a turn onto 22.5 rests at -22.5.
+inline float RestAngle(float final_angle) {
+    return std::fmod(final_angle, 360.0f);
+}
+
+// The wheel's angle `elapsed` seconds into a turn from `start` to `final_angle`.
+inline float AngleAt(float start, float final_angle, float elapsed) {
+    float eased = Evaluate(Ease::Smootherstep, elapsed / kTurnSeconds);
+    return start + (final_angle - start) * eased;
+}
+
+}  // namespace bh::wheel

@@ -1,0 +1,52 @@
+#include "services/in_app_buy_button.h"
+
+#include "platform/engine.h"
+#include "services/in_app_manager.h"
+
+namespace bh {
+
+namespace {
+struct Row {
+    const std::string* id;
+    void (*buy)();
+};
+const Row kRows[] = {
+    {&InAppManager::coinsPack1, InAppManager::BuyCoinsPack1},
+    {&InAppManager::coinsPack2, InAppManager::BuyCoinsPack2},
+    {&InAppManager::coinsPack3, InAppManager::BuyCoinsPack3},
+    {&InAppManager::diamondPack1, InAppManager::BuyDiamondPack1},
+    {&InAppManager::diamondPack2, InAppManager::BuyDiamondPack2},
+    {&InAppManager::diamondPack3, InAppManager::BuyDiamondPack3},
+    {&InAppManager::megapack, InAppManager::BuyMegapack},
+};
+}  // namespace
+
+void InAppBuyButton::DeclareOffers(OffersOf<InAppBuyButton>& offers) {
+    offers.Named("InAppBuyButton").Operation("ClickBy", &InAppBuyButton::ClickBy);
+}
+
+void InAppBuyButton::ClickBy() {
+    engine().log().Write("start buy");
+    if (!InAppManager::IsInitialized()) return;
+    const size_t item = size_t(curItem);
+    if (item >= std::size(kRows)) return;
+    engine().log().Write("BUY:" + std::string(kItemNames[item]));
+    kRows[item].buy();
+}
+
+Routine InAppBuyButton::GetPrice() {
+    for (;;) {
+        co_await WaitSeconds{0.1f};
+        if (!InAppManager::IsInitialized()) {
+            co_await WaitSeconds{4};
+            continue;
+        }
+        const size_t item = size_t(curItem);
+        if (item >= std::size(kRows)) co_return;
+        const StoreProduct* product = engine().store().Find(*kRows[item].id);
+        if (product && priceLabel->text != product->localizedPriceString)
+            priceLabel->text = product->localizedPriceString;
+    }
+}
+
+}  // namespace bh

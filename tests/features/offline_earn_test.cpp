@@ -1,0 +1,184 @@
+#include "features/offline_earn.h"
+
+#include "core/formatting_num.h"
+#include "core/get_money.h"
+#include "features/windows_controller.h"
+#include "scene/palette.h"
+#include "services/pref_texts.h"
+#include "support/game_fixture.h"
+
+namespace bh::test {
+namespace {
+
+constexpr double kMarchFirst2026 = 1772366400;  // 2026-03-01 12:00:00
+
+class OfflineEarnTest : public GameTest {
+protected:
+    OfflineEarnTest() { clock.now = kMarchFirst2026; }
+    OfflineEarn& offline() { return *OfflineEarn::Instance; }
+    float PopupScale() {
+        return WindowsController::Instance->PanelOf(TypeWindow::OfflineEarn)->node().scale.x;
+    }
+    // Sent to the background, `seconds` on the clock, back.
+    void Away(double seconds) {
+        engine.Pause(true);
+        engine.Focus(false);
+        clock.now += seconds;
+        engine.Pause(false);
+        engine.Focus(true);
+        Frames(20);
+    }
+};
+
+TEST_F(OfflineEarnTest, BeforeAnyAbsenceTheLabelsReadSensiblyAndNothingIsOwed) {
+    EXPECT_EQ(offline().OfflineTimeLabel->text, "YOU WEREN'T THERE:\n00:00:00");
+    EXPECT_EQ(offline().MaximunOfflineTimeLabel->text, "The maximum offline time:\n01:00:00");
+    EXPECT_EQ(offline().OfflineEarnedLabel->text, "You earned it \n <size=30>0</size>");
+    EXPECT_EQ(offline().Unpaid, 0);
+    EXPECT_EQ(offline().CollectButton->color, palette::kDisabled);
+    Frames(20);
+    EXPECT_EQ(PopupScale(), 0);
+}
+
+TEST_F(OfflineEarnTest, AnAbsenceCountsPastFiveMinutesUpToAnHourAndOpensThePopup) {
+    struct Case {
+        double away;
+        bool counted;
+        const char* time;
+        double reward;  // at 1 damage per second and the production of 10
+    };
+    const Case cases[] = {
+        {100, false, "", 0},
+        {300, false, "", 0},
+        {301, true, "00:05:01", 301.0 / 60 * 2},
+        {1800, true, "00:30:00", 60},
+        {3600, true, "01:00:00", 120},
+        {7200, true, "01:00:00", 120},
+        {-7200, false, "", 0},  // a clock set back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away);
+        Restart();
+        offline().OfflineTimeLabel->text = "before";
+        Away(c.away);
+        EXPECT_EQ(PopupScale(), c.counted ? 1 : 0);
+        if (!c.counted) {
+            EXPECT_EQ(offline().OfflineTimeLabel->text, "before");
+            EXPECT_EQ(offline().Unpaid, 0);
+            continue;
+        }
+        EXPECT_EQ(offline().OfflineTimeLabel->text, std::string("YOU WEREN'T THERE:\n") + c.time);
+        EXPECT_EQ(offline().MaximunOfflineTimeLabel->text, "The maximum offline time:\n01:00:00");
+        EXPECT_FLOAT_EQ(static_cast<float>(offline().Reward), static_cast<float>(c.reward));
+        EXPECT_EQ(offline().Unpaid, offline().Reward);
+        EXPECT_EQ(offline().OfflineEarnedLabel->text,
+                  "You earned it \n <size=30>" + FormattingNum::Get(offline().Reward) + "</size>");
+        EXPECT_EQ(offline().CollectButton->color, palette::kSuccess);
+        offline().Collect();
+    }
+}
+
+TEST_F(OfflineEarnTest, TheRewardUsesTheDamageAndProductionInForceOnReturn) {
+    engine.Pause(true);
+    GameController::curDamagePerSec = 3;
+    GetMoney::Instance->coinProduction = 20;
+    clock.now += 3600;
+    engine.Pause(false);
+    EXPECT_DOUBLE_EQ(offline().Reward, 3.0 * 60 * 20 / 5);
+}
+
+TEST_F(OfflineEarnTest, AnAbsenceIsPaidExactlyOnceHoweverOftenItIsCheckedOrCollected) {
+    Away(7200);
+    const double start = GameController::curMoney;
+    // The resume and the focus gain both checked: one absence, counted once.
+    EXPECT_EQ(offline().Unpaid, 120);
+    offline().CheckOfflineEarn();
+    EXPECT_EQ(offline().Unpaid, 120);
+    offline().Collect();
+    EXPECT_EQ(GameController::curMoney, start + 120);
+    // The coins and the paid mark were saved together.
+    const PrefMap saved = prefsBackend.ReadSaved();
+    EXPECT_EQ(ParseMoneyText(std::get<std::string>(saved.at("curMoney"))), start + 120);
+    EXPECT_EQ(std::get<std::string>(saved.at(OfflineEarn::kUnpaidKey)), "0");
+    Frames(20);
+    EXPECT_EQ(PopupScale(), 0);
+    EXPECT_EQ(offline().CollectButton->color, palette::kDisabled);
+    offline().Collect();
+    offline().CheckOfflineEarn();
+    Restart();
+    offline().Collect();
+    EXPECT_EQ(GameController::curMoney, start + 120);
+}
+
+TEST_F(OfflineEarnTest, ARestartBeforeCollectingOwesTheSameAmountOnce) {
+    Away(2400);
+    const double start = GameController::curMoney;
+    Restart();
+    Frames(20);
+    EXPECT_EQ(offline().Unpaid, 80);
+    EXPECT_EQ(offline().OfflineTimeLabel->text, "YOU WEREN'T THERE:\n00:40:00");
+    EXPECT_EQ(offline().OfflineEarnedLabel->text, "You earned it \n <size=30>80</size>");
+    EXPECT_EQ(PopupScale(), 1);
+    // A second absence before collecting adds to what is owed.
+    Away(600);
+    EXPECT_EQ(offline().Unpaid, 100);
+    offline().Collect();
+    Restart();
+    EXPECT_EQ(offline().Unpaid, 0);
+    EXPECT_EQ(GameController::curMoney, start + 100);
+}
+
+TEST_F(OfflineEarnTest, AShortFocusLossOrADamagedStampCountsNothing) {
+    engine.Focus(false);
+    clock.now += 200;
+    engine.Focus(true);
+    EXPECT_EQ(offline().Unpaid, 0);
+
+    log.KeepRecent(100);
+    engine.Pause(true);
+    engine.prefs().WriteText(OfflineEarn::kStampKey, "not a date");
+    clock.now += 3600;
+    engine.Pause(false);
+    EXPECT_EQ(offline().Unpaid, 0);
+    int lines = 0;
+    for (const std::string& line : log.TakeRecent())
+        lines += line.find("'not a date' is not a date") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(OfflineEarnTest, ADamagedCapOrOwedAmountReadsSanelyWithOneLogLine) {
+    struct Case {
+        const char* key;
+        PrefValue stored;
+        float cap;
+        double unpaid;
+    };
+    const Case cases[] = {
+        {OfflineEarn::kMaximumTimeKey, std::numeric_limits<float>::quiet_NaN(), 3600, 0},
+        {OfflineEarn::kMaximumTimeKey, -5.0f, 1, 0},
+        {OfflineEarn::kMaximumTimeKey, 1e30f, 86400, 0},
+        {OfflineEarn::kUnpaidKey, std::string("-40"), 3600, 0},
+        {OfflineEarn::kUnpaidKey, std::string("lots"), 3600, 0},
+    };
+    log.KeepRecent(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + (" " + ValueText(c.stored)));
+        Restart([&] {
+            engine.prefs().EraseAll();
+            if (auto* f = std::get_if<float>(&c.stored))
+                engine.prefs().WriteFloat(c.key, *f);
+            else
+                engine.prefs().WriteText(c.key, std::get<std::string>(c.stored));
+            log.TakeRecent();
+        });
+        EXPECT_EQ(offline().MaximumTime, c.cap);
+        EXPECT_EQ(offline().Unpaid, c.unpaid);
+        int lines = 0;
+        for (const std::string& line : log.TakeRecent())
+            lines += line.find(c.key) != std::string::npos;
+        EXPECT_EQ(lines, 1);
+    }
+}
+
+}  // namespace
+}  // namespace bh::test
