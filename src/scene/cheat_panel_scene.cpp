@@ -31,8 +31,8 @@ constexpr PopupEntry kPopups[] = {
 }  // namespace
 
 Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
-    Node& panel = AddBox(canvas, "CheatPanelObject", {10, 300, 700, 450});
-    AddImage(panel, "Back", {0, 0, 700, 450}, palette::kPanel.WithAlpha(0.94f), 20);
+    Node& panel = AddBox(canvas, "CheatPanelObject", {10, 262, 700, 540});
+    AddImage(panel, "Back", {0, 0, 700, 540}, palette::kPanel.WithAlpha(0.94f), 20);
     AddLabel(panel, "Title", {0, 16, 700, 56}, "Developer", 32, palette::kGold);
     cheat.CheatPanelObject = &panel;
     auto& actions = panel.Attach<CheatPanelActions>();
@@ -47,6 +47,7 @@ Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
         {"AddCoins", "+1B coins", palette::kGold},
         {"AddDiamonds", "+100 gems", palette::kDiamond},
         {"KillEnemy", "Kill enemy", palette::kHitRed},
+        {"AddTempPrestige", "+1 prestige", palette::kSuccess},
     };
     int cell = 0;
     for (const Action& a : kActions)
@@ -61,7 +62,7 @@ Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
         button.Bind(call, "CallWindow");
     }
     Button& frame_rate = AddButton(panel, "SettingsWindow.ToggleFrameRate", Cell(cell++),
-                                   palette::kSuccess, "Frame rate", 24);
+                                   palette::kPanelEdge, "Frame rate", 24);
     AddButton(panel, "CheatPanelActions.ClosePanel", Cell(cell++), palette::kDisabled, "Close", 24)
         .Bind(actions, "ClosePanel");
     panel.SetActiveFlag(false);

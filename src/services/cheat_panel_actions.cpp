@@ -1,7 +1,10 @@
 #include "services/cheat_panel_actions.h"
 
+#include <algorithm>
+
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
+#include "features/prestige_controller.h"
 #include "platform/node.h"
 
 namespace bh {
@@ -11,6 +14,7 @@ void CheatPanelActions::DeclareOffers(OffersOf<CheatPanelActions>& offers) {
         .Operation("AddCoins", &CheatPanelActions::AddCoins)
         .Operation("AddDiamonds", &CheatPanelActions::AddDiamonds)
         .Operation("KillEnemy", &CheatPanelActions::KillEnemy)
+        .Operation("AddTempPrestige", &CheatPanelActions::AddTempPrestige)
         .Operation("ClosePanel", &CheatPanelActions::ClosePanel);
 }
 
@@ -26,6 +30,14 @@ void CheatPanelActions::KillEnemy() {
     EnemyController* enemy = EnemyController::Instance;
     if (!enemy || !enemy->isRespawn || enemy->isDie) return;
     enemy->TakeDamage(enemy->curHp);
+}
+
+void CheatPanelActions::AddTempPrestige() {
+    PrestigeController* prestige = PrestigeController::Instance;
+    if (!prestige) return;
+    prestige->TempPrestigeLvl =
+        std::min(prestige->TempPrestigeLvl + 1, PrestigeController::kHighestLevel);
+    prestige->RefreshUI();
 }
 
 void CheatPanelActions::ClosePanel() {

@@ -1,5 +1,6 @@
-// What the developer panel's buttons do: currency at will, a quick kill, and closing the
-// panel. Its popup buttons and frame-rate toggle reach their own components directly.
+// What the developer panel's buttons do: currency at will, a quick kill, a prestige level
+// to bank, and closing the panel. Its popup buttons and frame-rate toggle reach their own
+// components directly.
 #pragma once
 
 #include "platform/component.h"
@@ -19,6 +20,8 @@ public:
     void AddDiamonds();
     // Finishes the enemy in front of the fighter, if it stands there whole.
     void KillEnemy();
+    // One more temporary prestige level, as three minutes of play would give.
+    void AddTempPrestige();
     void ClosePanel();
 
     static void DeclareOffers(OffersOf<CheatPanelActions>& offers);

@@ -1,5 +1,6 @@
 #include "services/cheat_panel.h"
 
+#include "features/prestige_controller.h"
 #include "features/windows_controller.h"
 #include "features/x2_speed_controller.h"
 #include "support/game_fixture.h"
@@ -68,6 +69,11 @@ TEST_F(CheatPanelTest, ItsButtonsPayKillOpenPopupsAndClose) {
     ASSERT_TRUE(RunUntil([&] { return enemy().isRespawn; }));
     Click("CheatPanelActions.KillEnemy");
     EXPECT_TRUE(enemy().isDie);
+
+    PrestigeController& prestige = *PrestigeController::Instance;
+    int32_t temp = prestige.TempPrestigeLvl;
+    Click("CheatPanelActions.AddTempPrestige");
+    EXPECT_EQ(prestige.TempPrestigeLvl, temp + 1);
 
     Click("Open_Shop");
     Node& shop = WindowsController::Instance->PanelOf(TypeWindow::Shop)->node();
