@@ -19,13 +19,6 @@ namespace bh {
 
 namespace {
 
-Image& AddIcon(Node& parent, const char* name, Rect box, const Sprite& sprite) {
-    Image& icon = AddImage(parent, name, box, Color::White());
-    icon.sprite = &sprite;
-    icon.takesTouches = false;
-    return icon;
-}
-
 // A primary button of a popup: a coloured face, an icon on the left and its caption.
 Button& AddActionButton(Node& panel, const std::string& name, Rect box, Color color,
                         const Sprite& icon, const std::string& caption, Color text_color) {
@@ -35,7 +28,7 @@ Button& AddActionButton(Node& panel, const std::string& name, Rect box, Color co
     Label& text = *label.FindComponent<Label>();
     text.color = text_color;
     text.shrinkToFit = true;
-    AddIcon(button.node(), "icon", {14, 12, box.h - 24, box.h - 24}, icon);
+    AddPicture(button.node(), "icon", {14, 12, box.h - 24, box.h - 24}, icon);
     return button;
 }
 
@@ -62,7 +55,7 @@ Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
 void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::TimeTravel, "Time Travel", 560);
     Node& panel = window.node();
-    AddIcon(panel, "icon", {kPopupWidth / 2 - 70, 110, 140, 140}, TimeTravelIcon());
+    AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 110, 140, 140}, TimeTravelIcon());
     AddLabel(panel, "About", {40, 262, kPopupWidth - 80, 70},
              "Travel through time:\nthe coins of eight kills at once.", 22, palette::kMutedText)
         .shrinkToFit = true;
@@ -77,7 +70,7 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel) {
 void BuildSpeedPopup(Node& canvas, X2SpeedController& speed) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::X2_Speed, "Double Speed", 600);
     Node& panel = window.node();
-    AddIcon(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, SpeedIcon());
+    AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, SpeedIcon());
     AddLabel(panel, "About", {40, 258, kPopupWidth - 80, 70},
              "Everything runs twice as fast:\n30 more seconds each time.", 22, palette::kMutedText)
         .shrinkToFit = true;
@@ -109,7 +102,7 @@ void BuildRewardPopup(Node& canvas, WindowGetReward& reward) {
     AddImage(panel.node(), "face", {6, 6, 508, 408}, palette::kPanelEdge, 20).takesTouches = false;
     panel.node().scale = {0, 0, 0};
     reward.WindowPanel = &panel.node();
-    reward.IcoSprite = &AddIcon(panel.node(), "IcoSprite", {190, 36, 140, 140}, CoinSprite());
+    reward.IcoSprite = &AddPicture(panel.node(), "IcoSprite", {190, 36, 140, 140}, CoinSprite());
     reward.RewardLabel =
         &AddLabel(panel.node(), "RewardLabel", {30, 190, 460, 110}, "", 30, palette::kText);
     reward.RewardLabel->shrinkToFit = true;
@@ -136,7 +129,7 @@ void BuildPrizePopup(Node& canvas, GetPrize& prize) {
     panel.node().scale = {0, 0, 0};
     prize.MainWindow = &panel;
     Node& icon_place = AddBox(panel.node(), "icon", {210, 150, 0, 0});
-    prize.MainIco = &AddIcon(icon_place, "MainIco", {0, 0, 160, 160}, CoinSprite());
+    prize.MainIco = &AddPicture(icon_place, "MainIco", {0, 0, 160, 160}, CoinSprite());
     prize.MainIco->node().SetRect({0, 0}, {160, 160});
     prize.MainLabel =
         &AddLabel(panel.node(), "MainLabel", {20, 250, 380, 80}, "", 44, palette::kGold);

@@ -20,13 +20,6 @@ constexpr Vec2 kWheelCentre{kPopupWidth / 2, 370};
 constexpr float kWheelSize = 440;
 constexpr float kHubSize = 96;
 
-Image& AddPicture(Node& parent, const char* name, Rect box, const Sprite& sprite) {
-    Image& image = AddImage(parent, name, box, Color::White());
-    image.sprite = &sprite;
-    image.takesTouches = false;
-    return image;
-}
-
 // A node of `size` centred on `centre` of the panel.
 Node& AddCentred(Node& panel, const char* name, Vec2 centre, float size) {
     Node& node = AddBox(panel, name, {centre.x - size / 2, centre.y - size / 2, size, size});
@@ -72,9 +65,7 @@ Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel) {
     Button& spin = AddButton(panel, "FortuneWheelController.Spin", {40, 626, 250, 100},
                              palette::kGold, "", 30);
     spin.Bind(wheel, "Spin");
-    Node& spin_label = spin.node().Child(0);
-    spin_label.SetName("FreeSpinBtLabel");
-    wheel.FreeSpinBtLabel = spin_label.FindComponent<Label>();
+    wheel.FreeSpinBtLabel = &Caption(spin, "FreeSpinBtLabel");
     wheel.FreeSpinBtLabel->color = palette::kNight;
     ShowAvailability(spin, panel, [&wheel] { return wheel.CountFreeSpin > 0; });
 

@@ -78,9 +78,7 @@ Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon)
     std::string name = "CallWindowButton_" + std::string(NameOf(type));
     Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
     button.node().FindComponent<Image>()->cornerRadius = 48;
-    Image& glyph = AddImage(button.node(), "icon", {16, 14, 64, 64}, Color::White());
-    glyph.sprite = &icon;
-    glyph.takesTouches = false;
+    AddPicture(button.node(), "icon", {16, 14, 64, 64}, icon);
     auto& call = button.node().Attach<CallWindowButton>();
     call.ItTypeCallWindow = type;
     button.Bind(call, "CallWindow");

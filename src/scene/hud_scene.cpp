@@ -8,21 +8,14 @@ namespace bh {
 
 namespace {
 
-Image& AddIcon(Node& parent, const char* name, Rect box, const Sprite& sprite) {
-    Image& icon = AddImage(parent, name, box, Color::White());
-    icon.sprite = &sprite;
-    icon.takesTouches = false;
-    return icon;
-}
-
 void BuildTopBar(Node& canvas, UiController& ui) {
     Image& bar = AddImage(canvas, "TopBar", {0, 0, 720, 110}, palette::kPanel.WithAlpha(0.85f));
     bar.takesTouches = false;
-    Image& coin = AddIcon(bar.node(), "coin_ico", {20, 20, 70, 70}, CoinSprite());
+    Image& coin = AddPicture(bar.node(), "coin_ico", {20, 20, 70, 70}, CoinSprite());
     AddBox(coin.node(), Coin::kPivotName, {35, 35, 0, 0});
     ui.curCountMoney_label = &AddLabel(bar.node(), "curCountMoney_label", {100, 20, 300, 70},
                                        "5", 44, palette::kGold, TextAlign::Left);
-    AddIcon(bar.node(), "diamond_ico", {630, 20, 70, 70}, DiamondSprite());
+    AddPicture(bar.node(), "diamond_ico", {630, 20, 70, 70}, DiamondSprite());
     ui.curCountDiamond_label = &AddLabel(bar.node(), "curCountDiamond_label",
                                          {320, 20, 300, 70}, "0", 44, palette::kDiamond,
                                          TextAlign::Right);

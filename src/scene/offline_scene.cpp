@@ -13,9 +13,7 @@ namespace bh {
 void BuildOfflinePopup(Node& canvas, OfflineEarn& offline) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::OfflineEarn, "Offline Earnings", 640);
     Node& panel = window.node();
-    Image& icon = AddImage(panel, "icon", {kPopupWidth / 2 - 60, 104, 120, 120}, Color::White());
-    icon.sprite = &OfflineIcon();
-    icon.takesTouches = false;
+    AddPicture(panel, "icon", {kPopupWidth / 2 - 60, 104, 120, 120}, OfflineIcon());
     // What they read until an absence has been counted.
     offline.OfflineTimeLabel = &AddLabel(panel, "OfflineTimeLabel", {40, 236, kPopupWidth - 80, 80},
                                          "YOU WEREN'T THERE:\n00:00:00", 28, palette::kText);

@@ -12,9 +12,7 @@ namespace bh {
 void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::Prestige, "Prestige", 650);
     Node& panel = window.node();
-    Image& icon = AddImage(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, Color::White());
-    icon.sprite = &PrestigeIcon();
-    icon.takesTouches = false;
+    AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, PrestigeIcon());
     prestige.MainInfoLabel =
         &AddLabel(panel, "MainInfoLabel", {40, 258, kPopupWidth - 80, 110}, "", 26, palette::kText);
     prestige.MainInfoLabel->shrinkToFit = true;
@@ -22,9 +20,7 @@ void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
     Button& reset = AddButton(panel, "PrestigeController.GetPrestige", {100, 384, 400, 96},
                               palette::kGold, "", 30);
     reset.Bind(prestige, "GetPrestige");
-    Node& caption = reset.node().Child(0);
-    caption.SetName("ButtonLabel");
-    prestige.ButtonLabel = caption.FindComponent<Label>();
+    prestige.ButtonLabel = &Caption(reset, "ButtonLabel");
     prestige.ButtonLabel->color = palette::kNight;
     prestige.ButtonLabel->shrinkToFit = true;
 

@@ -38,9 +38,7 @@ void BuildProduction(Node& band, GetMoney& producer) {
     Button& upgrade =
         AddButton(band, "GetMoney.Upgrade", {430, 22, 262, 116}, palette::kGold, "", 28);
     upgrade.Bind(producer, "Upgrade");
-    Node& price = upgrade.node().Child(0);
-    price.SetName("costUpgradeLabel");
-    producer.costUpgradeLabel = price.FindComponent<Label>();
+    producer.costUpgradeLabel = &Caption(upgrade, "costUpgradeLabel");
     producer.costUpgradeLabel->color = palette::kNight;
     producer.costUpgradeLabel->shrinkToFit = true;
 }

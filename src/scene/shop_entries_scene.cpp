@@ -58,9 +58,7 @@ Button& AddBuyButton(Node& entry, const char* name, Rect box, Color color, Compo
     Button& button = AddButton(entry, name, box, color, "", 22);
     button.Bind(target, operation);
     face = button.node().FindComponent<Image>();
-    Node& text = button.node().Child(0);
-    text.SetName(label_name);
-    label = text.FindComponent<Label>();
+    label = &Caption(button, label_name);
     label->shrinkToFit = true;
     return button;
 }
@@ -80,15 +78,11 @@ void BuildItemRow(Node& entry, ItemContainer& c) {
                                  palette::kDiamond, "", 24);
     diamonds.Bind(c, "BuyMeWithDiamond");
     c.BuyWithDiamondBt = &diamonds.node();
-    Node& cost = diamonds.node().Child(0);
-    cost.SetName("CostDiamondLabel");
-    cost.SetRect({44, 0}, {kButtonWidth - 52, 56}, {0, 0}, {0, 0});
-    c.CostDiamondLabel = cost.FindComponent<Label>();
+    c.CostDiamondLabel = &Caption(diamonds, "CostDiamondLabel");
+    c.CostDiamondLabel->node().SetRect({44, 0}, {kButtonWidth - 52, 56}, {0, 0}, {0, 0});
     c.CostDiamondLabel->color = palette::kNight;
     c.CostDiamondLabel->shrinkToFit = true;
-    Image& gem = AddImage(diamonds.node(), "diamond_ico", {10, 10, 36, 36}, Color::White());
-    gem.sprite = &DiamondSprite();
-    gem.takesTouches = false;
+    AddPicture(diamonds.node(), "diamond_ico", {10, 10, 36, 36}, DiamondSprite());
 }
 }  // namespace
 
@@ -113,9 +107,7 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     // with the price; the kick's name above stays clear.
     for (Rect plate : {Rect{388, 10, 164, 130}, Rect{296, 54, 256, 86}})
         AddImage(lock.node(), "plate", plate, Color::Hex(0x1A2140), 14).takesTouches = false;
-    Image& padlock = AddImage(lock.node(), "padlock", {kButtonX + 57, 16, 40, 40}, Color::White());
-    padlock.sprite = &PadlockSprite();
-    padlock.takesTouches = false;
+    AddPicture(lock.node(), "padlock", {kButtonX + 57, 16, 40, 40}, PadlockSprite());
     c.LockLabel = &AddLabel(lock.node(), "LockLabel", {300, 56, 250, 80}, "", 20,
                             palette::kMutedText, TextAlign::Center, true);
     return entry;
@@ -154,9 +146,7 @@ void BuildBoosterRows(Node& list) {
         auto& c = row.Attach<BoosterUiContainer>();
         c.CurTypeBooster = look.type;
         c.id = BoosterUiContainer::TypeName(look.type);
-        Image& icon = AddImage(row, "icon", {14, 15, 120, 120}, Color::White());
-        icon.sprite = &BoosterIcon(int(look.type));
-        icon.takesTouches = false;
+        AddPicture(row, "icon", {14, 15, 120, 120}, BoosterIcon(int(look.type)));
         EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text = look.name;
         c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
         EntryText(row, "gain_label", {146, 88, 240, 50}, 18, palette::kMutedText).text = look.gain;
@@ -206,9 +196,7 @@ void BuildPackRows(Node& list, InAppManager& store) {
         auto& pack = buy.node().Attach<InAppBuyButton>();
         pack.curItem = look.item;
         buy.Bind(pack, "ClickBy");
-        Node& price = buy.node().Child(0);
-        price.SetName("priceLabel");
-        pack.priceLabel = price.FindComponent<Label>();
+        pack.priceLabel = &Caption(buy, "priceLabel");
         pack.priceLabel->color = palette::kNight;
         pack.priceLabel->shrinkToFit = true;
     }

@@ -42,10 +42,8 @@ CategoryButton& AddTab(Node& panel, int index, Rect box) {
     auto& tab = button.node().Attach<CategoryButton>();
     tab.CategoryBg = button.node().FindComponent<Image>();
     tab.CategoryBg->cornerRadius = 14;
-    Node& caption = button.node().Child(0);
-    caption.SetName("NameLabel");
-    caption.SetRect({0, box.h - 34}, {box.w, 30}, {0, 0}, {0, 0});
-    tab.NameLabel = caption.FindComponent<Label>();
+    tab.NameLabel = &Caption(button, "NameLabel");
+    tab.NameLabel->node().SetRect({0, box.h - 34}, {box.w, 30}, {0, 0}, {0, 0});
     tab.NameLabel->shrinkToFit = true;
     Image& icon =
         AddImage(button.node(), "CategoryIcon", {box.w / 2 - 27, 6, 54, 54}, Color::White());

@@ -22,9 +22,7 @@ void BuildSpeedBadge(Node& hud) {
     Image& panel =
         AddImage(hud, "SpeedBadge", {468, 262, 236, 84}, palette::kPanel.WithAlpha(0.8f), 18);
     panel.takesTouches = false;
-    Image& icon = AddImage(panel.node(), "icon", {10, 8, 68, 68}, Color::White());
-    icon.sprite = &SpeedIcon();
-    icon.takesTouches = false;
+    AddPicture(panel.node(), "icon", {10, 8, 68, 68}, SpeedIcon());
     Image& track = AddImage(panel.node(), "track", {88, 54, 136, 14}, Color::Hex(0x141B33), 7);
     track.takesTouches = false;
     auto& shows = hud.Attach<SpeedBadge>();

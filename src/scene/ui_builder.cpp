@@ -28,6 +28,13 @@ Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, floa
     return label;
 }
 
+Image& AddPicture(Node& parent, std::string name, Rect box, const Sprite& sprite) {
+    Image& picture = AddImage(parent, std::move(name), box, Color::White());
+    picture.sprite = &sprite;
+    picture.takesTouches = false;
+    return picture;
+}
+
 Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::string text,
                   float text_size) {
     Node& node = parent.AddChild(std::move(name));
@@ -41,6 +48,12 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
                             palette::kText);
     label.takesTouches = false;
     return node.Attach<Button>();
+}
+
+Label& Caption(Button& button, std::string name) {
+    Node& label = button.node().Child(0);
+    label.SetName(std::move(name));
+    return *label.FindComponent<Label>();
 }
 
 }  // namespace bh
