@@ -24,7 +24,8 @@ TEST_F(LoaderTest, BlackForTwoSecondsThenFadedAwayByTwoPointThree) {
     RunTo(2.15);
     EXPECT_GT(screen().a, 0);
     EXPECT_LT(screen().a, 1);
-    // The wait ends in the frame that reaches 2 s and the fade moves from the next one on.
+    // Two frames late at most: the wait counts from the end of the first frame, and the fade
+    // moves from the frame after the one that began it.
     RunTo(2.3 + 2.0 / 60);
     EXPECT_EQ(screen(), Color::Clear());
     // Fully transparent, it lets the game's touches through.
