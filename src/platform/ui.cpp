@@ -13,6 +13,7 @@ void Image::FitSprite() {
 }
 
 void Image::Draw(Painter& painter, const Affine& world) const {
+    if (color.a <= 0) return;  // a faded-out dim covers the screen and shows nothing
     Rect box = node().LocalRect();
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     if (fillMethod == FillMethod::Radial360) {

@@ -78,7 +78,8 @@ Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon)
     std::string name = "CallWindowButton_" + std::string(NameOf(type));
     Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
     button.node().FindComponent<Image>()->cornerRadius = 48;
-    AddPicture(button.node(), "icon", {16, 14, 64, 64}, icon);
+    // The icons do not change: painted once and kept.
+    AddPicture(button.node(), "icon", {16, 14, 64, 64}, icon).keptPicture = true;
     auto& call = button.node().Attach<CallWindowButton>();
     call.ItTypeCallWindow = type;
     button.Bind(call, "CallWindow");
