@@ -22,17 +22,12 @@ inline ChoiceNames ChoicesOf(TypeAds) {
     return {"TypeAds", kTypeAdsNames};
 }
 
-// The game's identifier with the ad network, a setting of the build.
-#ifndef BRUKHOLD_ADS_GAME_ID
-#define BRUKHOLD_ADS_GAME_ID "1234567"
-#endif
-
 class AdsController : public ComponentOf<AdsController>, public AdsListener {
 public:
     static Published<AdsController> Instance;
 
     TypeAds CurTypeAds = TypeAds::Prestige;
-    std::string store_id = BRUKHOLD_ADS_GAME_ID;
+    std::string store_id = BRUKHOLD_ADS_GAME_ID;  // a setting of the build
     std::string reward_id = "rewardedVideo";
     std::string interstitial_id = "Interstitial";
 

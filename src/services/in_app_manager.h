@@ -10,16 +10,11 @@
 
 namespace bh {
 
-// The game's identifier with the store, a setting of the build.
-#ifndef BRUKHOLD_STORE_PREFIX
-#define BRUKHOLD_STORE_PREFIX "com.brukhold.game"
-#endif
-
 class InAppManager : public ComponentOf<InAppManager>, public StoreListener {
 public:
     static Published<InAppManager> Instance;
 
-    static inline const std::string kPrefix = BRUKHOLD_STORE_PREFIX;
+    static inline const std::string kPrefix = BRUKHOLD_STORE_PREFIX;  // a setting of the build
     static inline const std::string coinsPack1 = kPrefix + ".coins.pack.1";
     static inline const std::string coinsPack2 = kPrefix + ".coins.pack.2";
     static inline const std::string coinsPack3 = kPrefix + ".coins.pack.3";
