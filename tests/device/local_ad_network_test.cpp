@@ -30,6 +30,8 @@ TEST(LocalAdNetwork, PlacementsLoadAfterStartingAndAgainAfterEachShowing) {
     ads.SetListener(&reports);
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));  // not started
     ads.Initialize("1234567", false);
+    ads.Initialize("7654321", false);  // started once
+    EXPECT_EQ(ads.gameId(), "1234567");
     ads.Update(1.5);
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));
     ads.Update(0.5);
