@@ -51,7 +51,7 @@ void FillRoundRect(Painter& p, const Affine& m, const Rect& r, float radius, Col
 }
 
 void FillEllipse(Painter& p, const Affine& m, Vec2 c, Vec2 radii, Color color) {
-    int seg = Segments(m, std::max(radii.x, radii.y)) + 8;
+    int seg = Segments(m, std::max(radii.x, radii.y)) + 4;
     std::vector<Vec2> pts(static_cast<size_t>(seg));
     for (int i = 0; i < seg; ++i) {
         float a = 2 * kPi * float(i) / float(seg);
@@ -64,7 +64,7 @@ void FillCapsule(Painter& p, const Affine& m, Vec2 a, Vec2 b, float radius, Colo
     Vec2 d = b - a;
     float len = std::sqrt(d.x * d.x + d.y * d.y);
     float base = len > 1e-4f ? std::atan2(d.y, d.x) : 0;
-    int seg = Segments(m, radius) / 2 + 3;
+    int seg = Segments(m, radius) / 2 + 1;
     std::vector<Vec2> pts;
     pts.reserve(size_t(seg * 2 + 2));
     for (int i = 0; i <= seg; ++i) {  // the cap around b
