@@ -48,8 +48,8 @@ void FortuneWheelController::DeclareOffers(OffersOf<FortuneWheelController>& off
 void FortuneWheelController::WriteState(StateWriter& out) const {
     out.Object("fortuneWheel", [&] {
         out.Write("freeSpins", CountFreeSpin);
-        out.Write("turning", _isStarted);
-        out.Write("angle", _startAngle);
+        out.Write("turning", turn_._isStarted);
+        out.Write("angle", turn_._startAngle);
     });
 }
 
@@ -82,7 +82,7 @@ void FortuneWheelController::CloseWindow() {
 
 void FortuneWheelController::Spin() {
     // A press while the wheel turns would throw away the prize it is turning onto.
-    if (CountFreeSpin > 0 && !_isStarted) {
+    if (CountFreeSpin > 0 && !turn_._isStarted) {
         CountFreeSpin -= 1;
         TurnWheel();
     }
@@ -91,22 +91,18 @@ void FortuneWheelController::Spin() {
 
 void FortuneWheelController::SpinWithAds() {
     // A video watched while the wheel turns would pay for nothing.
-    if (_isStarted) return;
+    if (turn_._isStarted) return;
     AdsController::Instance->ShowVideo(TypeAds::FreeSpin);
 }
 
 void FortuneWheelController::TurnWheel() {
-    if (_isStarted) return;  // the running turn keeps its prize
+    if (turn_._isStarted) return;  // the running turn keeps its prize
     engine().log().Write("assa");
-    _currentLerpRotationTime = 0;
-    _sectorsAngles = wheel::kSectorAngles;
-    int sector = engine().random().Range(0, wheel::kSectorCount);
-    _isStarted = true;
-    _finalAngle = wheel::FinalAngle(_sectorsAngles[sector]);
+    turn_.Start(engine().random().Range(0, wheel::kSectorCount));
 }
 
 void FortuneWheelController::GiveAwardByAngle() {
-    engine().log().Write(FloatText(_startAngle));
+    engine().log().Write(FloatText(turn_._startAngle));
     struct Prize {
         float angle;
         const char* line;
@@ -124,7 +120,7 @@ void FortuneWheelController::GiveAwardByAngle() {
         {-337, " 10 diam ", TypeReward::Diamonds, 10},
     };
     for (const Prize& prize : prizes) {
-        if (_startAngle != prize.angle) continue;
+        if (turn_._startAngle != prize.angle) continue;
         engine().log().Write(prize.line);
         double amount = prize.type == TypeReward::TimeTrevel
                             ? TimeTravelController::Instance->GetRewardValue()
@@ -155,16 +151,9 @@ void FortuneWheelController::OnStart() {
 }
 
 void FortuneWheelController::OnFrame() {
-    if (!_isStarted) return;
-    _currentLerpRotationTime += engine().time().gameDelta;
-    if (_currentLerpRotationTime > wheel::kTurnSeconds) {
-        _currentLerpRotationTime = wheel::kTurnSeconds;
-        _isStarted = false;
-        _startAngle = wheel::RestAngle(_finalAngle);
-        GiveAwardByAngle();
-    }
-    float angle = wheel::AngleAt(_startAngle, _finalAngle, _currentLerpRotationTime);
-    Circle->eulerDegrees = {0, 0, angle};
+    if (!turn_._isStarted) return;
+    if (turn_.Advance(engine().time().gameDelta)) GiveAwardByAngle();
+    Circle->eulerDegrees = {0, 0, turn_.Angle()};
 }
 
 void FortuneWheelController::OnPause(bool paused) {

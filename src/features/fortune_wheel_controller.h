@@ -32,8 +32,8 @@ public:
     void TurnWheel();
     void GiveAwardByAngle();
 
-    bool turning() const { return _isStarted; }
-    float restingAngle() const { return _startAngle; }
+    bool turning() const { return turn_._isStarted; }
+    float restingAngle() const { return turn_._startAngle; }
 
     void OnStart() override;
     void OnFrame() override;
@@ -44,11 +44,7 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
-    bool _isStarted = false;
-    std::array<float, wheel::kSectorCount> _sectorsAngles{};
-    float _finalAngle = 0;
-    float _startAngle = 0;
-    float _currentLerpRotationTime = 0;
+    wheel::Turn turn_;
 };
 
 }  // namespace bh

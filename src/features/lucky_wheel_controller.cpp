@@ -34,12 +34,12 @@ void LuckyWheelController::DeclareOffers(OffersOf<LuckyWheelController>& offers)
 void LuckyWheelController::WriteState(StateWriter& out) const {
     out.Object("luckyWheel", [&] {
         out.Write("freeSpins", CountFreeSpin);
-        out.Write("turning", _isStarted);
+        out.Write("turning", turn_._isStarted);
     });
 }
 
 void LuckyWheelController::TurnWheel() {
-    if (_isStarted || CountFreeSpin <= 0) return;
+    if (turn_._isStarted || CountFreeSpin <= 0) return;
     CountFreeSpin -= 1;
     engine().prefs().WriteInt(kCountKey, CountFreeSpin);
     engine().prefs().Save();
@@ -47,16 +47,12 @@ void LuckyWheelController::TurnWheel() {
 }
 
 void LuckyWheelController::StartSpin() {
-    _currentLerpRotationTime = 0;
-    _sectorsAngles = wheel::kSectorAngles;
-    int sector = engine().random().Range(0, wheel::kSectorCount);
-    _finalAngle = wheel::FinalAngle(_sectorsAngles[sector]);
-    engine().log().Write("randomFinalAngle_" + FloatText(wheel::RestAngle(_finalAngle)));
-    _isStarted = true;
+    turn_.Start(engine().random().Range(0, wheel::kSectorCount));
+    engine().log().Write("randomFinalAngle_" + FloatText(wheel::RestAngle(turn_._finalAngle)));
 }
 
 void LuckyWheelController::GiveAwardByAngle() {
-    engine().log().Write(std::to_string(static_cast<int>(_startAngle)));
+    engine().log().Write(std::to_string(static_cast<int>(turn_._startAngle)));
 }
 
 void LuckyWheelController::OnStart() {
@@ -71,16 +67,10 @@ void LuckyWheelController::OnFixedStep() {
         keyPending_ = false;
         StartSpin();
     }
-    if (!_isStarted) return;
-    _currentLerpRotationTime += engine().time().fixedDelta;
-    if (_currentLerpRotationTime > wheel::kTurnSeconds) {
-        _currentLerpRotationTime = wheel::kTurnSeconds;
-        _isStarted = false;
-        _startAngle = wheel::RestAngle(_finalAngle);
-        engine().log().Write(FloatText(_startAngle) + " " + FloatText(_finalAngle));
-    }
-    float angle = wheel::AngleAt(_startAngle, _finalAngle, _currentLerpRotationTime);
-    Wheel->eulerDegrees = {startAngle.x, startAngle.y, angle - ParentsTurn(*Wheel)};
+    if (!turn_._isStarted) return;
+    if (turn_.Advance(engine().time().fixedDelta))
+        engine().log().Write(FloatText(turn_._startAngle) + " " + FloatText(turn_._finalAngle));
+    Wheel->eulerDegrees = {startAngle.x, startAngle.y, turn_.Angle() - ParentsTurn(*Wheel)};
 }
 
 void LuckyWheelController::OnFrame() {

@@ -25,7 +25,7 @@ public:
     void StartSpin();
     void GiveAwardByAngle();
 
-    bool turning() const { return _isStarted; }
+    bool turning() const { return turn_._isStarted; }
 
     void OnStart() override;
     void OnFixedStep() override;
@@ -35,11 +35,7 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
-    bool _isStarted = false;
-    std::array<float, wheel::kSectorCount> _sectorsAngles{};
-    float _finalAngle = 0;
-    float _startAngle = 0;
-    float _currentLerpRotationTime = 0;
+    wheel::Turn turn_;
     // A press of the 5 key that no fixed step of its frame saw waits for the next step;
     // one that a step saw is not taken again by the frame's later steps.
     bool keyPending_ = false;

@@ -32,4 +32,32 @@ inline float AngleAt(float start, float final_angle, float elapsed) {
     return start + (final_angle - start) * eased;
 }
 
+// One wheel's turn: where it rests, where the running turn ends and how far it has come.
+struct Turn {
+    bool _isStarted = false;
+    std::array<float, kSectorCount> _sectorsAngles{};
+    float _finalAngle = 0;
+    float _startAngle = 0;  // the resting angle, where the next turn starts
+    float _currentLerpRotationTime = 0;
+
+    // A turn from where the wheel rests onto the sector at `sector`.
+    void Start(int sector) {
+        _currentLerpRotationTime = 0;
+        _sectorsAngles = kSectorAngles;
+        _finalAngle = FinalAngle(_sectorsAngles[size_t(sector)]);
+        _isStarted = true;
+    }
+    // Moves a running turn on by `seconds`; true on its last step, when the wheel has come
+    // to rest at its new angle.
+    bool Advance(float seconds) {
+        _currentLerpRotationTime += seconds;
+        if (_currentLerpRotationTime <= kTurnSeconds) return false;
+        _currentLerpRotationTime = kTurnSeconds;
+        _isStarted = false;
+        _startAngle = RestAngle(_finalAngle);
+        return true;
+    }
+    float Angle() const { return AngleAt(_startAngle, _finalAngle, _currentLerpRotationTime); }
+};
+
 }  // namespace bh::wheel
