@@ -55,7 +55,7 @@ Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
 void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::TimeTravel, "Time Travel", 560);
     Node& panel = window.node();
-    AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 110, 140, 140}, TimeTravelIcon());
+    AddPopupIcon(panel, TimeTravelIcon());
     AddLabel(panel, "About", {40, 262, kPopupWidth - 80, 70},
              "Travel through time:\nthe coins of eight kills at once.", 22, palette::kMutedText)
         .shrinkToFit = true;
@@ -70,7 +70,7 @@ void BuildTimeTravelPopup(Node& canvas, TimeTravelController& travel) {
 void BuildSpeedPopup(Node& canvas, X2SpeedController& speed) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::X2_Speed, "Double Speed", 600);
     Node& panel = window.node();
-    AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, SpeedIcon());
+    AddPopupIcon(panel, SpeedIcon());
     AddLabel(panel, "About", {40, 258, kPopupWidth - 80, 70},
              "Everything runs twice as fast:\n30 more seconds each time.", 22, palette::kMutedText)
         .shrinkToFit = true;

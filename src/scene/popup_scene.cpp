@@ -30,4 +30,8 @@ Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title,
     return window;
 }
 
+Image& AddPopupIcon(Node& panel, const Sprite& icon) {
+    return AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, icon);
+}
+
 }  // namespace bh

@@ -7,6 +7,7 @@
 
 #include "features/type_window.h"
 #include "platform/node.h"
+#include "platform/ui.h"
 
 namespace bh {
 
@@ -18,5 +19,8 @@ inline constexpr float kPopupWidth = 600;
 // Window component (`window`, a plain Window when none) registered under the kind.
 Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title, float height,
                         std::unique_ptr<Window> window = nullptr);
+
+// The picture at the top of a bonus popup, under its title bar.
+Image& AddPopupIcon(Node& panel, const Sprite& icon);
 
 }  // namespace bh

@@ -12,7 +12,7 @@ namespace bh {
 void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::Prestige, "Prestige", 650);
     Node& panel = window.node();
-    AddPicture(panel, "icon", {kPopupWidth / 2 - 70, 108, 140, 140}, PrestigeIcon());
+    AddPopupIcon(panel, PrestigeIcon());
     prestige.MainInfoLabel =
         &AddLabel(panel, "MainInfoLabel", {40, 258, kPopupWidth - 80, 110}, "", 26, palette::kText);
     prestige.MainInfoLabel->shrinkToFit = true;

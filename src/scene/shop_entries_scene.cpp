@@ -51,16 +51,16 @@ void AddEntryIcons(Node& entry, Container& c) {
     for (Image* icon : {c.place_for_icon, c.place_for_shadow_icon}) icon->takesTouches = false;
 }
 
-// A buy button whose label is named as the field it fills.
-Button& AddBuyButton(Node& entry, const char* name, Rect box, Color color, Component& target,
-                     const char* operation, Ref<Image>& face, Ref<Label>& label,
-                     const char* label_name = "buy_label") {
-    Button& button = AddButton(entry, name, box, color, "", 22);
-    button.Bind(target, operation);
-    face = button.node().FindComponent<Image>();
-    label = &Caption(button, label_name);
-    label->shrinkToFit = true;
-    return button;
+// The entry's buy button with its label, green while the price can be paid.
+template <class Entry>
+void AddBuyButton(Node& row, Rect box, Entry& entry, const char* operation) {
+    Button& button = AddButton(row, "buy_button", box, palette::kSuccess, "", 22);
+    button.Bind(entry, operation);
+    entry.buy_button = button.node().FindComponent<Image>();
+    entry.buy_label = &Caption(button, "buy_label");
+    entry.buy_label->shrinkToFit = true;
+    entry.buy_button_active_color = palette::kSuccess;
+    entry.buy_button_nonActive_color = palette::kDisabled;
 }
 
 // What the item lists share: icon, name, bonus, a coin button and a diamond button.
@@ -69,10 +69,7 @@ void BuildItemRow(Node& entry, ItemContainer& c) {
     c.name_label = &EntryText(entry, "name_label", kNameBox, 26, palette::kText, true);
     c.ValueLabel = &EntryText(entry, "ValueLabel", {146, 56, 240, 80}, 20, palette::kMutedText);
     c.ColorIcoNotBuyed = Color{0.35f, 0.38f, 0.5f, 1};
-    AddBuyButton(entry, "buy_button", {kButtonX, 10, kButtonWidth, 66}, palette::kSuccess, c,
-                 "BuyMe", c.buy_button, c.buy_label);
-    c.buy_button_active_color = palette::kSuccess;
-    c.buy_button_nonActive_color = palette::kDisabled;
+    AddBuyButton(entry, {kButtonX, 10, kButtonWidth, 66}, c, "BuyMe");
 
     Button& diamonds = AddButton(entry, "BuyWithDiamondBt", {kButtonX, 84, kButtonWidth, 56},
                                  palette::kDiamond, "", 24);
@@ -95,10 +92,7 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     c.dmg_label = &EntryText(*entry, "dmg_label", {146, 80, 240, 30}, 20, palette::kText);
     c.next_dmg_label =
         &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kSuccess);
-    AddBuyButton(*entry, "buy_button", {kButtonX, 25, kButtonWidth, 100}, palette::kSuccess, c,
-                 "Upgrade", c.buy_button, c.buy_label);
-    c.buy_button_active_color = palette::kSuccess;
-    c.buy_button_nonActive_color = palette::kDisabled;
+    AddBuyButton(*entry, {kButtonX, 25, kButtonWidth, 100}, c, "Upgrade");
 
     // The lock covers the buy button while the kick before is not far enough.
     Image& lock = AddImage(*entry, "Lock", {0, 0, kEntryWidth, kEntryHeight},
@@ -150,10 +144,7 @@ void BuildBoosterRows(Node& list) {
         EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text = look.name;
         c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
         EntryText(row, "gain_label", {146, 88, 240, 50}, 18, palette::kMutedText).text = look.gain;
-        AddBuyButton(row, "buy_button", {kButtonX, 25, kButtonWidth, 100}, palette::kSuccess, c,
-                     "UpgradeMe", c.buy_button, c.buy_label);
-        c.buy_button_active_color = palette::kSuccess;
-        c.buy_button_nonActive_color = palette::kDisabled;
+        AddBuyButton(row, {kButtonX, 25, kButtonWidth, 100}, c, "UpgradeMe");
     }
 }
 
