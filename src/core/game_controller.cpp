@@ -38,7 +38,7 @@ void GameController::DeclareOffers(OffersOf<GameController>& offers) {
         .Operation("SetDamage", &GameController::SetDamage)
         .Operation("RefreshAllUi", &GameController::RefreshAllUi)
         .Operation("LoadPrefs", &GameController::LoadPrefs)
-        .Operation("SavePrefs", &GameController::SavePrefs)
+        .Saves(&GameController::WritePrefs)
         .State(&GameController::WriteState);
 }
 
@@ -137,16 +137,11 @@ void GameController::LoadPrefs() {
         ReadCountPref(prefs, "CurCountDiamond", 0, 0, std::numeric_limits<int32_t>::max(), log);
 }
 
-void GameController::WriteAmounts() {
+void GameController::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteText("curMoney", WriteMoneyText(curMoney, engine().culture()));
     prefs.WriteText("curDamagePerSec", WriteMoneyText(curDamagePerSec, engine().culture()));
     prefs.WriteInt("CurCountDiamond", curDiamond);
-}
-
-void GameController::SavePrefs() {
-    WriteAmounts();
-    engine().prefs().Save();
 }
 
 void GameController::OnStart() {
@@ -183,14 +178,6 @@ Routine GameController::MultiplierDecay() {
         if (!_reachedMaxMult) _currentMult -= TIMER_MULT * engine().time().gameDelta;
         co_await WaitFor{[this] { return _currentMult > 0 && !_reachedMaxMult; }};
     }
-}
-
-void GameController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void GameController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

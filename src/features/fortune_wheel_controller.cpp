@@ -34,7 +34,7 @@ int32_t WithMoreSpins(int32_t count, int32_t more) {
 void FortuneWheelController::DeclareOffers(OffersOf<FortuneWheelController>& offers) {
     offers.Named("FortuneWheelController")
         .Operation("LoadPrefs", &FortuneWheelController::LoadPrefs)
-        .Operation("SavePrefs", &FortuneWheelController::SavePrefs)
+        .Saves(&FortuneWheelController::WritePrefs)
         .Operation("RefreshUI", &FortuneWheelController::RefreshUI)
         .Operation("OpenWindow", &FortuneWheelController::OpenWindow)
         .Operation("CloseWindow", &FortuneWheelController::CloseWindow)
@@ -58,9 +58,8 @@ void FortuneWheelController::LoadPrefs() {
                                   std::numeric_limits<int32_t>::max(), engine().log());
 }
 
-void FortuneWheelController::SavePrefs() {
+void FortuneWheelController::WritePrefs() {
     engine().prefs().WriteInt(kCountKey, CountFreeSpin);
-    engine().prefs().Save();
 }
 
 void FortuneWheelController::RefreshUI() {
@@ -85,6 +84,9 @@ void FortuneWheelController::Spin() {
     if (CountFreeSpin > 0 && !turn_._isStarted) {
         CountFreeSpin -= 1;
         TurnWheel();
+        // The spin is spent the moment it starts: a restart during the turn gives no
+        // second try at a prize already on its way.
+        engine().prefs().Save();
     }
     RefreshUI();
 }
@@ -140,6 +142,7 @@ void FortuneWheelController::GiveAwardByAngle() {
             case TypeReward::X2Speed:
                 break;
         }
+        engine().prefs().Save();  // a prize paid is kept with the spin that won it
         break;
     }
     RefreshUI();
@@ -154,14 +157,6 @@ void FortuneWheelController::OnFrame() {
     if (!turn_._isStarted) return;
     if (turn_.Advance(engine().time().gameDelta)) GiveAwardByAngle();
     Circle->eulerDegrees = {0, 0, turn_.Angle()};
-}
-
-void FortuneWheelController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void FortuneWheelController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

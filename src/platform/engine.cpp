@@ -9,7 +9,9 @@ Engine::Engine(DeviceServices device, Log& log, uint64_t seed)
       log_(log),
       random_(seed),
       prefs_(device_.prefs, log),
-      scene_(std::make_unique<Scene>(*this)) {}
+      scene_(std::make_unique<Scene>(*this)) {
+    prefs_.SetStateWriter([this] { scene_->WriteKeptState(); });
+}
 
 Engine::~Engine() {
     scene_->Unload();
@@ -63,18 +65,30 @@ void Engine::ReloadScene() {
     scene_->Load(build_);
 }
 
-// Every owner saves on these; the store makes their saves one commit.
+// Leaving the game (a pause, a focus loss, a quit) saves it, after every component has
+// heard of it; whatever they save on the way is one commit. A pause and a quit also let the
+// device settle the saves.
 void Engine::Pause(bool paused) {
-    PreferenceStore::Pass pass(prefs_);
-    scene_->BroadcastPause(paused);
+    {
+        PreferenceStore::Pass pass(prefs_);
+        scene_->BroadcastPause(paused);
+    }
+    if (!paused) return;
+    prefs_.Save();
+    prefs_.Settle();
 }
 void Engine::Focus(bool focused) {
     PreferenceStore::Pass pass(prefs_);
     scene_->BroadcastFocus(focused);
+    if (!focused) prefs_.Save();
 }
 void Engine::Quit() {
-    PreferenceStore::Pass pass(prefs_);
-    scene_->BroadcastQuit();
+    {
+        PreferenceStore::Pass pass(prefs_);
+        scene_->BroadcastQuit();
+    }
+    prefs_.Save();
+    prefs_.Settle();
 }
 
 void Engine::ForgetNode(const Node& node) {

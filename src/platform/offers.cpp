@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine.h"
 #include "platform/node.h"
 
 namespace bh {
@@ -76,6 +77,16 @@ const ClassOffers::IdOf* ClassOffers::Id() const {
     for (const ClassOffers* level = this; level; level = level->base_)
         if (level->id_) return &*level->id_;
     return nullptr;
+}
+
+const ClassOffers::WriteKeys* ClassOffers::KeysWriter() const {
+    for (const ClassOffers* level = this; level; level = level->base_)
+        if (level->keys_) return &*level->keys_;
+    return nullptr;
+}
+
+void SaveWholeGame(Component& component, const OfferedOperation::Argument&) {
+    component.engine().prefs().Save();
 }
 
 void ForEachOffering(const Node& root,

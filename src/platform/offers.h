@@ -58,6 +58,7 @@ class ClassOffers {
 public:
     using IdOf = std::function<std::string(const Component&)>;
     using WriteState = std::function<void(const Component&, StateWriter&)>;
+    using WriteKeys = std::function<void(Component&)>;
     // A part of the state: members of the state object, or with `list` set, one element of
     // that list per component.
     struct StatePart {
@@ -76,6 +77,9 @@ public:
     const OfferedOperation* Find(std::string_view name, bool with_argument) const;
     // The nearest declared id, or null when the class's components need none.
     const IdOf* Id() const;
+    // The nearest declared writer of the class's stored keys, or null for a class that
+    // keeps nothing.
+    const WriteKeys* KeysWriter() const;
     const std::vector<StatePart>& stateParts() const { return state_; }
 
 private:
@@ -85,8 +89,13 @@ private:
     const ClassOffers* base_;
     std::vector<OfferedOperation> operations_;
     std::optional<IdOf> id_;
+    std::optional<WriteKeys> keys_;
     std::vector<StatePart> state_;
 };
+
+// The operation "SavePrefs" every class that keeps keys offers: a save of the whole game,
+// which is the only kind of save there is.
+void SaveWholeGame(Component& component, const OfferedOperation::Argument&);
 
 // The builder a class's DeclareOffers fills.
 template <class T>
@@ -119,6 +128,14 @@ public:
     OffersOf& Id(std::string (T::*id)() const) {
         offers_.id_ = [id](const Component& c) { return (Self(c).*id)(); };
         return *this;
+    }
+    // The class keeps its state in the preference store: `write` writes every key it owns
+    // with its current value (and does not save). Every save of the game calls it on each
+    // started component of the class, so that the device always holds one moment of the
+    // whole game; the class also offers "SavePrefs", a save.
+    OffersOf& Saves(void (T::*write)()) {
+        offers_.keys_ = [write](Component& c) { (Self(c).*write)(); };
+        return Add("SavePrefs", ArgumentKind::None, {}, &SaveWholeGame);
     }
     // Members of the state object that `write` writes.
     OffersOf& State(void (T::*write)(StateWriter&) const) { return AddStatePart({}, write); }

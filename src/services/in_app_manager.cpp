@@ -135,7 +135,7 @@ bool InAppManager::OnProcessPurchase(const StoreProduct& product) {
         if (pack.diamonds) GameController::AddDiamond(pack.diamonds);
         if (pack.coins) GameController::AddMoney(pack.coins);
         // Kept before the store is told: a crash now must not lose what was paid for.
-        GameController::Instance->SavePrefs();
+        engine().prefs().Save();
         break;
     }
     return true;

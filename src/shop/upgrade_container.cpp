@@ -74,14 +74,13 @@ void UpgradeContainer::Upgrade() {
         lvl += 1;
         GameController::curDamagePerSec += gain;
         GameController::SubtractMoney(price);
-        game.WriteAmounts();
         RefreshUI();
         PlayPressAnimation();
         CountAdsUpgrade += 1;
         if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
             AdsController::Instance->ShowInterstitial();
     }
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 void UpgradeContainer::LoadPrefs() {
@@ -91,11 +90,10 @@ void UpgradeContainer::LoadPrefs() {
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 
-void UpgradeContainer::SavePrefs() {
+void UpgradeContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteInt(LvlKey(id), lvl);
     prefs.WriteInt(BoughtKey(id), isBuyed);
-    prefs.Save();
 }
 
 void UpgradeContainer::OnStart() {
@@ -108,6 +106,7 @@ void UpgradeContainer::OnStart() {
 void UpgradeContainer::DeclareOffers(OffersOf<UpgradeContainer>& offers) {
     offers.Named("UpgradeContainer")
         .Operation("Upgrade", &UpgradeContainer::Upgrade)
+        .Saves(&UpgradeContainer::WritePrefs)
         .StateItem("kicks", &UpgradeContainer::WriteState);
 }
 
