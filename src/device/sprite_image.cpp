@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "device/sdl_color.h"
+
 namespace bh {
 
 namespace {
 
 // Edges are smoothed by painting this many times larger and averaging down.
 constexpr int kSamples = 4;
-
-Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // Flat shapes straight onto a software renderer, in its pixels. Sprites are shapes only:
 // text and clips have no part in them.
