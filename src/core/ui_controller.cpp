@@ -96,7 +96,7 @@ void UiController::OnStart() {
 }
 
 void UiController::OnFrame() {
-    float real = engine().time().realDelta;
+    float real = engine().time().wholeRealDelta;
     if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(DeveloperAids, ThreeFingersForFifteenSecondsShowThePanelInTheState) {
     auto r = RunSim(
-        "state\ntouches 3\nwait 14\nstate\ntouches 0\nwait 5\ntouches 3\nwait 1\nstate\n"
+        "state\ntouches 3\nwait 14\nstate\ntouches 0\nwait 5\ntouches 3\nwait 1\nframes 1\nstate\n"
         "touches 0\nclick CheatPanelActions.ClosePanel\nstate\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto lines = JsonLines(r.out);
