@@ -37,5 +37,13 @@ TEST(DeveloperAids, TheGyroscopeLineShowsWhatTheDeviceReportsEvenNonsense) {
     EXPECT_EQ(lines[2]["text"], "fps: 50");
 }
 
+TEST(DeveloperAids, TheFrameRateReadsTheFramesWholeTime) {
+    for (auto [fps, text] : {std::pair{"1", "fps: 1"}, std::pair{"50", "fps: 50"}}) {
+        auto r = RunSim("frames 2\nlabel debug_text\n", {"--fps", fps});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(JsonLines(r.out).at(0)["text"], text);
+    }
+}
+
 }  // namespace
 }  // namespace bh::test
