@@ -14,7 +14,7 @@
 namespace bh {
 
 Published<UiController> UiController::Instance;
-Label* UiController::debugText = nullptr;
+Ref<Label> UiController::debugText;
 
 namespace {
 const ClassWideFields kClassWide{UiController::Instance, UiController::debugText};
@@ -102,7 +102,6 @@ void UiController::OnFrame() {
 
 void UiController::OnDestroyed() {
     refresh_.Reset();
-    debugText = nullptr;  // it goes with the scene
 }
 
 }  // namespace bh
