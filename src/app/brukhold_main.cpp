@@ -1,4 +1,5 @@
-// brukhold: the game in a window, or one of its commands (`brukhold sim ...` headless).
+// brukhold: the game in a window, or one of its commands (`brukhold sim ...` headless,
+// `brukhold save ...` to move a saved game).
 #include "app/commands.h"
 #include "app/play.h"
 
