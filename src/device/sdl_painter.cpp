@@ -61,7 +61,7 @@ bool CoversFrame(const Vec2* points, int count) {
 }  // namespace
 
 struct SdlPainter::State {
-    State(SDL_Renderer* r, Log& log, const std::filesystem::path& fonts)
+    State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
         : renderer(r), text(r, log, fonts), pictures(r) {}
 
     // Shapes and text wait here and reach the renderer together, in drawing order. Shapes
@@ -115,9 +115,8 @@ struct SdlPainter::State {
     std::vector<PlacedRun> placed;
 };
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Log& log,
-                       const std::filesystem::path& font_directory)
-    : state_(std::make_unique<State>(renderer, log, font_directory)) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Log& log, const FontFaces& fonts)
+    : state_(std::make_unique<State>(renderer, log, fonts)) {}
 
 SdlPainter::~SdlPainter() = default;
 

@@ -1,8 +1,6 @@
 // The game's window, run as the player runs it: the real binary under the current display.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <SDL.h>
-#include <SDL_image.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,12 +14,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "device/data_lock.h"
-#include "device/sdl_handles.h"
+#include "support/png_image.h"
+#include "support/scoped_env.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
 
@@ -83,27 +83,34 @@ TEST(Window, ScreenshotShowsTheScene) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;
     fs::path shot = dir.path() / "shot.png", err = dir.path() / "stderr.txt";
+    // The save where the desktop keeps data, the log where it keeps state.
+    test::ScopedEnv data("XDG_DATA_HOME", (dir.path() / "data").c_str());
+    test::ScopedEnv state("XDG_STATE_HOME", (dir.path() / "state").c_str());
     // After the start-up screen has faded away.
-    pid_t pid = StartGame(
-        {"--screenshot", shot.string(), "--after", "2.5", "--data", (dir.path() / "data").string()},
-        err);
+    pid_t pid = StartGame({"--screenshot", shot.string(), "--after", "2.5"}, err);
     ASSERT_GT(pid, 0);
     int status = Wait(pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "status " << status << ", stderr: " << ::testing::PrintToString(Lines(err));
 
-    SdlSurfaceHandle image(IMG_Load(shot.c_str()));
-    ASSERT_TRUE(image) << IMG_GetError();
-    EXPECT_EQ(image->w, 540);
-    EXPECT_EQ(image->h, 960);
-    SdlSurfaceHandle rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_TRUE(rgba);
-    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
-    size_t count = size_t(rgba->pitch / 4) * size_t(rgba->h), differing = 0;
+    test::PngImage image = test::ReadPng(shot);
+    ASSERT_EQ(image.error, "");
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(image.rgba.data());
+    size_t count = image.rgba.size() / 4, differing = 0;
     for (size_t i = 0; i < count; ++i) differing += pixels[i] != pixels[0];
     EXPECT_GT(differing, count / 100) << "the screenshot is one flat colour";
-    // The debug log went to its file in the data folder; the terminal stayed quiet.
-    EXPECT_FALSE(Lines(dir.path() / "data" / "brukhold.log").empty());
+    // The debug log went to its file in the state folder, each line with its time, the first
+    // naming the version and the drivers; the terminal stayed quiet.
+    EXPECT_TRUE(fs::exists(dir.path() / "data" / "brukhold" / "prefs.sqlite3"));
+    std::vector<std::string> log = Lines(dir.path() / "state" / "brukhold" / "brukhold.log");
+    ASSERT_FALSE(log.empty());
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4} .*)");
+    for (const std::string& line : log) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    EXPECT_TRUE(std::regex_search(
+        log[0], std::regex(" brukhold " BRUKHOLD_VERSION ", video \\w+, renderer \\w+")))
+        << log[0];
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
 }
 
@@ -194,6 +201,22 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     fs::permissions(data, fs::perms(0755));
     auto saved = test::JsonLines(test::RunSim("saved\n", {"--data", data.string()}).out);
     EXPECT_EQ(saved.at(0)["saved"]["CurCountDiamond"], 10);
+}
+
+TEST(Window, WithoutAFontSaysSoAndLeaves) {
+    TempDir dir;
+    const fs::path config = dir.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
+    fs::path err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::vector<std::string> lines = Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("no font"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(dir.path() / "data"));
 }
 
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {
