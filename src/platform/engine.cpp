@@ -21,6 +21,7 @@ void Engine::Launch(std::function<void(Scene&)> build) {
     build_ = std::move(build);
     scene_->Load(build_);
     scene_->RunPendingStarts();
+    notifications().Commit();
 }
 
 void Engine::RunFrame(double real_delta) {
@@ -54,6 +55,7 @@ void Engine::RunFrame(double real_delta) {
     if (reloadRequested_) ReloadScene();
     input_.EndFrame();
     ++time_.frames;
+    notifications().Commit();
 }
 
 void Engine::ReloadScene() {
@@ -71,16 +73,19 @@ void Engine::Pause(bool paused) {
     PreferenceStore::Pass pass(prefs_);
     scene_->BroadcastPause(paused);
     if (paused) prefs_.Save();
+    notifications().Commit();
 }
 void Engine::Focus(bool focused) {
     PreferenceStore::Pass pass(prefs_);
     scene_->BroadcastFocus(focused);
     if (!focused) prefs_.Save();
+    notifications().Commit();
 }
 void Engine::Quit() {
     PreferenceStore::Pass pass(prefs_);
     scene_->BroadcastQuit();
     prefs_.Save();
+    notifications().Commit();
 }
 
 void Engine::ForgetNode(const Node& node) {
