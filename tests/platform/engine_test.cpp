@@ -81,8 +81,8 @@ public:
 };
 
 TEST(LogTest, ARunOfOneLineReachesTheSinksOnceWithItsCountAndTheRecentLinesWhole) {
+    KeptLines sink;  // outlives the log, which flushes into it at the end
     Log log;
-    KeptLines sink;
     log.AddSink(sink);
     log.KeepRecent(10000);
     // A sensor's line every frame for a minute, then another line.
@@ -97,8 +97,8 @@ TEST(LogTest, ARunOfOneLineReachesTheSinksOnceWithItsCountAndTheRecentLinesWhole
 }
 
 TEST(LogTest, TwoLinesStayTwoAndAFlushEndsARun) {
+    KeptLines sink;  // outlives the log, which flushes into it at the end
     Log log;
-    KeptLines sink;
     log.AddSink(sink);
     for (const char* line : {"a", "a", "b", "c", "c", "c"}) log.Write(line);
     log.Flush();
