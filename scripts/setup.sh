@@ -40,6 +40,7 @@ brukhold_test_packages=(
     xvfb
     xauth
     libgl1-mesa-dri
+    weston
     desktop-file-utils
     appstream
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging prefix, as a packager does, and checks what lands there:
 # exactly the expected files, icons of their stated sizes, a program that runs from there,
-# and, with the desktop's validators where they are installed, the entry and the metadata.
+# and, with the desktop's validators where they are installed, the entry, the metadata and
+# the manual page.
 # Arguments: the build folder, the game's desktop identifier and its version.
 set -euo pipefail
 build="$1" id="$2" version="$3"
@@ -44,6 +45,13 @@ if [ "$actual_version" != "brukhold $version" ]; then
     exit 1
 fi
 
+if command -v groff >/dev/null; then
+    warnings="$(groff -man -ww -z "$prefix/share/man/man6/brukhold.6" 2>&1)"
+    if [ -n "$warnings" ]; then
+        echo "the manual page has faults: $warnings"
+        exit 1
+    fi
+fi
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/$id.desktop"
 else

@@ -238,6 +238,7 @@ int PlayMain(int argc, const char* const* argv) {
         return 1;
     }
     endings.Watch(window->window());
+    const WaylandConnection wayland(window->window());
     if (SdlSurfaceHandle icon = PaintSpriteImage(AppIconSprite(), kWindowIconSize))
         window->SetIcon(*icon);
 
@@ -286,7 +287,8 @@ int PlayMain(int argc, const char* const* argv) {
 
     // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
     auto ending = [&] {
-        return events.quitRequested() || signals.raised() || endings.windowGone();
+        return events.quitRequested() || signals.raised() || endings.windowGone() ||
+               wayland.lost();
     };
     FrameTimer timer;
     double played = 0;
@@ -334,7 +336,7 @@ int PlayMain(int argc, const char* const* argv) {
     // Leaving is the game's quit, as on a device: its owners save.
     engine.Quit();
     endings.OnConnectionLost(nullptr);
-    if (WaylandConnectionLost(window->window())) {
+    if (wayland.lost()) {
         log.Write("the Wayland compositor went away");
         std::fputs(kDisplayLost, stderr);
         status = 1;  // as when the X display goes

@@ -5,18 +5,19 @@
 
 #include "device/loaded_symbol.h"
 
-struct wl_display;
-
 namespace bh {
 
-bool WaylandConnectionLost(SDL_Window* window) {
+WaylandConnection::WaylandConnection(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return false;
-    using GetError = int (*)(wl_display*);
-    auto get_error = reinterpret_cast<GetError>(
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return;
+    display_ = info.info.wl.display;
+    getError_ = reinterpret_cast<int (*)(wl_display*)>(
         LoadedSymbol("libwayland-client.so.0", "wl_display_get_error"));
-    return get_error && info.info.wl.display && get_error(info.info.wl.display) != 0;
+}
+
+bool WaylandConnection::lost() const {
+    return display_ && getError_ && getError_(display_) != 0;
 }
 
 }  // namespace bh

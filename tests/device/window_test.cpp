@@ -69,6 +69,20 @@ int Wait(pid_t pid) {
     return status;
 }
 
+// The exit status of `pid`, which is killed if it is still running after `patience`.
+int WaitOrKill(pid_t pid, std::chrono::seconds patience) {
+    auto give_up = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            kill(pid, SIGKILL);
+            return Wait(pid);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
+}
+
 std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -216,6 +230,91 @@ TEST(Window, EverySignalThatWouldEndTheProcessIsAQuitThatSaves) {
             EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
         }
     }
+}
+
+bool Installed(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (size_t at = 0; at <= folders.size();) {
+        size_t end = std::min(folders.find(':', at), folders.size());
+        if (end > at && access((folders.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// A Wayland compositor of the test's own, shown as a window on the X display the tests
+// run on, serving the socket kSocket in $XDG_RUNTIME_DIR.
+class NestedCompositor {
+public:
+    static constexpr const char* kSocket = "brukhold-test";
+
+    explicit NestedCompositor(const fs::path& log) {
+        const fs::path socket = fs::path(std::getenv("XDG_RUNTIME_DIR")) / kSocket;
+        std::vector<std::string> args{"weston", "--backend=x11-backend.so",
+                                      std::string("--socket=") + kSocket, "--idle-time=0",
+                                      "--width=600", "--height=1000"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid_ > 0 && !fs::exists(socket) && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ready_ = pid_ > 0 && fs::exists(socket);
+    }
+    ~NestedCompositor() { Stop(); }
+    NestedCompositor(const NestedCompositor&) = delete;
+    NestedCompositor& operator=(const NestedCompositor&) = delete;
+
+    bool ready() const { return ready_; }
+    // Ends the compositor, and with it every connection to it.
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        Wait(pid_);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+TEST(Window, ALostWaylandCompositorIsAQuitAndOneLine) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to show a compositor on";
+    if (!Installed("weston")) GTEST_SKIP() << "no Wayland compositor (weston) installed";
+    TempDir dir;
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    test::ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.c_str());
+    NestedCompositor compositor(dir.path() / "weston.log");
+    ASSERT_TRUE(compositor.ready()) << ::testing::PrintToString(Lines(dir.path() / "weston.log"));
+
+    test::ScopedEnv wayland("WAYLAND_DISPLAY", NestedCompositor::kSocket);
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", data.string()}, err, {"DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitForStore(data));
+    compositor.Stop();
+    int status = WaitOrKill(pid, std::chrono::seconds(20));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    // The game's own lines; the decoration library may add its own about its plug-ins.
+    std::vector<std::string> ours;
+    for (const std::string& line : Lines(err))
+        if (line.starts_with("brukhold:")) ours.push_back(line);
+    EXPECT_EQ(ours, std::vector<std::string>{"brukhold: lost the connection to the display; the "
+                                             "game quit as on closing its window"});
+    EXPECT_TRUE(Lines(data / "brukhold.log").back().ends_with("the Wayland compositor went away"));
+    auto saved = test::RunSim("saved\n", {"--data", data.string()});
+    EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
 }
 
 TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
