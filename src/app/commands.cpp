@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/save_command.h"
 #include "app/sim_runner.h"
 
 namespace bh {
@@ -10,6 +11,9 @@ namespace {
 
 constexpr std::array kCommands{
     Command{"sim", "runs the game headless, driven by a script (brukhold sim --help)", SimMain},
+    Command{"save",
+            "export FILE | import FILE [--data DIR]: the whole saved game to one file and back",
+            SaveMain},
 };
 
 }  // namespace

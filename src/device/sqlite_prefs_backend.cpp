@@ -217,6 +217,25 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::FromNewestBackup(const f
     return nullptr;
 }
 
+std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory,
+                                                      std::string& why) {
+    const fs::path file = directory / kFileName;
+    if (!Exists(file)) {
+        why = "no saved game in " + directory.string();
+        return std::nullopt;
+    }
+    Log quiet;
+    Attempt attempt = TryOpen(file, quiet, Access::ReadOnly);
+    if (attempt.store) return attempt.store->Load();
+    if (attempt.damaged) {
+        why = file.string() + " is damaged (" + attempt.reason + ")";
+        return std::nullopt;
+    }
+    std::optional<Rows> rows = ReadThroughCopy(file, why);
+    if (!rows) return std::nullopt;
+    return std::move(rows->game);
+}
+
 // A store that cannot be saved to still holds the player's progress: the game plays from it.
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::ReadOnly(const fs::path& file, Log& log,
                                                            const std::string& why) {

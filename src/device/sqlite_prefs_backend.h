@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/preference_store.h"
 
@@ -36,6 +38,12 @@ public:
     // from it without keeping anything. Each of those writes one log line; rows the game
     // cannot use are skipped, one log line each.
     static std::unique_ptr<PrefsBackend> Open(const std::filesystem::path& directory, Log& log);
+
+    // The game's rows of the store in `directory` as they are, without changing anything
+    // there (another copy of the game may be playing from it); nothing, with `why`, when
+    // there is no store or it cannot be read.
+    static std::optional<PrefMap> ReadAsItIs(const std::filesystem::path& directory,
+                                             std::string& why);
 
     ~SqlitePrefsBackend() override;
     SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
