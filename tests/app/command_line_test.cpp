@@ -24,6 +24,7 @@ TEST(CommandLine, HelpListsTheWindowsOptionsAndEachCommandOnALine) {
                                "--fingers", "--log", "--version", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option << " in\n" << r.out;
     EXPECT_NE(r.out.find("\n  sim     runs the game headless"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n  save    export FILE | import FILE"), std::string::npos) << r.out;
 }
 
 TEST(CommandLine, ABadOptionIsOneLineAndStatusTwo) {
