@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::array kCommands{
     Command{"sim", "runs the game headless, driven by a script (brukhold sim --help)", SimMain},
-    Command{"save", "export FILE | import FILE: the saved game to one file and back", SaveMain},
+    Command{"save",
+            "export FILE | import FILE [--data DIR]: the whole saved game to one file and back",
+            SaveMain},
 };
 
 }  // namespace

@@ -18,19 +18,18 @@
 #include "device/ad_card.h"
 #include "device/data_dir.h"
 #include "device/data_lock.h"
+#include "device/debug_log_file.h"
 #include "device/font_faces.h"
 #include "device/local_notifications.h"
 #include "device/local_social.h"
 #include "device/purchase_dialog.h"
 #include "device/quit_signals.h"
-#include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
 #include "device/sdl_painter.h"
 #include "device/sdl_window.h"
 #include "device/sprite_image.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
-#include "device/time_stamped_sink.h"
 #include "device/wayland_connection.h"
 #include "device/x11_endings.h"
 #include "platform/render.h"
@@ -128,32 +127,28 @@ std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log
 class PlayLog {
 public:
     PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
+        std::filesystem::path file;
         if (options.logFile) {
-            named_.reset(std::fopen(options.logFile->c_str(), "w"));
-            if (named_) {
-                namedSink_.SetStream(named_.get());
-                log_.AddSink(stamped_.emplace(namedSink_));
-            }
+            file = *options.logFile;
         } else if (!folder.empty()) {
             std::error_code ignored;  // a folder that cannot be made takes no file either
             std::filesystem::create_directories(folder, ignored);
-            if (file_.Open(folder / "brukhold.log")) log_.AddSink(stamped_.emplace(file_));
+            file = folder / "brukhold.log";
         }
+        const bool opened = !file.empty() && file_.Open(file);
+        if (opened) log_.AddSink(file_.sink());
         if (options.developer)
             log_.AddSink(terminal_);
         else
             log_.SetTerminal(stderr);
-        if (options.logFile && !named_)
+        if (options.logFile && !opened)
             log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
     }
     Log& log() { return log_; }
 
 private:
     // Declared so that the log lets go of its sinks before they close.
-    OwnedStream named_;
-    StreamSink namedSink_{nullptr, true};
-    RotatingLogFile file_;
-    std::optional<TimeStampedSink> stamped_;
+    DebugLogFile file_;
     StreamSink terminal_{stderr, true};
     Log log_;
 };

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "device/data_lock.h"
+#include "device/rotating_log_file.h"
+#include "support/ending_signals.h"
 #include "support/png_image.h"
 #include "support/scoped_env.h"
 #include "support/sim_process.h"
@@ -128,6 +130,27 @@ TEST(Window, ScreenshotShowsTheScene) {
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
 }
 
+TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    const fs::path log = dir.path() / "named.log", err = dir.path() / "stderr.txt";
+    std::string full;
+    while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
+    std::ofstream(log, std::ios::binary) << full;
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string(), "--log", log.string(),
+                           "--screenshot", (dir.path() / "shot.png").string(), "--after", "0"},
+                          err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(Lines(fs::path(log.string() + ".1")).size(),
+              size_t(std::count(full.begin(), full.end(), '\n')));
+    std::vector<std::string> lines = Lines(log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
+        << lines[0];
+}
+
 // Waits up to 20 s for `done` to hold; whether it did.
 bool WaitFor(const std::function<bool()>& done) {
     auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -183,6 +206,34 @@ TEST(Window, EveryEndingButAKillIsAQuit) {
         // The quit ran: the owners saved their state on the way out.
         auto saved = test::RunSim("saved\n", {"--data", data.string()});
         EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+    }
+}
+
+TEST(Window, EverySignalThatWouldEndTheProcessIsAQuitThatSaves) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    const std::vector<int> signals = test::EndingSignals();
+    TempDir dir;
+    for (size_t first = 0; first < signals.size(); first += test::kGamesAtOnce) {
+        const size_t last = std::min(signals.size(), first + test::kGamesAtOnce);
+        std::vector<pid_t> games;
+        for (size_t i = first; i < last; ++i) {
+            const fs::path data = dir.path() / std::to_string(signals[i]);
+            games.push_back(StartGame({"--data", data.string()},
+                                      dir.path() / (std::to_string(signals[i]) + ".err")));
+            ASSERT_GT(games.back(), 0);
+        }
+        for (size_t i = first; i < last; ++i) {
+            ASSERT_TRUE(WaitForStore(dir.path() / std::to_string(signals[i])));
+            kill(games[i - first], signals[i]);
+        }
+        for (size_t i = first; i < last; ++i) {
+            SCOPED_TRACE(test::SignalName(signals[i]));
+            const int status = Wait(games[i - first]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            const fs::path data = dir.path() / std::to_string(signals[i]);
+            auto saved = test::RunSim("saved\nkill\n", {"--data", data.string()});
+            EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+        }
     }
 }
 
