@@ -15,7 +15,7 @@ fi
 
 brukhold_packages=(
     cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libx11-dev fonts-dejavu-core
     libsqlite3-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libbenchmark-dev
 )

@@ -23,6 +23,8 @@
 #include "device/quit_signals.h"
 #include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
+#include "device/sdl_haptics.h"
+#include "device/sdl_mixer_audio.h"
 #include "device/sdl_painter.h"
 #include "device/settings_file.h"
 #include "device/sdl_window.h"
@@ -228,7 +230,8 @@ int PlayMain(int argc, const char* const* argv) {
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
     SystemClock clock;
-    NoHaptics haptics;
+    SdlHaptics haptics(log);
+    std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open(log);
     AdCard adCard;
     LocalAdNetwork ads(adCard, kAdLoadSeconds);
     PurchaseDialog purchaseDialog;
@@ -243,6 +246,7 @@ int PlayMain(int argc, const char* const* argv) {
     device.social = &social;
     device.analytics = &analytics;
     if (!folder.empty()) device.settings = &settingsFile;
+    device.audio = audio.get();
     GameSession session(device, log, options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();

@@ -6,6 +6,7 @@
 
 #include "core/class_wide_state.h"
 #include "core/enemy_controller.h"
+#include "core/fight_feedback.h"
 #include "core/ui_controller.h"
 #include "features/prestige_controller.h"
 #include "platform/engine.h"
@@ -93,7 +94,14 @@ double GameController::HitDamage() const {
     return curDamagePerSec * static_cast<double>(bonus);
 }
 
-void GameController::Attack() { AddTime(); }
+void GameController::Attack() {
+    const float before = std::clamp(_currentMult, kMinMult, kMaxMult);
+    AddTime();
+    // The finger sees at once what its tap did to the multiplier the kicks will run at.
+    if (FightFeedback::Instance)
+        FightFeedback::Instance->ShowTap(engine().ui().pressPoint(),
+                                         std::clamp(_currentMult, kMinMult, kMaxMult) - before);
+}
 
 void GameController::AddTime() {
     _currentMult += TIME_ON_TAP;

@@ -4,6 +4,7 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -79,6 +80,8 @@ void GetMoney::Upgrade() {
         // must not keep the spent coins and lose the level.
         GameController::Instance->WriteAmounts();
         SavePrefs();
+        if (SoundController::Instance)
+            SoundController::Instance->PlaySound(SoundController::SoundType::Upgrade);
     }
     UpdateUI();
 }

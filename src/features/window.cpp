@@ -37,12 +37,18 @@ void Window::OnDestroyed() {
 }
 
 void Window::OpenWindow() {
+    if (node().scale != Vec3::One()) PlaySound(SoundController::SoundType::PopupOpen);
     engine().tweens().Scale(node(), Vec3::One(), {OpenWindowTime, Ease::OutSine});
 }
 
 void Window::CloseWindow() {
+    if (node().scale != WindowScaleClose) PlaySound(SoundController::SoundType::PopupClose);
     engine().tweens().Scale(node(), WindowScaleClose, {CloseWindowTime, Ease::OutSine});
     WindowsController::Instance->HideBackground();
+}
+
+void Window::PlaySound(SoundController::SoundType type) {
+    if (SoundController::Instance) SoundController::Instance->PlaySound(type);
 }
 
 void Window::ForceCloseWindow() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/sound_controller.h"
 #include "features/type_window.h"
 #include "platform/component.h"
 #include "platform/math.h"
@@ -31,6 +32,8 @@ public:
     static void DeclareOffers(OffersOf<Window>& offers);
 
 private:
+    static void PlaySound(SoundController::SoundType type);
+
     float CloseWindowTime = 0.25f;
     float OpenWindowTime = 0.15f;
     Vec3 WindowScaleClose{0, 0, 0};

@@ -34,6 +34,7 @@ void Engine::RunFrame(double real_delta) {
     // The services' reports come between frames, before this one's starts and calls.
     ads().Update(std::max(real_delta, 0.0));
     store().Update(std::max(real_delta, 0.0));
+    audio().Update();
     scene_->RunPendingStarts();
 
     fixedAccumulator_ += real * time_.scale;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
@@ -37,6 +38,7 @@ struct DeviceServices {
     SocialService* social = nullptr;               // none: no social network
     AnalyticsService* analytics = nullptr;         // none: no statistics
     SettingsBackend* settings = nullptr;           // none: the player's settings last the run
+    AudioOutput* audio = nullptr;                  // none: silence
 };
 
 class Engine {
@@ -59,6 +61,7 @@ public:
     TemplateLibrary& templates() { return templates_; }
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
+    AudioOutput& audio() { return device_.audio ? *device_.audio : noAudio_; }
     AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
     StoreService& store() { return device_.store ? *device_.store : noStore_; }
     NotificationService& notifications() {
@@ -113,6 +116,7 @@ private:
     NoNotifications noNotifications_;
     NoSocial noSocial_;
     NoAnalytics noAnalytics_;
+    NoAudio noAudio_;
     std::function<void(Scene&)> build_;
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;

@@ -80,6 +80,11 @@ class Button : public ComponentOf<Button> {
 public:
     BoundCall onClick;
     bool pressable = true;
+    // Acts as the press lands rather than at the release: the fight answers a finger at
+    // once, as a tap game should.
+    bool clickOnPress = false;
+    // Makes no click sound of its own (the fight's taps sound through their kicks).
+    bool quiet = false;
 
     // Binds the click to `target`'s operation `operation`, which takes no argument.
     void Bind(Component& target, std::string_view operation) {

@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "core/coin.h"
+#include "core/fight_feedback.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/get_money.h"
@@ -98,7 +99,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& ui = managers.Attach<UiController>();
     auto& levels = managers.Attach<LevelController>();
     auto& producer = managers.Attach<GetMoney>();
-    managers.Attach<SoundController>();
+    BuildSounds(managers.Attach<SoundController>());
+    auto& feedback = managers.Attach<FightFeedback>();
     managers.Attach<AdsController>();
     auto& prestige = managers.Attach<PrestigeController>();
     auto& offline = managers.Attach<OfflineEarn>();
@@ -160,6 +162,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     canvas.Attach<Canvas>();
     Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
+    BuildFightFeedback(hud, *world.root, feedback);
     BuildProduction(*hud.FindDescendant("Production"), producer);
     BuildSpeedBadge(hud);
     CooldownParts cooldown = BuildWeaponCooldown(hud);

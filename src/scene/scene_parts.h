@@ -15,12 +15,14 @@ namespace bh {
 class Button;
 class CheatPanel;
 class EquipContainer;
+class FightFeedback;
 class FortuneWheelController;
 class GetMoney;
 class GetPrize;
 class InAppManager;
 class OfflineEarn;
 class PrestigeController;
+class SoundController;
 class TimeTravelController;
 class WindowGetReward;
 class X2SpeedController;
@@ -41,6 +43,11 @@ WorldParts BuildWorld(Node& scene_root);
 
 // The fight screen's display; fills the UiController's references.
 Node& BuildHud(Node& canvas, UiController& ui);
+// Over the display: the tap sparks, the floating numbers and the strike's flash, pooled
+// and hidden; a weapon strike shakes `shaken`.
+void BuildFightFeedback(Node& hud, Node& shaken, FightFeedback& feedback);
+// The game's sounds and music, in the sound controller's clip fields.
+void BuildSounds(SoundController& sound);
 
 // The production band's content (`band` is the display's "Production"): the coin button and
 // its upgrade; fills the GetMoney's references.

@@ -9,7 +9,7 @@ namespace bh {
 
 class EquipUiContainer : public ComponentOf<EquipUiContainer, ItemContainer> {
 public:
-    EquipUiContainer() : ComponentOf(Kind{"EquipContainer", true}) {}
+    EquipUiContainer() : ComponentOf(Kind{"EquipContainer"}) {}
 
     Ref<EquipContainer> LinkToSelfEquipContainer;
 

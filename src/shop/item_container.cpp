@@ -39,7 +39,7 @@ std::string ItemContainer::Key(const char* field) const {
 }
 
 void ItemContainer::PlaySound(SoundController::SoundType type) const {
-    if (kind_.sounds && SoundController::Instance) SoundController::Instance->PlaySound(type);
+    if (SoundController::Instance) SoundController::Instance->PlaySound(type);
 }
 
 void ItemContainer::RefreshUI() {
@@ -73,10 +73,12 @@ void ItemContainer::BuyMe() {
 void ItemContainer::BuyMeWithDiamond() {
     if (isBuyed) {
         PutOnMe();
+        PlaySound(SoundController::SoundType::Equip);
     } else if (GetDiamondCost() < GameController::curDiamond) {
         isBuyed = 1;
         GameController::SubtractDiamond(GetDiamondCost());
         GameController::Instance->WriteAmounts();
+        PlaySound(SoundController::SoundType::Buy);
     }
     SavePrefs();
 }

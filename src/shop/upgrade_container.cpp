@@ -5,6 +5,7 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -77,6 +78,8 @@ void UpgradeContainer::Upgrade() {
         game.WriteAmounts();
         RefreshUI();
         PlayPressAnimation();
+        if (SoundController::Instance)
+            SoundController::Instance->PlaySound(SoundController::SoundType::Upgrade);
         CountAdsUpgrade += 1;
         if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
             AdsController::Instance->ShowInterstitial();

@@ -9,7 +9,7 @@ namespace bh {
 
 class WeaponUiContainer : public ComponentOf<WeaponUiContainer, ItemContainer> {
 public:
-    WeaponUiContainer() : ComponentOf(Kind{"WeaponContainer", false}) {}
+    WeaponUiContainer() : ComponentOf(Kind{"WeaponContainer"}) {}
 
     Ref<WeaponData> LinkToSelfWeaponContainer;
     Ref<Image> BuyWithDiamondBtImage;
