@@ -23,15 +23,20 @@ float WaveAt(Wave wave, float phase, uint32_t& noise) {
     return 0;
 }
 
-// Adds one note into `out`, wrapping round when `loop` is set.
+// Adds one note into `out`, wrapping round when `loop` is set. The pitch and the tail move
+// by a constant factor a sample, so the loop holds no exponentials.
 void AddNote(Samples& out, int rate, const Note& n, bool loop) {
-    const float tail = n.length > 0 ? n.length : n.attack + n.decay * 7;
+    const float tail = n.length > 0 ? n.length : n.attack + n.decay * 5;
     const size_t count = size_t(tail * float(rate));
+    if (count == 0) return;
     const size_t first = size_t(n.start * float(rate));
-    const float glide = n.to > 0 ? std::log(n.to / n.from) : 0;
+    const size_t attack = std::max<size_t>(1, size_t(n.attack * float(rate)));
+    const size_t release = size_t(std::min(0.02f, tail / 4) * float(rate));
+    const double glide = n.to > 0 ? std::pow(double(n.to) / n.from, 1.0 / double(count)) : 1;
+    const double fall = std::exp(-1.0 / (double(n.decay) * rate));
     const float smoothing = n.lowpass > 0 ? 1 - std::exp(-kTwoPi * n.lowpass / float(rate)) : 1;
-    const float release = std::min(0.02f, tail / 4);
     uint32_t noise = uint32_t(first) * 2654435761u + 1;
+    double step = n.from / double(rate), level = 1;
     float phase = 0, filtered = 0;
     for (size_t i = 0; i < count; ++i) {
         size_t at = first + i;
@@ -39,15 +44,14 @@ void AddNote(Samples& out, int rate, const Note& n, bool loop) {
             if (!loop) break;
             at %= out.size();
         }
-        const float t = float(i) / float(rate);
-        const float progress = t / tail;
-        const float freq = n.from * std::exp(glide * progress);
-        phase += freq / float(rate);
+        phase += float(step);
         phase -= std::floor(phase);
-        float level = t < n.attack ? t / n.attack : std::exp(-(t - n.attack) / n.decay);
-        if (tail - t < release) level *= (tail - t) / release;
+        step *= glide;
+        float envelope = i < attack ? float(i) / float(attack) : float(level);
+        if (i >= attack) level *= fall;
+        if (count - i < release) envelope *= float(count - i) / float(release);
         filtered += smoothing * (WaveAt(n.wave, phase, noise) - filtered);
-        out[at] += n.gain * level * filtered;
+        out[at] += n.gain * envelope * filtered;
     }
 }
 

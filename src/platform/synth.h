@@ -16,7 +16,7 @@ struct Note {
     float from = 440;    // pitch at the start, Hz
     float to = 0;        // pitch it glides to over the note (0: stays at `from`)
     float attack = 0.004f;  // seconds of rise
-    float decay = 0.15f;    // seconds for the tail to fall to a third
+    float decay = 0.15f;    // seconds for the tail to fall to a third (it sounds five of them)
     float length = 0;       // seconds the note sounds (0: until it has died away)
     float gain = 1;
     float lowpass = 0;      // Hz of a gentle low-pass (0: none)
