@@ -68,9 +68,8 @@ struct MixerLibrary {
         find(SetPostMix, "Mix_SetPostMix");
         return all;
     }
-    ~MixerLibrary() {
-        if (handle) dlclose(handle);
-    }
+    // The library stays loaded to the end of the process: what it and the libraries it
+    // pulls in set up when loaded is theirs to keep, and SDL may still call into it.
 };
 
 // Keeps the finished mix under the ceiling: the gain drops at once to what the loudest
