@@ -25,8 +25,7 @@ void Coin::FlyToCounter() {
     engine().tweens().MoveWorld(
         node(), ico_coin_pivot->WorldPosition(),
         {flight, Ease::OutExpo, Bound([this] {
-             if (SoundController::Instance)
-                 SoundController::Instance->PlaySound(SoundController::SoundType::UiCoinGet);
+             SoundController::Request(SoundController::SoundType::UiCoinGet);
              engine().scene().Destroy(node());
          })});
 }

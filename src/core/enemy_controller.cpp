@@ -6,11 +6,11 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
-#include "core/level_controller.h"
 #include "core/fight_feedback.h"
+#include "core/level_controller.h"
 #include "core/sound_controller.h"
-#include "core/vibration.h"
 #include "core/ui_controller.h"
+#include "core/vibration.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "services/pref_texts.h"
@@ -118,7 +118,7 @@ void EnemyController::DieEnemy() {
     isRespawn = false;
     GameController::CanAttack = false;
     CurrentAnimator()->Play("Die", 0, 0.5f);
-    if (SoundController::Instance) SoundController::Instance->PlaySound(Current().deathSound);
+    SoundController::Request(Current().deathSound);
     LightTap(engine());
 }
 

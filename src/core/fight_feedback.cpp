@@ -21,10 +21,11 @@ constexpr float kShakeSeconds = 0.22f;
 constexpr float kShakeReach = 9;  // reference pixels
 constexpr float kHitSpread[] = {0, -46, 40, -24, 30};
 
-// The rise as the player reads it: "+0.1", and "MAX" once the multiplier is at its top.
+// The rise as the player reads it, to a tenth: "+0.1", and "MAX" once the multiplier is at
+// its top. A tap from just under the floor lifts it a little less, which reads the same.
 std::string RiseText(float rise) {
-    const float rounded = std::round(rise * 100) / 100;
-    return rounded > 0 ? "+" + FloatText(rounded) : "MAX";
+    if (rise <= 0) return "MAX";
+    return "+" + FloatText(std::max(0.1f, std::round(rise * 10) / 10));
 }
 }  // namespace
 

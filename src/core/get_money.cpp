@@ -80,8 +80,7 @@ void GetMoney::Upgrade() {
         // must not keep the spent coins and lose the level.
         GameController::Instance->WriteAmounts();
         SavePrefs();
-        if (SoundController::Instance)
-            SoundController::Instance->PlaySound(SoundController::SoundType::Upgrade);
+        SoundController::Request(SoundController::SoundType::Upgrade);
     }
     UpdateUI();
 }

@@ -11,8 +11,7 @@ namespace bh {
 void GunsController::Strike(Node* pivot, Limb limb) {
     Node* effect = PoolManager::GetObject(kHitEffectPool);
     if (effect && pivot) effect->SetWorldPosition(pivot->WorldPosition());
-    if (SoundController::Instance)
-        SoundController::Instance->PlaySound(limb == Limb::Foot ? SoundController::SoundType::Hit
+    SoundController::Request(limb == Limb::Foot ? SoundController::SoundType::Hit
                                                                 : SoundController::SoundType::Punch);
 }
 

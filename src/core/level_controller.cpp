@@ -33,8 +33,7 @@ void LevelController::ChangeLevel() {
     LevelLvl += 1;
     if (LevelLvl < 5) return;
     GameController::AddDiamond(5);
-    if (SoundController::Instance)
-        SoundController::Instance->PlaySound(SoundController::SoundType::UiDiamondGet);
+    SoundController::Request(SoundController::SoundType::UiDiamondGet);
     LevelLvl = 0;
     CurLevelLvl += 1;
     if (CurLevelLvl >= int(AllLevel.size())) CurLevelLvl = 0;

@@ -68,6 +68,10 @@ public:
     // Plays a sound of the kind, if the player's sound is on; a kind without clips, or a
     // value outside the kinds, plays nothing.
     void PlaySound(SoundType _type);
+    // PlaySound on the scene's sound controller, if there is one.
+    static void Request(SoundType type) {
+        if (Instance) Instance->PlaySound(type);
+    }
     // The music of surroundings `index` from now on.
     void PlayMusicOf(int index);
 

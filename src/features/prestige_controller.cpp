@@ -97,8 +97,7 @@ void PrestigeController::GetPrestige() {
     prefs.WriteInt(kLvlKey, PrestigeLvl);
     prefs.Save();
     WindowsController::Instance->PanelOf(TypeWindow::Prestige)->CloseWindow();
-    if (SoundController::Instance)
-        SoundController::Instance->PlaySound(SoundController::SoundType::Prestige);
+    SoundController::Request(SoundController::SoundType::Prestige);
     engine().RequestSceneReload();
 }
 

@@ -12,11 +12,9 @@ constexpr float kSectorWidth = 360.0f / kSectorCount;
 bool Turn::AdvanceAudibly(float seconds) {
     const float before = Angle();
     const bool ended = Advance(seconds);
-    SoundController* sound = SoundController::Instance;
-    if (!sound) return ended;
     if (std::floor(before / kSectorWidth) != std::floor(Angle() / kSectorWidth))
-        sound->PlaySound(SoundController::SoundType::WheelTick);
-    if (ended) sound->PlaySound(SoundController::SoundType::WheelPrize);
+        SoundController::Request(SoundController::SoundType::WheelTick);
+    if (ended) SoundController::Request(SoundController::SoundType::WheelPrize);
     return ended;
 }
 

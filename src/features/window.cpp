@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/class_wide_state.h"
+#include "core/sound_controller.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"
 
@@ -37,18 +38,16 @@ void Window::OnDestroyed() {
 }
 
 void Window::OpenWindow() {
-    if (node().scale != Vec3::One()) PlaySound(SoundController::SoundType::PopupOpen);
+    if (node().scale != Vec3::One())
+        SoundController::Request(SoundController::SoundType::PopupOpen);
     engine().tweens().Scale(node(), Vec3::One(), {OpenWindowTime, Ease::OutSine});
 }
 
 void Window::CloseWindow() {
-    if (node().scale != WindowScaleClose) PlaySound(SoundController::SoundType::PopupClose);
+    if (node().scale != WindowScaleClose)
+        SoundController::Request(SoundController::SoundType::PopupClose);
     engine().tweens().Scale(node(), WindowScaleClose, {CloseWindowTime, Ease::OutSine});
     WindowsController::Instance->HideBackground();
-}
-
-void Window::PlaySound(SoundController::SoundType type) {
-    if (SoundController::Instance) SoundController::Instance->PlaySound(type);
 }
 
 void Window::ForceCloseWindow() {

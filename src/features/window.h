@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "core/sound_controller.h"
 #include "features/type_window.h"
 #include "platform/component.h"
 #include "platform/math.h"
@@ -32,8 +31,6 @@ public:
     static void DeclareOffers(OffersOf<Window>& offers);
 
 private:
-    static void PlaySound(SoundController::SoundType type);
-
     float CloseWindowTime = 0.25f;
     float OpenWindowTime = 0.15f;
     Vec3 WindowScaleClose{0, 0, 0};

@@ -55,9 +55,9 @@ void X2SpeedController::AddSpeed() {
 void X2SpeedController::OnFrame() {
     // Heard as it starts and as it runs out, however the seconds came.
     const bool running = CurrentCountSpeed > 0;
-    if (running != wasRunning_ && SoundController::Instance)
-        SoundController::Instance->PlaySound(running ? SoundController::SoundType::SpeedStart
-                                                     : SoundController::SoundType::SpeedEnd);
+    if (running != wasRunning_)
+        SoundController::Request(running ? SoundController::SoundType::SpeedStart
+                                         : SoundController::SoundType::SpeedEnd);
     if (CurrentCountSpeed > 0) CurrentCountSpeed -= engine().time().gameDelta;
     wasRunning_ = CurrentCountSpeed > 0;
     if (CurrentCountSpeed <= 0) {

@@ -70,6 +70,8 @@ public:
     TextAlign align = TextAlign::Center;
     // For amounts that can grow past any box: drawn smaller rather than over the edge.
     bool shrinkToFit = false;
+    // The same text, dark, a little below: legible over any picture.
+    bool shadow = false;
     void Draw(Painter& painter, const Affine& world) const override;
 };
 

@@ -70,7 +70,7 @@ void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, boo
     frame_rate.onColor = palette::kSuccess;
     frame_rate.offColor = palette::kDisabled;
     Button& frame_rate_button = AddButton(panel, "FrameRateToggle.ToggleFrameRate", Cell(cell++),
-                                          palette::kDisabled, "Frame rate", 22);
+                                          palette::kDisabled, "Frame rate", 20);
     frame_rate_button.Bind(frame_rate, "ToggleFrameRate");
     frame_rate.frameRateButton = frame_rate_button.node().FindComponent<Image>();
     frame_rate.frameRateState = frame_rate_button.node().Child(0).FindComponent<Label>();

@@ -82,6 +82,7 @@ void BuildFightFeedback(Node& hud, Node& shaken, FightFeedback& feedback) {
                                  "", 34, palette::kText);
         number.node().SetRect({0, 0}, {360, 90});
         number.takesTouches = false;
+        number.shadow = true;
         number.node().SetActiveFlag(false);
         feedback.numbers.push_back(&number);
     }

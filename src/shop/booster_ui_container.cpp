@@ -82,8 +82,7 @@ void BoosterUiContainer::UpgradeMe() {
         GameController::SubtractMoney(price);
         GameController::Instance->WriteAmounts();
         BoosterController::Instance->WriteLevels();
-        if (SoundController::Instance)
-            SoundController::Instance->PlaySound(SoundController::SoundType::Buy);
+        SoundController::Request(SoundController::SoundType::Buy);
     }
     PlayPressAnimation(*this, buy_button->node());
     SavePrefs();

@@ -38,10 +38,6 @@ std::string ItemContainer::Key(const char* field) const {
     return std::string(kind_.keyFamily) + "_" + field + "_" + std::to_string(id);
 }
 
-void ItemContainer::PlaySound(SoundController::SoundType type) const {
-    if (SoundController::Instance) SoundController::Instance->PlaySound(type);
-}
-
 void ItemContainer::RefreshUI() {
     place_for_icon->color = Color::White();
     if (isBuyed) {
@@ -59,12 +55,12 @@ void ItemContainer::RefreshUI() {
 void ItemContainer::BuyMe() {
     if (isBuyed) {
         PutOnMe();
-        PlaySound(SoundController::SoundType::Equip);
+        SoundController::Request(SoundController::SoundType::Equip);
     } else if (GameController::curMoney > GetCost()) {
         isBuyed = 1;
         GameController::SubtractMoney(static_cast<double>(GetCost()));
         GameController::Instance->WriteAmounts();
-        PlaySound(SoundController::SoundType::Buy);
+        SoundController::Request(SoundController::SoundType::Buy);
     }
     PlayPressAnimation();
     SavePrefs();
@@ -73,12 +69,12 @@ void ItemContainer::BuyMe() {
 void ItemContainer::BuyMeWithDiamond() {
     if (isBuyed) {
         PutOnMe();
-        PlaySound(SoundController::SoundType::Equip);
+        SoundController::Request(SoundController::SoundType::Equip);
     } else if (GetDiamondCost() < GameController::curDiamond) {
         isBuyed = 1;
         GameController::SubtractDiamond(GetDiamondCost());
         GameController::Instance->WriteAmounts();
-        PlaySound(SoundController::SoundType::Buy);
+        SoundController::Request(SoundController::SoundType::Buy);
     }
     SavePrefs();
 }

@@ -51,7 +51,6 @@ protected:
 
 private:
     std::string Key(const char* field) const;
-    void PlaySound(SoundController::SoundType type) const;
     Kind kind_;
 };
 

@@ -78,8 +78,7 @@ void UpgradeContainer::Upgrade() {
         game.WriteAmounts();
         RefreshUI();
         PlayPressAnimation();
-        if (SoundController::Instance)
-            SoundController::Instance->PlaySound(SoundController::SoundType::Upgrade);
+        SoundController::Request(SoundController::SoundType::Upgrade);
         CountAdsUpgrade += 1;
         if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
             AdsController::Instance->ShowInterstitial();

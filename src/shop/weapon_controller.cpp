@@ -95,8 +95,7 @@ void WeaponController::Attack() {
 
 void WeaponController::AttackEndAnim() {
     if (!EquipWeapon) return;
-    if (SoundController::Instance)
-        SoundController::Instance->PlaySound(SoundController::SoundType::WeaponStrike);
+    SoundController::Request(SoundController::SoundType::WeaponStrike);
     EnemyController::Instance->TakeDamage(EquipWeapon->Dmg);
 }
 
