@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/class_wide_state.h"
@@ -98,8 +99,9 @@ void GameController::Attack() {
     const float before = std::clamp(_currentMult, kMinMult, kMaxMult);
     AddTime();
     // The finger sees at once what its tap did to the multiplier the kicks will run at.
-    if (FightFeedback::Instance)
-        FightFeedback::Instance->ShowTap(engine().ui().pressPoint(),
+    const std::optional<Vec2> finger = engine().ui().pressThisFrame();
+    if (finger && FightFeedback::Instance)
+        FightFeedback::Instance->ShowTap(*finger,
                                          std::clamp(_currentMult, kMinMult, kMaxMult) - before);
 }
 

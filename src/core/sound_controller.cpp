@@ -1,6 +1,9 @@
 #include "core/sound_controller.h"
 
+#include <algorithm>
+
 #include "core/class_wide_state.h"
+#include "core/level_controller.h"
 #include "core/player_switches.h"
 #include "platform/engine.h"
 
@@ -43,12 +46,15 @@ std::vector<const Sound*> SoundController::AllClips() const {
     std::vector<const Sound*> all;
     for (int type = 0; type <= int(SoundType::Prestige); ++type)
         for (const Sound* clip : ClipsOf(SoundType(type))) all.push_back(clip);
-    all.insert(all.end(), musicTracks.begin(), musicTracks.end());
+    // The track of the surroundings shown now first, so that it is the first to be ready.
+    for (size_t i = 0; i < musicTracks.size(); ++i)
+        all.push_back(musicTracks[(size_t(std::max(musicIndex_, 0)) + i) % musicTracks.size()]);
     return all;
 }
 
 void SoundController::OnStart() {
     Engine& e = engine();
+    if (LevelController::Instance) musicIndex_ = LevelController::Instance->CurLevelLvl;
     e.audio().Prepare(AllClips());
     settingsChanged_ = e.settings().changed.Subscribe([this] { RefreshMusic(); });
     buttonClicked_ = e.ui().buttonClicked.Subscribe([this] { PlaySound(SoundType::UClick); });

@@ -54,7 +54,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
 }
 
 void UiEvents::Dispatch(Scene& scene, const Input& input) {
-    moved_ = false;
+    moved_ = pressedThisFrame_ = false;
     for (const PointerEvent& e : input.pointerEvents()) {
         switch (e.kind) {
             case PointerEvent::Kind::Press: Press(scene, e.position); break;
@@ -77,6 +77,7 @@ void UiEvents::Press(Scene& scene, Vec2 point) {
     pressed_ = HitTest(scene, point);
     dragging_ = FindUp<ScrollView>(pressed_);
     pressPoint_ = lastPoint_ = point;
+    pressedThisFrame_ = true;
     dragged_ = false;
     Button* button = FindUp<Button>(pressed_);
     held_ = hovered_ = button ? &button->node() : nullptr;

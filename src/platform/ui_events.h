@@ -2,6 +2,8 @@
 // a release on the same button into a click; a drag on a scroll view scrolls it instead.
 #pragma once
 
+#include <optional>
+
 #include "platform/event.h"
 #include "platform/input.h"
 #include "platform/math.h"
@@ -26,8 +28,11 @@ public:
     // one under the mouse; null for none. They are drawn pressed and lit.
     const Node* heldButton() const { return held_; }
     const Node* hoveredButton() const { return hovered_; }
-    // Where the last press landed, in the reference frame.
-    Vec2 pressPoint() const { return pressPoint_; }
+    // Where a press landed in this frame, in the reference frame; none when no finger came
+    // down (an operation called from a script).
+    std::optional<Vec2> pressThisFrame() const {
+        return pressedThisFrame_ ? std::optional<Vec2>(pressPoint_) : std::nullopt;
+    }
     // Raised at every click of a button that is not quiet.
     Event buttonClicked;
 
@@ -40,6 +45,7 @@ private:
     Node* held_ = nullptr;
     Node* hovered_ = nullptr;
     bool moved_ = false;
+    bool pressedThisFrame_ = false;
     Node* pressed_ = nullptr;
     ScrollView* dragging_ = nullptr;
     Vec2 pressPoint_;

@@ -40,6 +40,11 @@ TEST_F(FightFeedbackTest, ATapShowsItsSparkAndTheMultipliersRiseInThePressFrame)
     Frames(1);
     EXPECT_EQ(Showing().size(), 1u);  // the release is no second tap
 
+    // An attack called from a script is no finger on the screen.
+    const size_t showing = Showing().size();
+    game().Attack();
+    EXPECT_EQ(Showing().size(), showing);
+
     // At the top of the multiplier a tap says so.
     for (int i = 0; i < 12; ++i) Click("TapArea");
     EXPECT_EQ(feedback().numbers[(feedback().numbers.size() + 12) % feedback().numbers.size()]

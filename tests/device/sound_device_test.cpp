@@ -132,10 +132,10 @@ TEST(SoundDevice, TheRecordedFightHoldsKicksAndAKillEachSoundingItsOwnAndNothing
 
 TEST(SoundDevice, WithTheSoundOffOnlyTheMusicIsHeard) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-    const Samples stream = RecordWindow(R"({"sound": false})", 4);
+    const Samples stream = RecordWindow(R"({"sound": false})", 6);
     const size_t second = SdlMixerAudio::kRate;
-    ASSERT_GT(stream.size(), 3 * second);
-    EXPECT_GT(Loudness(stream, 2 * second, 3 * second), 0.005);  // faded in by now
+    ASSERT_GT(stream.size(), 5 * second);
+    EXPECT_GT(Loudness(stream, 4 * second, 5 * second), 0.005);  // made and faded in by now
     for (double likeness : Likenesses(stream, Made(KickHitSounds()))) EXPECT_LT(likeness, 0.5);
 }
 
@@ -152,6 +152,15 @@ TEST(SoundDevice, WithoutASoundDeviceTheGamePlaysSilentAndSaysSoOnce) {
             said += line.rfind("Sound:", 0) == 0;
         EXPECT_EQ(said, 1);
     }
+}
+
+TEST(SoundDevice, TheHeadlessRunNeverLoadsTheSoundLibrary) {
+    // The dynamic loader names every library it opens.
+    auto run = RunProcess({"/usr/bin/env", "LD_DEBUG=files", BRUKHOLD_BINARY, "sim"},
+                          "wait 2\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("libSDL2"), std::string::npos);  // the loader did speak
+    EXPECT_EQ(run.err.find("SDL2_mixer"), std::string::npos);
 }
 
 }  // namespace

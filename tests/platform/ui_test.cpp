@@ -145,10 +145,11 @@ TEST_F(UiTest, AButtonThatActsOnPressClicksInThePressFrameAndAQuietOneIsNotHeard
     engine.input().AddPointer(PointerEvent::Kind::Press, {100, 300});
     Frames(1);
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(engine.ui().pressPoint(), (Vec2{100, 300}));
+    EXPECT_EQ(engine.ui().pressThisFrame(), (Vec2{100, 300}));
     engine.input().AddPointer(PointerEvent::Kind::Release, {100, 300});
     Frames(1);
     EXPECT_EQ(taps, 1);  // the release adds nothing
+    EXPECT_EQ(engine.ui().pressThisFrame(), std::nullopt);
     EXPECT_EQ(clicked, 0);
 }
 
