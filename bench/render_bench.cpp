@@ -18,6 +18,7 @@ namespace {
 class StillClock final : public bh::DeviceClock {
 public:
     double LocalNow() const override { return 0; }
+    double UtcNow() const override { return 0; }
 };
 
 // One window for every benchmark, without vsync so that presenting does not wait.

@@ -1,5 +1,5 @@
-// Replacing a small file of the data folder so that a kill at any moment leaves either the
-// old file whole or the new one.
+// A file replaced whole or not at all: what a crash or a full disk interrupts leaves the
+// previous version in place.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,8 @@
 
 namespace bh {
 
-// Writes `text` beside `file`, flushes it to the disk, then puts it in the file's place and
-// flushes the folder; false when any step failed (the old file is then untouched).
+// Writes `text` to a temporary file beside `file`, makes it durable and renames it over
+// `file`; false (with `file` untouched) when any step fails.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace bh

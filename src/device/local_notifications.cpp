@@ -59,7 +59,7 @@ void LocalNotifications::Read() {
 
 void LocalNotifications::Write() {
     if (!file_) return;
-    bool written = WriteFileAtomically(
+    const bool written = WriteFileAtomically(
         *file_, ToJson(batch_).dump(-1, ' ', false, Json::error_handler_t::replace));
     if (!written && !writeFailed_)
         log_.Write("Notifications: cannot write '" + file_->string() +

@@ -17,7 +17,7 @@ void BoosterUiContainer::DeclareOffers(OffersOf<BoosterUiContainer>& offers) {
         .Operation("UpgradeMe", &BoosterUiContainer::UpgradeMe)
         .Operation("RefreshUI", &BoosterUiContainer::RefreshUI)
         .Operation("LoadPrefs", &BoosterUiContainer::LoadPrefs)
-        .Operation("SavePrefs", &BoosterUiContainer::SavePrefs);
+        .Saves(&BoosterUiContainer::WritePrefs);
 }
 
 float BoosterUiContainer::Price(int32_t level) {
@@ -80,35 +80,24 @@ void BoosterUiContainer::UpgradeMe() {
     if (level && price < GameController::curMoney) {
         *level += 1;
         GameController::SubtractMoney(price);
-        GameController::Instance->WriteAmounts();
-        BoosterController::Instance->WriteLevels();
         SoundController::Request(SoundController::SoundType::Buy);
     }
     PlayPressAnimation(*this, buy_button->node());
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 void BoosterUiContainer::LoadPrefs() {
     lvl = ReadCountPref(engine().prefs(), Key(), 0, 0, HighestLevel(), engine().log());
 }
 
-void BoosterUiContainer::SavePrefs() {
+void BoosterUiContainer::WritePrefs() {
     engine().prefs().WriteInt(Key(), lvl);
-    engine().prefs().Save();
 }
 
 void BoosterUiContainer::OnStart() {
     LoadPrefs();
     RefreshUI();
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshUI(); });
-}
-
-void BoosterUiContainer::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void BoosterUiContainer::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

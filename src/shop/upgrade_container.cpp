@@ -75,7 +75,6 @@ void UpgradeContainer::Upgrade() {
         lvl += 1;
         GameController::curDamagePerSec += gain;
         GameController::SubtractMoney(price);
-        game.WriteAmounts();
         RefreshUI();
         PlayPressAnimation();
         SoundController::Request(SoundController::SoundType::Upgrade);
@@ -83,7 +82,7 @@ void UpgradeContainer::Upgrade() {
         if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
             AdsController::Instance->ShowInterstitial();
     }
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 void UpgradeContainer::LoadPrefs() {
@@ -93,11 +92,10 @@ void UpgradeContainer::LoadPrefs() {
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 
-void UpgradeContainer::SavePrefs() {
+void UpgradeContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteInt(LvlKey(id), lvl);
     prefs.WriteInt(BoughtKey(id), isBuyed);
-    prefs.Save();
 }
 
 void UpgradeContainer::OnStart() {
@@ -110,6 +108,7 @@ void UpgradeContainer::OnStart() {
 void UpgradeContainer::DeclareOffers(OffersOf<UpgradeContainer>& offers) {
     offers.Named("UpgradeContainer")
         .Operation("Upgrade", &UpgradeContainer::Upgrade)
+        .Saves(&UpgradeContainer::WritePrefs)
         .StateItem("kicks", &UpgradeContainer::WriteState);
 }
 

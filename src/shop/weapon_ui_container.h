@@ -9,7 +9,8 @@ namespace bh {
 
 class WeaponUiContainer : public ComponentOf<WeaponUiContainer, ItemContainer> {
 public:
-    WeaponUiContainer() : ComponentOf(Kind{"WeaponContainer"}) {}
+    static constexpr const char* kKeyFamily = "WeaponContainer";
+    WeaponUiContainer() : ComponentOf(Kind{kKeyFamily}) {}
 
     Ref<WeaponData> LinkToSelfWeaponContainer;
     Ref<Image> BuyWithDiamondBtImage;

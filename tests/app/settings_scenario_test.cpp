@@ -1,5 +1,5 @@
 // The player's switches through brukhold sim: set in one run, kept in the data folder's
-// settings file across a kill, a restart and a prestige reset.
+// settings file across a kill, a restart, a prestige reset and a save brought in.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,7 +16,7 @@ nlohmann::json Switches(bool sound, bool music, bool vibration) {
     return {{"sound", sound}, {"music", music}, {"vibration", vibration}};
 }
 
-TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAndAPrestigeReset) {
+TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
     auto first = RunSim(
@@ -50,6 +50,19 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAndAPrestigeReset) {
     auto third = RunSim("state\n", args);
     ASSERT_EQ(third.status, 0) << third.err;
     EXPECT_EQ(JsonLines(third.out).at(0)["settings"], Switches(false, true, false));
+
+    // A save brought in from another device replaces the game, not the player's switches.
+    TempDir other;
+    ASSERT_EQ(RunSim("key down 2\nframes 1\nquit\n", {"--data", other.path().string()}).status, 0);
+    const std::string file = (other.path() / "game.save").string();
+    ASSERT_EQ(RunProcess({BRUKHOLD_BINARY, "save", "export", file, "--data", other.path().string()})
+                  .status,
+              0);
+    auto imported = RunProcess({BRUKHOLD_BINARY, "save", "import", file, "--data", dir.path().string()});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    auto after = JsonLines(RunSim("state\n", args).out).at(0);
+    EXPECT_EQ(after["diamonds"], 10);
+    EXPECT_EQ(after["settings"], Switches(false, true, false));
 }
 
 TEST(SettingsScenario, ADamagedSettingsFileStartsTheGameWithTheDefaults) {

@@ -303,6 +303,7 @@ TEST_F(SqlitePrefsTest, EverySaveReportedBeforeAKillSurvivesIt) {
 struct DamagedFile {
     const char* name;
     std::function<void(const fs::path& file)> make;
+    bool rowsSurvive;  // some rows of the game still decode
 };
 void PrintTo(const DamagedFile& damaged, std::ostream* out) {
     *out << damaged.name;
@@ -357,27 +358,29 @@ void MakeRandomBytes(const fs::path& file) {
 }
 
 const DamagedFile kDamagedFiles[] = {
-    {"TruncatedMidFile", MakeTruncated},
-    {"RandomBytes", MakeRandomBytes},
-    {"FreeListIntoLiveData", MakeFreeListIntoLiveData},
+    {"TruncatedMidFile", MakeTruncated, true},
+    {"RandomBytes", MakeRandomBytes, false},
+    {"FreeListIntoLiveData", MakeFreeListIntoLiveData, true},
     {"ForeignSchema",
      [](const fs::path& file) {
          ExecSql(file,
                  "CREATE TABLE scores (name TEXT, points INTEGER);"
                  "INSERT INTO scores VALUES ('ada', 12);");
-     }},
+     },
+     false},
     {"OurTableWithOtherColumns",
      [](const fs::path& file) {
          ExecSql(file,
                  "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
                  "INSERT INTO prefs VALUES ('curMoney', '5');");
-     }},
+     },
+     false},
 };
 
 class DamagedStoreTest : public SqlitePrefsTest,
                          public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
+TEST_P(DamagedStoreTest, StartsFromTheRowsItStillHoldsAndKeepsTheFileAside) {
     GetParam().make(file());
     if (HasFatalFailure()) return;
     const std::string original = ReadBytes(file());
@@ -385,7 +388,8 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
 
     auto backend = OpenStore();
     PreferenceStore prefs(*backend, log_);
-    EXPECT_TRUE(prefs.values().empty());
+    PrefMap salvaged = prefs.values();
+    EXPECT_EQ(salvaged.empty(), !GetParam().rowsSurvive);
 
     const std::vector<fs::path> kept = KeptFiles();
     ASSERT_EQ(kept.size(), 1u);
@@ -399,7 +403,8 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
     prefs.WriteInt("LvlEnemy", 4);
     ASSERT_TRUE(prefs.Save());
     backend.reset();
-    EXPECT_EQ(OpenStore()->Load(), (PrefMap{{"LvlEnemy", int32_t{4}}}));
+    salvaged.insert_or_assign("LvlEnemy", int32_t{4});
+    EXPECT_EQ(OpenStore()->Load(), salvaged);
     EXPECT_TRUE(log_.TakeRecent().empty());
 }
 
