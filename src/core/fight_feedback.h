@@ -4,6 +4,7 @@
 // sparks and numbers are a fixed pool of hidden objects: nothing runs while none shows.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
