@@ -115,6 +115,15 @@ bool Tweens::IsRunning(TweenId id) const {
                        [id](const Tween& t) { return t.id == id && !t.dead; });
 }
 
+std::optional<Vec3> Tweens::ScaleHeadingTo(const Node& node) const {
+    for (const Tween& t : tweens_) {
+        if (t.dead || t.node != &node || Written(t.property) != Property::Scale) continue;
+        const float* end = t.property == Property::Punch ? t.from : t.to;
+        return Vec3{end[0], end[1], end[2]};
+    }
+    return std::nullopt;
+}
+
 void Tweens::Apply(const Tween& t, float progress) {
     if (t.property == Property::Punch) {
         float k = PunchShape(progress, t.vibrato, t.elasticity);

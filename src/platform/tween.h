@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/bound_call.h"
@@ -57,6 +58,9 @@ public:
     void Kill(TweenId id);
     void KillNode(const Node& node);
     bool IsRunning(TweenId id) const;
+    // Where a running scale tween of `node` takes it (a punch ends where it started); none
+    // while nothing tweens its scale.
+    std::optional<Vec3> ScaleHeadingTo(const Node& node) const;
     size_t count() const { return tweens_.size(); }
 
     // One frame's step on game time. Tweens made during this frame start moving next frame.

@@ -1,6 +1,7 @@
 // The small bonus popups: time travel, double speed, and the two prize announcements.
 #include "core/game_controller.h"
 #include "features/get_prize.h"
+#include "features/popup_closer.h"
 #include "features/time_travel_controller.h"
 #include "features/window.h"
 #include "features/window_get_reward.h"
@@ -109,6 +110,7 @@ void BuildRewardPopup(Node& canvas, WindowGetReward& reward) {
     AddButton(panel.node(), "WindowGetReward.CloseWindows", {160, 310, 200, 80}, palette::kSuccess,
               "OK")
         .Bind(reward, "CloseWindows");
+    panel.node().Attach<PopupCloser>().close = BoundCall(reward, &WindowGetReward::CloseWindows);
     reward.IcoCoins = &CoinSprite();
     reward.IcoDiamonds = &DiamondSprite();
     reward.IcoSpin = &FortuneWheelIcon();
@@ -128,6 +130,7 @@ void BuildPrizePopup(Node& canvas, GetPrize& prize) {
     panel.shadow = true;
     panel.node().scale = {0, 0, 0};
     prize.MainWindow = &panel;
+    panel.node().Attach<PopupCloser>().close = BoundCall(prize, &GetPrize::Dismiss);
     Node& icon_place = AddBox(panel.node(), "icon", {210, 150, 0, 0});
     prize.MainIco = &AddPicture(icon_place, "MainIco", {0, 0, 160, 160}, CoinSprite());
     prize.MainIco->node().SetRect({0, 0}, {160, 160});

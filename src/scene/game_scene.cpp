@@ -181,7 +181,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     // The developer panel lies under the popups it opens.
     Button& frame_rate_toggle = BuildCheatPanel(canvas, cheat);
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
-    dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
+    dim.takesTouches = false;  // takes touches only while a popup is open (WindowsController)
+    dim.node().Attach<Button>().Bind(windows, "CloseTopmost");  // a tap beside a popup
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
     ShopPanels shop = BuildShopPopup(canvas);

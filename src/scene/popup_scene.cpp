@@ -1,5 +1,6 @@
 #include "scene/popup_scene.h"
 
+#include "features/popup_closer.h"
 #include "features/window.h"
 #include "scene/palette.h"
 #include "scene/ui_builder.h"
@@ -27,6 +28,7 @@ Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title,
         AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kHitRed, "\u2715", 30);
     close.node().FindComponent<Image>()->cornerRadius = 36;
     close.Bind(window, "CloseWindow");
+    panel.Attach<PopupCloser>().close = BoundCall(window, &Window::CloseWindow);
     return window;
 }
 
