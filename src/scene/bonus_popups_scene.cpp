@@ -37,9 +37,13 @@ Button& AddActionButton(Node& panel, const std::string& name, Rect box, Color co
 
 void ShowVideoAvailability(Button& button, const Node& popup) {
     Engine& engine = button.engine();
-    ShowAvailability(button, popup, [&engine] {
+    AvailabilityLook& look = ShowAvailability(button, popup, [&engine] {
         return AdsController::Instance && engine.ads().IsReady(AdsController::Instance->reward_id);
     });
+    // A video on its way is no refusal: the button says it loads.
+    look.caption = button.node().Child(0).FindComponent<Label>();
+    look.readyText = look.caption->text;
+    look.waitingText = "LOADING\u2026";
 }
 
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption) {

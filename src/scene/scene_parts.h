@@ -77,7 +77,7 @@ Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel);
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);
 Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
                          const std::string& caption);
-// The video button looks disabled while no rewarded video is ready, as long as `popup` is open.
+// The video button says it loads while no rewarded video is ready, as long as `popup` is open.
 void ShowVideoAvailability(Button& button, const Node& popup);
 
 // The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
