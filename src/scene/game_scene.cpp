@@ -38,6 +38,7 @@
 #include "shop/booster_controller.h"
 #include "shop/equip_controller.h"
 #include "shop/gun_controller.h"
+#include "shop/shop_badges.h"
 #include "shop/weapon_controller.h"
 
 namespace bh {
@@ -167,7 +168,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.FillIndicator = cooldown.fill;
     weapons.TimerLabel = cooldown.timer;
     Node& menu = *hud.FindDescendant("Menu");
-    AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
+    Button& shop_button = AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
     AddMenuButton(menu, TypeWindow::FortuneWheel, 1, FortuneWheelIcon());
     AddMenuButton(menu, TypeWindow::X2_Speed, 2, SpeedIcon());
     AddMenuButton(menu, TypeWindow::TimeTravel, 3, TimeTravelIcon());
@@ -190,7 +191,12 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.contentPanelUpgrade = shop.lists[0];
     weapons.PanelForContainers = shop.lists[1];
     equipment.PanelForContainers = shop.lists[2];
-    BuildBoosterRows(*shop.lists[3]);
+    // The badges of the shop's button and of its tabs but the packs.
+    auto& badges = managers.Attach<ShopBadges>();
+    badges.ShopBadge = &AddBadge(shop_button.node(), {86, 10});
+    for (int i = 0; i < ShopBadges::kTabCount; ++i) badges.TabBadges.push_back(shop.tabBadges[i]);
+    for (BoosterUiContainer* booster : BuildBoosterRows(*shop.lists[3]))
+        badges.Boosters.push_back(booster);
     BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
     Window& settings =
         BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);

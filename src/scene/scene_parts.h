@@ -12,6 +12,7 @@
 
 namespace bh {
 
+class BoosterUiContainer;
 class Button;
 class CheatPanel;
 class EquipContainer;
@@ -85,10 +86,11 @@ void ShowVideoAvailability(Button& button, const Node& popup);
 inline constexpr int kShopTabCount = 5;
 struct ShopPanels {
     Node* lists[kShopTabCount] = {};
+    Node* tabBadges[kShopTabCount] = {};  // hidden dots on the tabs; none on the packs
 };
 ShopPanels BuildShopPopup(Node& canvas);
 // The four booster rows, under their list panel.
-void BuildBoosterRows(Node& list);
+std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list);
 // The seven currency pack rows and the restore button, under their list panel.
 void BuildPackRows(Node& list, InAppManager& store);
 

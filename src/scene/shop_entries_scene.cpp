@@ -80,6 +80,9 @@ void BuildItemRow(Node& entry, ItemContainer& c) {
     c.CostDiamondLabel->color = palette::kNight;
     c.CostDiamondLabel->shrinkToFit = true;
     AddPicture(diamonds.node(), "diamond_ico", {10, 10, 36, 36}, DiamondSprite());
+    c.BuyWithDiamondBtImage = diamonds.node().FindComponent<Image>();
+    c.ColorDiamondsBtEnabled = palette::kDiamond;
+    c.ColorDiamondsBtDisable = palette::kDisabled;
 }
 }  // namespace
 
@@ -111,9 +114,6 @@ std::unique_ptr<Node> BuildWeaponEntryTemplate() {
     std::unique_ptr<Node> entry = MakeRow("WeaponUiContainer");
     auto& c = entry->Attach<WeaponUiContainer>();
     BuildItemRow(*entry, c);
-    c.BuyWithDiamondBtImage = c.BuyWithDiamondBt->FindComponent<Image>();
-    c.ColorDiamondsBtEnabled = palette::kDiamond;
-    c.ColorDiamondsBtDisable = palette::kDisabled;
     return entry;
 }
 
@@ -123,7 +123,8 @@ std::unique_ptr<Node> BuildEquipEntryTemplate() {
     return entry;
 }
 
-void BuildBoosterRows(Node& list) {
+std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list) {
+    std::vector<BoosterUiContainer*> boosters;
     struct Look {
         BoosterUiContainer::TypeBooster type;
         const char* name;
@@ -145,7 +146,9 @@ void BuildBoosterRows(Node& list) {
         c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
         EntryText(row, "gain_label", {146, 88, 240, 50}, 18, palette::kMutedText).text = look.gain;
         AddBuyButton(row, {kButtonX, 25, kButtonWidth, 100}, c, "UpgradeMe");
+        boosters.push_back(&c);
     }
+    return boosters;
 }
 
 void BuildPackRows(Node& list, InAppManager& store) {

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "services/pref_texts.h"
 #include "shop/booster_controller.h"
+#include "shop/buy_amount.h"
 #include "shop/buy_button.h"
 
 namespace bh {
@@ -67,6 +68,10 @@ std::string BoosterUiContainer::Key() const {
     return std::string("BoosterUiContainer_lvl_") + TypeName(CurTypeBooster);
 }
 
+bool BoosterUiContainer::CanBuyNow() const {
+    return LevelField() && GetCost() < GameController::curMoney;
+}
+
 void BoosterUiContainer::RefreshUI() {
     buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
     level_label->text = "Current lvl. " + std::to_string(Level());
@@ -75,11 +80,9 @@ void BoosterUiContainer::RefreshUI() {
 }
 
 void BoosterUiContainer::UpgradeMe() {
-    double price = GetCost();
-    int32_t* level = LevelField();
-    if (level && price < GameController::curMoney) {
-        *level += 1;
-        GameController::SubtractMoney(price);
+    int bought = 0;
+    while (bought < BuyAmount::LevelsPerPress() && BuyLevel()) ++bought;
+    if (bought > 0) {
         GameController::Instance->WriteAmounts();
         BoosterController::Instance->WriteLevels();
         if (SoundController::Instance)
@@ -87,6 +90,15 @@ void BoosterUiContainer::UpgradeMe() {
     }
     PlayPressAnimation(*this, buy_button->node());
     SavePrefs();
+}
+
+bool BoosterUiContainer::BuyLevel() {
+    double price = GetCost();
+    int32_t* level = LevelField();
+    if (!level || !(price < GameController::curMoney)) return false;
+    *level += 1;
+    GameController::SubtractMoney(price);
+    return true;
 }
 
 void BoosterUiContainer::LoadPrefs() {

@@ -37,6 +37,8 @@ public:
     // The level of this entry's booster.
     int32_t Level() const;
     double GetCost() const { return static_cast<double>(Price(Level())); }
+    // Whether a press would buy a level now.
+    bool CanBuyNow() const;
 
     void UpgradeMe();
     void RefreshUI();
@@ -53,6 +55,8 @@ public:
 
 private:
     int32_t* LevelField() const;
+    // One level, as one press at the switch's one buys it; false when the coins fall short.
+    bool BuyLevel();
     std::string Key() const;
     void normalSize();
     Subscription refresh_;
