@@ -22,8 +22,8 @@ void BuildTopBar(Node& canvas, UiController& ui) {
 }
 
 void BuildStatus(Node& canvas, UiController& ui) {
-    // A shade under the texts keeps them readable against the brightest skies.
-    AddImage(canvas, "StatusBack", {0, 110, 720, 130}, palette::kPanel.WithAlpha(0.55f), 0)
+    // A shade under the texts keeps them readable against the brightest skies and sceneries.
+    AddImage(canvas, "StatusBack", {0, 110, 720, 130}, palette::kPanel.WithAlpha(0.9f), 0)
         .takesTouches = false;
     ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
                                   palette::kText, TextAlign::Left);
@@ -40,8 +40,12 @@ void BuildStatus(Node& canvas, UiController& ui) {
         bar->fillMethod = FillMethod::Horizontal;
         bar->takesTouches = false;
     }
-    ui.enemyHpLabel = &AddLabel(canvas, "enemyHpLabel", {100, 190, 520, 34}, "", 22,
+    // The hit points sit on a dark plate of their own, whatever part of the bar is under it.
+    AddImage(canvas, "enemyHpPlate", {250, 193, 220, 28}, Color::Hex(0x141B33, 0.9f), 14)
+        .takesTouches = false;
+    ui.enemyHpLabel = &AddLabel(canvas, "enemyHpLabel", {254, 190, 212, 34}, "", 22,
                                 palette::kText);
+    ui.enemyHpLabel->shrinkToFit = true;
 }
 
 }  // namespace

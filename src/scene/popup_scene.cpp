@@ -25,7 +25,7 @@ Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title,
     title_bar.takesTouches = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kPopupWidth, 90}, title, 36, palette::kText);
     Button& close =
-        AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kHitRed, "\u2715", 30);
+        AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kCloseRed, "\u2715", 30);
     close.node().FindComponent<Image>()->cornerRadius = 36;
     close.Bind(window, "CloseWindow");
     panel.Attach<PopupCloser>().close = BoundCall(window, &Window::CloseWindow);

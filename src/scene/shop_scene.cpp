@@ -108,6 +108,8 @@ ShopPanels BuildShopPopup(Node& canvas) {
     tabs.ColorDeselectBt = palette::kPanelEdge;
     tabs.ColorSelectIco = Color::White();
     tabs.ColorDeselectIco = Color{1, 1, 1, 0.55f};
+    tabs.ColorSelectLabel = palette::kNight;
+    tabs.ColorDeselectLabel = palette::kText;
 
     const float gap = 8;
     const float tab_width = (kPanelWidth - 40 - gap * (kShopTabCount - 1)) / kShopTabCount;

@@ -45,7 +45,7 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
     face.cornerRadius = 18;
     face.shadow = true;
     Label& label = AddLabel(node, "label", {0, 0, box.w, box.h}, std::move(text), text_size,
-                            palette::kText);
+                            palette::TextOn(color));
     label.takesTouches = false;
     return node.Attach<Button>();
 }

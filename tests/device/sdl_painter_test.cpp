@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlPainterAlign,
 TEST_F(SdlPainterTest, AShrinkingTextWiderThanItsBoxIsDrawnSmallerInside) {
     Open(720, 1280);
     const Rect box{100, 500, 200, 120};
-    const std::string wide = "+ 26584559915698317458.00Sx";
+    const std::string wide = "+ 26584559.00Sx";
     TextStyle style{44, Color::White(), true, TextAlign::Left};
     Ink spilling = TextInk(wide, box, style);
     EXPECT_GT(spilling.x1, box.x + box.w);  // without it the text runs over the edge
@@ -207,6 +207,22 @@ TEST_F(SdlPainterTest, AShrinkingTextWiderThanItsBoxIsDrawnSmallerInside) {
     EXPECT_LE(inside.x1, box.x + box.w);
     EXPECT_GT(inside.x1 - inside.x0, box.w * 0.8f);  // about as large as still fits
     EXPECT_EQ(TextInk("+ 2", box, style).y1 - TextInk("+ 2", box, {44}).y1, 0);  // narrow: as is
+}
+
+TEST_F(SdlPainterTest, NoTextIsDrawnBelowTheSmallestSize) {
+    Open(720, 1280);
+    const Rect box{0, 500, 720, 200};
+    const TextStyle style{20, Color::White(), true, TextAlign::Left};
+    Ink smallest = TextInk("88", box, style);
+    for (const char* text : {"<size=12>88</size>", "<size=8>88</size>"}) {
+        Ink tagged = TextInk(text, box, style);
+        EXPECT_EQ(tagged.x1 - tagged.x0, smallest.x1 - smallest.x0) << text;
+        EXPECT_EQ(tagged.height(), smallest.height()) << text;
+    }
+    // Shrinking to fit stops there too, even when the text then runs over its box.
+    const Rect narrow{100, 500, 60, 120};
+    Ink shrunk = TextInk("8888888888", narrow, {44, Color::White(), true, TextAlign::Left, true});
+    EXPECT_EQ(shrunk.height(), TextInk("8888888888", narrow, style).height());
 }
 
 TEST_F(SdlPainterTest, TagsAreAppliedNotShown) {

@@ -1,0 +1,328 @@
+// A whole playthrough of the windowed game, as a player plays it: the real binary on the
+// test display, driven only by clicks and keys at screen positions (xdotool), from a fresh
+// data folder; then the next start. It asserts on what the game saved and on the pixels of
+// the window, and keeps each screenshot in the build folder's playthrough/.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "device/sdl_handles.h"
+#include "support/game_process.h"
+#include "support/run_process.h"
+#include "support/sim_process.h"
+#include "support/temp_dir.h"
+
+// Last: Xlib's macros (None, Status, Bool) would break the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace bh::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kXdotool = "/usr/bin/xdotool";
+
+struct Rgb {
+    int r, g, b;
+};
+constexpr Rgb Hex(uint32_t c) { return {int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)}; }
+bool Near(Rgb a, Rgb b, int tolerance = 10) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+constexpr Rgb kPanel = Hex(0x2C3A66), kPanelEdge = Hex(0x4A5C99), kGold = Hex(0xFFD340),
+              kDisabled = Hex(0x7A8199), kDialog = Hex(0xF4F6FB), kCardDone = Hex(0x1E7B34);
+
+// One grab of the game's window, read in the game's 720 x 1280 reference frame.
+class Shot {
+public:
+    Shot(XImage* image, float scale) : image_(image), scale_(scale) {}
+    Rgb At(float x, float y) const {
+        int px = int(x * scale_), py = int(y * scale_);
+        if (!image_ || px < 0 || py < 0 || px >= image_->width || py >= image_->height)
+            return {-100, -100, -100};  // matches no colour
+        unsigned long p = XGetPixel(image_.get(), px, py);
+        return {int(p >> 16 & 255), int(p >> 8 & 255), int(p & 255)};
+    }
+    // How many pixels of the reference box are near `colour`.
+    int Count(float x0, float y0, float x1, float y1, Rgb colour, int tolerance) const {
+        int n = 0;
+        for (float y = y0; y < y1; y += 1 / scale_)
+            for (float x = x0; x < x1; x += 1 / scale_) n += Near(At(x, y), colour, tolerance);
+        return n;
+    }
+    void Save(const fs::path& file) const {
+        if (!image_) return;
+        XImage& im = *image_;
+        SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
+            im.data, im.width, im.height, 32, im.bytes_per_line, SDL_PIXELFORMAT_RGB888));
+        if (surface) IMG_SavePNG(surface.get(), file.c_str());
+    }
+
+private:
+    struct Free {
+        void operator()(XImage* image) const { XDestroyImage(image); }
+    };
+    std::unique_ptr<XImage, Free> image_;
+    float scale_;
+};
+
+// The game's window on the test display: where it is, what it shows, and the player's hands.
+class Player {
+public:
+    explicit Player(fs::path shots) : shots_(std::move(shots)) {
+        display_ = XOpenDisplay(nullptr);
+        // A grab that fails (the window between two states) is tried again, never the end
+        // of the test as Xlib's own handler would make it.
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        fs::create_directories(shots_);
+    }
+    ~Player() {
+        if (display_) XCloseDisplay(display_);
+    }
+    bool Find(pid_t pid) {
+        auto r = RunProcess({kXdotool, "search", "--sync", "--onlyvisible", "--pid",
+                             std::to_string(pid)});
+        window_ = std::strtoul(r.out.c_str(), nullptr, 10);
+        if (!window_ || !display_) return false;
+        XWindowAttributes a;
+        XGetWindowAttributes(display_, window_, &a);
+        width_ = a.width;
+        height_ = a.height;
+        ::Window child;
+        XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &left_, &top_,
+                              &child);
+        return true;
+    }
+    float scale() const { return float(width_) / 720; }
+    Shot Grab() const {
+        XImage* image =
+            XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+        XSync(display_, False);
+        return Shot(image, scale());
+    }
+    // Grabs until `holds` (true on the grab), for up to `seconds`; saves the last grab as
+    // playthrough/NN-`name`.png.
+    bool WaitFor(const std::string& name, const std::function<bool(const Shot&)>& holds,
+                 double seconds = 10) {
+        auto give_up = Clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            Shot shot = Grab();
+            bool ok = holds(shot);
+            if (ok || Clock::now() > give_up) {
+                std::string number = std::to_string(++shotCount_);
+                if (number.size() < 2) number.insert(0, "0");
+                shot.Save(shots_ / (number + "-" + name + ".png"));
+                return ok;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    void Click(float x, float y) {
+        Xdo({"mousemove", Screen(x, left_), Screen(y, top_), "click", "1"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+    void Key(const std::string& key) {
+        Xdo({"key", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+    void Hold(const std::string& key, int milliseconds) {
+        Xdo({"keydown", key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        Xdo({"keyup", key});
+    }
+    void Close() { Xdo({"windowclose", std::to_string(window_)}); }
+
+private:
+    std::string Screen(float reference, int origin) const {
+        return std::to_string(origin + int(std::lround(reference * scale())));
+    }
+    static void Xdo(std::vector<std::string> words) {
+        words.insert(words.begin(), kXdotool);
+        RunProcess(words);
+    }
+    Display* display_ = nullptr;
+    ::Window window_ = 0;
+    int width_ = 0, height_ = 0, left_ = 0, top_ = 0;
+    fs::path shots_;
+    int shotCount_ = 0;
+};
+
+// Where things are, in the reference frame.
+struct Spot {
+    float x, y;
+};
+Spot MenuButton(int slot) { return {60.0f + 100 * slot, 1183}; }
+Spot ShopTab(int tab) { return {132.8f + 113.6f * tab, 330}; }
+constexpr Spot kFightArea{360, 560}, kBeside{24, 1000};
+constexpr Spot kFirstRowButton{549, 475}, kFirstItemButton{549, 443};
+constexpr Spot kDialogBuy{490, 785}, kSpin{225, 946}, kSpeedForDiamonds{225, 833},
+    kTravelByVideo{360, 891}, kPrestigeReset{360, 787}, kConfirm{480, 878}, kCardButton{502, 252};
+// A point of each popup's title bar, clear of its title.
+constexpr Spot kShopTitle{100, 225}, kWheelTitle{100, 315}, kSpeedTitle{100, 425},
+    kTravelTitle{100, 445}, kPrestigeTitle{100, 400}, kQuestionTitle{120, 445};
+
+bool Shows(const Shot& s, Spot at, Rgb colour) { return Near(s.At(at.x, at.y), colour, 6); }
+
+// The saved game of a data folder the game has left.
+nlohmann::json Saved(const fs::path& data) {
+    auto r = RunSim("saved\nkill\n", {"--data", data.string()});
+    auto lines = JsonLines(r.out);
+    return lines.empty() ? nlohmann::json() : lines[0]["saved"];
+}
+
+class Playthrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to play on";
+        // The test set-up installs it: without it the playthrough fails rather than hide.
+        ASSERT_TRUE(fs::exists(kXdotool)) << "xdotool is missing (scripts/setup.sh installs it)";
+    }
+    // Starts the game on the data folder and waits until the start-up screen is gone.
+    void Start(Player& player) {
+        pid_ = StartGame({"--data", data_.string(), "--seed", "7", "--dev"}, dir_.path() / "err.txt");
+        ASSERT_GT(pid_, 0);
+        ASSERT_TRUE(player.Find(pid_)) << "no window";
+        ASSERT_TRUE(player.WaitFor("started", [](const Shot& s) {
+            return Shows(s, {700, 1270}, kPanel);  // the menu band, no longer under the black
+        }, 20));
+    }
+    void Quit(Player& player) {
+        player.Close();
+        int status = Wait(pid_);
+        pid_ = -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    // A game left running by a failed step goes with the test.
+    void TearDown() override {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        Wait(pid_);
+    }
+
+    TempDir dir_;
+    fs::path data_ = dir_.path() / "data";
+    pid_t pid_ = -1;
+};
+
+TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) {
+    Player player(fs::path(BRUKHOLD_BUILD_DIR) / "playthrough");
+
+    // The first session: fight and tap, spend in the shop, try every bonus, then leave.
+    Start(player);
+    ASSERT_TRUE(player.WaitFor("fight", [](const Shot& s) {
+        // An enemy stands right of the fighter: a skeleton, a bandit or a brute.
+        int drawn = 0;
+        for (Rgb body : {Hex(0xEDE6CF), Hex(0x4B3F78), Hex(0x7F9577)})
+            drawn += s.Count(420, 420, 640, 860, body, 30);
+        return drawn > 400;
+    }));
+    for (int i = 0; i < 10; ++i) player.Click(kFightArea.x, kFightArea.y);
+    player.Hold("1", 200);  // developer coins: a billion a frame
+
+    player.Click(MenuButton(0).x, MenuButton(0).y);
+    ASSERT_TRUE(player.WaitFor("shop", [](const Shot& s) { return Shows(s, kShopTitle, kPanelEdge); }));
+    player.Click(kFirstRowButton.x, kFirstRowButton.y);  // a kick level
+    for (int tab : {1, 2}) {                              // a weapon and an item: buy, then wear
+        player.Click(ShopTab(tab).x, ShopTab(tab).y);
+        player.Click(kFirstItemButton.x, kFirstItemButton.y);
+        player.Click(kFirstItemButton.x, kFirstItemButton.y);
+    }
+    player.Click(ShopTab(3).x, ShopTab(3).y);
+    player.Click(kFirstRowButton.x, kFirstRowButton.y);  // More Coins
+    player.Click(ShopTab(4).x, ShopTab(4).y);
+    player.WaitFor("packs", [](const Shot&) { return true; });
+    // 150 diamonds, through the store's confirmation.
+    player.Click(kFirstRowButton.x, 475 + 3 * 160);
+    ASSERT_TRUE(player.WaitFor("purchase", [](const Shot& s) { return Shows(s, {100, 700}, kDialog); }));
+    player.Click(kDialogBuy.x, kDialogBuy.y);
+    ASSERT_TRUE(player.WaitFor("bought", [](const Shot& s) { return !Shows(s, {100, 700}, kDialog); }));
+    player.Key("Escape");
+    ASSERT_TRUE(player.WaitFor("shop-closed", [](const Shot& s) { return !Shows(s, kShopTitle, kPanelEdge); }));
+
+    player.Click(MenuButton(1).x, MenuButton(1).y);
+    ASSERT_TRUE(player.WaitFor("wheel", [](const Shot& s) { return Shows(s, kWheelTitle, kPanelEdge); }));
+    player.Click(kSpin.x, kSpin.y);
+    // The prize is announced in the gold-rimmed popup once the wheel stops.
+    ASSERT_TRUE(player.WaitFor("prize", [](const Shot& s) { return Shows(s, {103, 640}, kGold); }, 8));
+    player.Click(kBeside.x, kBeside.y);
+    ASSERT_TRUE(player.WaitFor("prize-closed", [](const Shot& s) { return !Shows(s, {103, 640}, kGold); }));
+    player.Click(kBeside.x, kBeside.y);
+    ASSERT_TRUE(player.WaitFor("wheel-closed", [](const Shot& s) { return !Shows(s, kWheelTitle, kPanelEdge); }));
+
+    player.Click(MenuButton(2).x, MenuButton(2).y);
+    ASSERT_TRUE(player.WaitFor("speed", [](const Shot& s) { return Shows(s, kSpeedTitle, kPanelEdge); }));
+    for (int i = 0; i < 6; ++i) player.Click(kSpeedForDiamonds.x, kSpeedForDiamonds.y);  // 3 minutes
+    player.Key("Escape");
+    ASSERT_TRUE(player.WaitFor("speed-closed", [](const Shot& s) { return !Shows(s, kSpeedTitle, kPanelEdge); }));
+
+    player.Click(MenuButton(3).x, MenuButton(3).y);
+    ASSERT_TRUE(player.WaitFor("time-travel", [](const Shot& s) { return Shows(s, kTravelTitle, kPanelEdge); }));
+    player.Click(kTravelByVideo.x, kTravelByVideo.y);
+    // The video plays to its end; its button then reads "Close" and pays.
+    ASSERT_TRUE(player.WaitFor("video", [](const Shot& s) { return Shows(s, {400, 252}, kCardDone); }, 12));
+    player.Click(kCardButton.x, kCardButton.y);
+    ASSERT_TRUE(player.WaitFor("travelled", [](const Shot& s) {
+        return !Shows(s, {400, 252}, kCardDone) && !Shows(s, kTravelTitle, kPanelEdge);
+    }));
+    Quit(player);
+
+    nlohmann::json saved = Saved(data_);
+    ASSERT_FALSE(saved.is_null());
+    EXPECT_GE(saved["UpgradeContainer_lvl_0"].get<int>(), 2);
+    for (const char* key : {"WeaponContainer_isBuyed_1", "WeaponContainer_IsEquip_1",
+                            "EquipContainer_isBuyed_1", "EquipContainer_IsEquip_1",
+                            "IdWeaponEquiped", "IdHatEquiped", "LvlMoreCoin"})
+        EXPECT_EQ(saved[key], 1) << key;
+    EXPECT_EQ(saved["CountFreeSpin"], 2);
+    EXPECT_GE(saved["CurCountDiamond"].get<int>(), 150 - 6 * 5);
+
+    // The second session: the shop's purchases are still there; play on at double speed
+    // until the first temporary prestige level, and take the prestige through its question.
+    Start(player);
+    player.Click(MenuButton(2).x, MenuButton(2).y);
+    ASSERT_TRUE(player.WaitFor("speed-again", [](const Shot& s) { return Shows(s, kSpeedTitle, kPanelEdge); }));
+    for (int i = 0; i < 6; ++i) player.Click(kSpeedForDiamonds.x, kSpeedForDiamonds.y);
+    player.Click(kBeside.x, kBeside.y);
+    ASSERT_TRUE(player.WaitFor("speed-closed-again", [](const Shot& s) { return !Shows(s, kSpeedTitle, kPanelEdge); }));
+    player.Click(MenuButton(4).x, MenuButton(4).y);
+    ASSERT_TRUE(player.WaitFor("prestige", [](const Shot& s) { return Shows(s, kPrestigeTitle, kPanelEdge); }));
+    // Refused until a level is earned: its button is grey, then gold.
+    ASSERT_TRUE(player.WaitFor("prestige-refused", [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
+    ASSERT_TRUE(player.WaitFor("prestige-earned", [](const Shot& s) { return Shows(s, kPrestigeReset, kGold); }, 150));
+    player.Click(kPrestigeReset.x, kPrestigeReset.y);
+    ASSERT_TRUE(player.WaitFor("question", [](const Shot& s) { return Shows(s, kQuestionTitle, kPanelEdge); }));
+    player.Click(kConfirm.x, kConfirm.y);
+    ASSERT_TRUE(player.WaitFor("started-over", [](const Shot& s) {
+        return !Shows(s, kQuestionTitle, kPanelEdge) && !Shows(s, kPrestigeTitle, kPanelEdge);
+    }));
+    Quit(player);
+
+    // The next start: only the banked level survived the prestige.
+    saved = Saved(data_);
+    EXPECT_EQ(saved["PrestigeLvl"], 1);
+    EXPECT_EQ(saved.value("UpgradeContainer_lvl_0", 1), 1);
+    EXPECT_EQ(saved.value("WeaponContainer_isBuyed_1", 0), 0);
+    EXPECT_EQ(saved.value("CurCountDiamond", 0), 0);
+    Start(player);
+    player.Click(MenuButton(4).x, MenuButton(4).y);
+    EXPECT_TRUE(player.WaitFor("next-start", [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
+    Quit(player);
+}
+
+}  // namespace
+}  // namespace bh::test
