@@ -7,12 +7,12 @@ if [ "${1:-}" = --sanitize ]; then
     shift
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-brukhold_require xvfb xauth libgl1-mesa-dri
+brukhold_require xvfb xauth libgl1-mesa-dri xdotool
 brukhold_build
 
 if [ -z "${DISPLAY:-}" ]; then
     display=":$((90 + RANDOM % 100))"
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 1280x1024x24 -s 0 -nolisten tcp >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
     for _ in $(seq 50); do

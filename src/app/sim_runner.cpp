@@ -194,8 +194,7 @@ bool SimRun::Execute(const Args& a) {
         ExpectArgs(a, 1, "back");
         engine.input().PressBack();
         RunFrames(1);
-    }
-    else if (command == "pause" || command == "resume") {
+    } else if (command == "pause" || command == "resume") {
         ExpectArgs(a, 1, "pause | resume");
         engine.Pause(command == "pause");
     } else if (command == "focus") {

@@ -146,7 +146,7 @@ void SdlPainter::Ground() {
     if (!s.clearPending) return;
     s.clearPending = false;
     SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_Color ground = ToSdl(s.ground), bar = ToSdl(kBarColor);
+    SDL_Color ground = ToSdl(s.ground), bar = ToSdl(BarColor(s.ground));
     SDL_SetRenderDrawColor(s.renderer, ground.r, ground.g, ground.b, 255);
     SDL_RenderClear(s.renderer);
     // The bars: whatever of the window lies outside the frame.

@@ -41,8 +41,10 @@ void PrestigeConfirmation::DeclareOffers(OffersOf<PrestigeConfirmation>& offers)
 
 std::string PrestigeConfirmation::TakesText() {
     int items = 0;
-    if (WeaponController::Instance) items += CountBought(WeaponController::Instance->AllWeaponUiContainer);
-    if (EquipController::Instance) items += CountBought(EquipController::Instance->AllEquipUiContainer);
+    if (WeaponController::Instance)
+        items += CountBought(WeaponController::Instance->AllWeaponUiContainer);
+    if (EquipController::Instance)
+        items += CountBought(EquipController::Instance->AllEquipUiContainer);
     return "A new start takes " + FormattingNum::Get(GameController::curMoney) + " coins, " +
            std::to_string(GameController::curDiamond) + " diamonds, " + std::to_string(items) +
            " weapons and items, every kick and coin level, enemy level " +
@@ -52,8 +54,9 @@ std::string PrestigeConfirmation::TakesText() {
 
 std::string PrestigeConfirmation::GivesText() {
     const PrestigeController& prestige = *PrestigeController::Instance;
-    return "It banks " + std::to_string(prestige.TempPrestigeLvl) + " prestige levels: every coin x" +
-           FloatText(prestige.NextMultiplier()) + " from then on.";
+    return "It banks " + std::to_string(prestige.TempPrestigeLvl) +
+           " prestige levels: every coin x" + FloatText(prestige.NextMultiplier()) +
+           " from then on.";
 }
 
 void PrestigeConfirmation::AskPrestige() {

@@ -48,7 +48,6 @@ void WindowsController::HideBackground() {
     engine().tweens().Colour(BlackScreen->node(), *BlackScreen, Color::Clear(), {0.4f});
 }
 
-
 void WindowsController::CloseTopmost() {
     PopupCloser::CloseTopmost();
 }

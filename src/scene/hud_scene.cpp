@@ -43,8 +43,8 @@ void BuildStatus(Node& canvas, UiController& ui) {
     // The hit points sit on a dark plate of their own, whatever part of the bar is under it.
     AddImage(canvas, "enemyHpPlate", {250, 193, 220, 28}, Color::Hex(0x141B33, 0.9f), 14)
         .takesTouches = false;
-    ui.enemyHpLabel = &AddLabel(canvas, "enemyHpLabel", {254, 190, 212, 34}, "", 22,
-                                palette::kText);
+    ui.enemyHpLabel =
+        &AddLabel(canvas, "enemyHpLabel", {254, 190, 212, 34}, "", 22, palette::kText);
     ui.enemyHpLabel->shrinkToFit = true;
 }
 

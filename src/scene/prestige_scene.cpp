@@ -17,14 +17,13 @@ namespace {
 constexpr float kQuestionWidth = 560;
 
 PrestigeConfirmation& BuildConfirmation(Node& canvas) {
-    Image& panel = AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, 560},
-                            palette::kPanel, 20);
+    Image& panel =
+        AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, 560}, palette::kPanel, 20);
     panel.node().SetRect({0, 40}, {kQuestionWidth, 560});
     panel.shadow = true;
     panel.node().scale = {0, 0, 0};
     auto& question = panel.node().Attach<PrestigeConfirmation>();
-    panel.node().Attach<PopupCloser>().close =
-        BoundCall(question, &PrestigeConfirmation::Cancel);
+    panel.node().Attach<PopupCloser>().close = BoundCall(question, &PrestigeConfirmation::Cancel);
 
     Image& title_bar =
         AddImage(panel.node(), "TitleBar", {0, 0, kQuestionWidth, 90}, palette::kPanelEdge, 20);

@@ -35,7 +35,7 @@ struct TabLook {
 constexpr TabLook kTabs[kShopTabCount] = {
     {"UpgradePanel", "Kicks", CategoryButton::Category::Techiques},
     {"WeaponPanel", "Weapons", CategoryButton::Category::Magic},
-    {"EquipPanel", "Equipment", CategoryButton::Category::Equip},
+    {"EquipPanel", "Gear", CategoryButton::Category::Equip},
     {"BoosterPanel", "Boosters", CategoryButton::Category::Upgrade},
     // Nothing reads a tab's category; the packs share the boosters' "Upgrade".
     {"PackPanel", "Packs", CategoryButton::Category::Upgrade},
@@ -79,9 +79,9 @@ void BuildBuyAmountSwitch(Node& panel, ScrollView& list, const ShopPanels& panel
     const float width = 110, gap = 12;
     float x = kPanelWidth - 40 - 3 * width - 2 * gap;
     for (const Choice& c : choices) {
-        Button& button = AddButton(row, std::string("BuyAmount.") + c.operation,
-                                   {x, 4, width, kSwitchHeight - 8}, palette::kPanelEdge,
-                                   c.caption, 26);
+        Button& button =
+            AddButton(row, std::string("BuyAmount.") + c.operation,
+                      {x, 4, width, kSwitchHeight - 8}, palette::kPanelEdge, c.caption, 26);
         button.node().FindComponent<Image>()->cornerRadius = (kSwitchHeight - 8) / 2;
         Caption(button, "Label").color = palette::kNight;
         button.Bind(amount, c.operation);

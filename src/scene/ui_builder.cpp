@@ -52,8 +52,9 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
 
 Node& AddBadge(Node& button, Vec2 centre) {
     constexpr float kSize = 30;
-    Image& ring = AddImage(button, "Badge", {centre.x - kSize / 2, centre.y - kSize / 2, kSize, kSize},
-                           palette::kText, kSize / 2);
+    Image& ring =
+        AddImage(button, "Badge", {centre.x - kSize / 2, centre.y - kSize / 2, kSize, kSize},
+                 palette::kText, kSize / 2);
     ring.takesTouches = false;
     Image& dot = AddImage(ring.node(), "dot", {4, 4, kSize - 8, kSize - 8}, Color::Hex(0xE02424),
                           (kSize - 8) / 2);

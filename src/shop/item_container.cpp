@@ -43,8 +43,8 @@ void ItemContainer::PlaySound(SoundController::SoundType type) const {
 }
 
 bool ItemContainer::CanBuyNow() const {
-    return !isBuyed && (GameController::curMoney > GetCost() ||
-                        GetDiamondCost() < GameController::curDiamond);
+    return !isBuyed &&
+           (GameController::curMoney > GetCost() || GetDiamondCost() < GameController::curDiamond);
 }
 
 void ItemContainer::RefreshUI() {

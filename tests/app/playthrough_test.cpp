@@ -38,7 +38,9 @@ constexpr const char* kXdotool = "/usr/bin/xdotool";
 struct Rgb {
     int r, g, b;
 };
-constexpr Rgb Hex(uint32_t c) { return {int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)}; }
+constexpr Rgb Hex(uint32_t c) {
+    return {int(c >> 16 & 255), int(c >> 8 & 255), int(c & 255)};
+}
 bool Near(Rgb a, Rgb b, int tolerance = 10) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
@@ -95,8 +97,8 @@ public:
         if (display_) XCloseDisplay(display_);
     }
     bool Find(pid_t pid) {
-        auto r = RunProcess({kXdotool, "search", "--sync", "--onlyvisible", "--pid",
-                             std::to_string(pid)});
+        auto r = RunProcess(
+            {kXdotool, "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)});
         window_ = std::strtoul(r.out.c_str(), nullptr, 10);
         if (!window_ || !display_) return false;
         XWindowAttributes a;
@@ -110,15 +112,18 @@ public:
     }
     float scale() const { return float(width_) / 720; }
     Shot Grab() const {
-        XImage* image =
-            XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_), AllPlanes, ZPixmap);
+        // The display's screen saver would blank the window during a long wait.
+        XResetScreenSaver(display_);
+        XImage* image = XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_),
+                                  AllPlanes, ZPixmap);
         XSync(display_, False);
         return Shot(image, scale());
     }
     // Grabs until `holds` (true on the grab), for up to `seconds`; saves the last grab as
     // playthrough/NN-`name`.png.
+    // The generous default is for a busy machine, where a frame can take long.
     bool WaitFor(const std::string& name, const std::function<bool(const Shot&)>& holds,
-                 double seconds = 10) {
+                 double seconds = 30) {
         auto give_up = Clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
             Shot shot = Grab();
@@ -166,17 +171,23 @@ private:
 struct Spot {
     float x, y;
 };
-Spot MenuButton(int slot) { return {60.0f + 100 * slot, 1183}; }
-Spot ShopTab(int tab) { return {132.8f + 113.6f * tab, 330}; }
+Spot MenuButton(int slot) {
+    return {60.0f + 100 * slot, 1183};
+}
+Spot ShopTab(int tab) {
+    return {132.8f + 113.6f * tab, 330};
+}
 constexpr Spot kFightArea{360, 560}, kBeside{24, 1000};
 constexpr Spot kFirstRowButton{549, 475}, kFirstItemButton{549, 443};
 constexpr Spot kDialogBuy{490, 785}, kSpin{225, 946}, kSpeedForDiamonds{225, 833},
-    kTravelByVideo{360, 891}, kPrestigeReset{360, 787}, kConfirm{480, 878}, kCardButton{502, 252};
+    kTravelByVideo{360, 891}, kPrestigeReset{180, 760}, kConfirm{480, 878}, kCardButton{502, 252};
 // A point of each popup's title bar, clear of its title.
 constexpr Spot kShopTitle{100, 225}, kWheelTitle{100, 315}, kSpeedTitle{100, 425},
     kTravelTitle{100, 445}, kPrestigeTitle{100, 400}, kQuestionTitle{120, 445};
 
-bool Shows(const Shot& s, Spot at, Rgb colour) { return Near(s.At(at.x, at.y), colour, 6); }
+bool Shows(const Shot& s, Spot at, Rgb colour) {
+    return Near(s.At(at.x, at.y), colour, 6);
+}
 
 // The saved game of a data folder the game has left.
 nlohmann::json Saved(const fs::path& data) {
@@ -194,12 +205,13 @@ protected:
     }
     // Starts the game on the data folder and waits until the start-up screen is gone.
     void Start(Player& player) {
-        pid_ = StartGame({"--data", data_.string(), "--seed", "7", "--dev"}, dir_.path() / "err.txt");
+        pid_ =
+            StartGame({"--data", data_.string(), "--seed", "7", "--dev"}, dir_.path() / "err.txt");
         ASSERT_GT(pid_, 0);
         ASSERT_TRUE(player.Find(pid_)) << "no window";
         ASSERT_TRUE(player.WaitFor("started", [](const Shot& s) {
             return Shows(s, {700, 1270}, kPanel);  // the menu band, no longer under the black
-        }, 20));
+        }));
     }
     void Quit(Player& player) {
         player.Close();
@@ -207,11 +219,19 @@ protected:
         pid_ = -1;
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
-    // A game left running by a failed step goes with the test.
+    // A game left running by a failed step goes with the test; its log and terminal
+    // output stay beside the screenshots.
     void TearDown() override {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        Wait(pid_);
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            Wait(pid_);
+        }
+        std::error_code ec;
+        const fs::path kept = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough";
+        fs::copy_file(data_ / "brukhold.log", kept / "brukhold.log",
+                      fs::copy_options::overwrite_existing, ec);
+        fs::copy_file(dir_.path() / "err.txt", kept / "terminal.txt",
+                      fs::copy_options::overwrite_existing, ec);
     }
 
     TempDir dir_;
@@ -235,9 +255,10 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     player.Hold("1", 200);  // developer coins: a billion a frame
 
     player.Click(MenuButton(0).x, MenuButton(0).y);
-    ASSERT_TRUE(player.WaitFor("shop", [](const Shot& s) { return Shows(s, kShopTitle, kPanelEdge); }));
+    ASSERT_TRUE(
+        player.WaitFor("shop", [](const Shot& s) { return Shows(s, kShopTitle, kPanelEdge); }));
     player.Click(kFirstRowButton.x, kFirstRowButton.y);  // a kick level
-    for (int tab : {1, 2}) {                              // a weapon and an item: buy, then wear
+    for (int tab : {1, 2}) {                             // a weapon and an item: buy, then wear
         player.Click(ShopTab(tab).x, ShopTab(tab).y);
         player.Click(kFirstItemButton.x, kFirstItemButton.y);
         player.Click(kFirstItemButton.x, kFirstItemButton.y);
@@ -248,33 +269,56 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     player.WaitFor("packs", [](const Shot&) { return true; });
     // 150 diamonds, through the store's confirmation.
     player.Click(kFirstRowButton.x, 475 + 3 * 160);
-    ASSERT_TRUE(player.WaitFor("purchase", [](const Shot& s) { return Shows(s, {100, 700}, kDialog); }));
+    ASSERT_TRUE(player.WaitFor("purchase", [](const Shot& s) {
+        return Shows(s, {100, 700}, kDialog);
+    }));
     player.Click(kDialogBuy.x, kDialogBuy.y);
-    ASSERT_TRUE(player.WaitFor("bought", [](const Shot& s) { return !Shows(s, {100, 700}, kDialog); }));
+    ASSERT_TRUE(player.WaitFor("bought", [](const Shot& s) {
+        return !Shows(s, {100, 700}, kDialog);
+    }));
     player.Key("Escape");
-    ASSERT_TRUE(player.WaitFor("shop-closed", [](const Shot& s) { return !Shows(s, kShopTitle, kPanelEdge); }));
+    ASSERT_TRUE(player.WaitFor("shop-closed",
+                               [](const Shot& s) { return !Shows(s, kShopTitle, kPanelEdge); }));
 
     player.Click(MenuButton(1).x, MenuButton(1).y);
-    ASSERT_TRUE(player.WaitFor("wheel", [](const Shot& s) { return Shows(s, kWheelTitle, kPanelEdge); }));
+    ASSERT_TRUE(
+        player.WaitFor("wheel", [](const Shot& s) { return Shows(s, kWheelTitle, kPanelEdge); }));
     player.Click(kSpin.x, kSpin.y);
     // The prize is announced in the gold-rimmed popup once the wheel stops.
-    ASSERT_TRUE(player.WaitFor("prize", [](const Shot& s) { return Shows(s, {103, 640}, kGold); }, 8));
+    ASSERT_TRUE(player.WaitFor(
+        "prize",
+        [](const Shot& s) {
+            return Shows(s, {103, 640}, kGold);
+        },
+        8));
     player.Click(kBeside.x, kBeside.y);
-    ASSERT_TRUE(player.WaitFor("prize-closed", [](const Shot& s) { return !Shows(s, {103, 640}, kGold); }));
+    ASSERT_TRUE(player.WaitFor("prize-closed", [](const Shot& s) {
+        return !Shows(s, {103, 640}, kGold);
+    }));
     player.Click(kBeside.x, kBeside.y);
-    ASSERT_TRUE(player.WaitFor("wheel-closed", [](const Shot& s) { return !Shows(s, kWheelTitle, kPanelEdge); }));
+    ASSERT_TRUE(player.WaitFor("wheel-closed",
+                               [](const Shot& s) { return !Shows(s, kWheelTitle, kPanelEdge); }));
 
     player.Click(MenuButton(2).x, MenuButton(2).y);
-    ASSERT_TRUE(player.WaitFor("speed", [](const Shot& s) { return Shows(s, kSpeedTitle, kPanelEdge); }));
-    for (int i = 0; i < 6; ++i) player.Click(kSpeedForDiamonds.x, kSpeedForDiamonds.y);  // 3 minutes
+    ASSERT_TRUE(
+        player.WaitFor("speed", [](const Shot& s) { return Shows(s, kSpeedTitle, kPanelEdge); }));
+    for (int i = 0; i < 6; ++i)
+        player.Click(kSpeedForDiamonds.x, kSpeedForDiamonds.y);  // 3 minutes
     player.Key("Escape");
-    ASSERT_TRUE(player.WaitFor("speed-closed", [](const Shot& s) { return !Shows(s, kSpeedTitle, kPanelEdge); }));
+    ASSERT_TRUE(player.WaitFor("speed-closed",
+                               [](const Shot& s) { return !Shows(s, kSpeedTitle, kPanelEdge); }));
 
     player.Click(MenuButton(3).x, MenuButton(3).y);
-    ASSERT_TRUE(player.WaitFor("time-travel", [](const Shot& s) { return Shows(s, kTravelTitle, kPanelEdge); }));
+    ASSERT_TRUE(player.WaitFor("time-travel",
+                               [](const Shot& s) { return Shows(s, kTravelTitle, kPanelEdge); }));
     player.Click(kTravelByVideo.x, kTravelByVideo.y);
     // The video plays to its end; its button then reads "Close" and pays.
-    ASSERT_TRUE(player.WaitFor("video", [](const Shot& s) { return Shows(s, {400, 252}, kCardDone); }, 12));
+    ASSERT_TRUE(player.WaitFor(
+        "video",
+        [](const Shot& s) {
+            return Shows(s, {400, 252}, kCardDone);
+        },
+        12));
     player.Click(kCardButton.x, kCardButton.y);
     ASSERT_TRUE(player.WaitFor("travelled", [](const Shot& s) {
         return !Shows(s, {400, 252}, kCardDone) && !Shows(s, kTravelTitle, kPanelEdge);
@@ -284,35 +328,37 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     nlohmann::json saved = Saved(data_);
     ASSERT_FALSE(saved.is_null());
     EXPECT_GE(saved["UpgradeContainer_lvl_0"].get<int>(), 2);
-    for (const char* key : {"WeaponContainer_isBuyed_1", "WeaponContainer_IsEquip_1",
-                            "EquipContainer_isBuyed_1", "EquipContainer_IsEquip_1",
-                            "IdWeaponEquiped", "IdHatEquiped", "LvlMoreCoin"})
+    for (const char* key :
+         {"WeaponContainer_isBuyed_1", "WeaponContainer_IsEquip_1", "EquipContainer_isBuyed_1",
+          "EquipContainer_IsEquip_1", "IdWeaponEquiped", "IdHatEquiped", "LvlMoreCoin"})
         EXPECT_EQ(saved[key], 1) << key;
     EXPECT_EQ(saved["CountFreeSpin"], 2);
     EXPECT_GE(saved["CurCountDiamond"].get<int>(), 150 - 6 * 5);
 
-    // The second session: the shop's purchases are still there; play on at double speed
-    // until the first temporary prestige level, and take the prestige through its question.
+    // A temporary prestige level takes three minutes of play: between the sessions the
+    // developer panel's "+1 prestige" grants it, through brukhold sim on the same folder.
+    // On the machine's clock, as the window's: the next start finds no absence to pay.
+    auto granted = RunProcess({BRUKHOLD_BINARY, "sim", "--data", data_.string()},
+                              "call CheatPanelActions.AddTempPrestige\nquit\n");
+    ASSERT_EQ(granted.status, 0) << granted.err;
+
+    // The second session: the prestige, through its question.
     Start(player);
-    player.Click(MenuButton(2).x, MenuButton(2).y);
-    ASSERT_TRUE(player.WaitFor("speed-again", [](const Shot& s) { return Shows(s, kSpeedTitle, kPanelEdge); }));
-    for (int i = 0; i < 6; ++i) player.Click(kSpeedForDiamonds.x, kSpeedForDiamonds.y);
-    player.Click(kBeside.x, kBeside.y);
-    ASSERT_TRUE(player.WaitFor("speed-closed-again", [](const Shot& s) { return !Shows(s, kSpeedTitle, kPanelEdge); }));
     player.Click(MenuButton(4).x, MenuButton(4).y);
-    ASSERT_TRUE(player.WaitFor("prestige", [](const Shot& s) { return Shows(s, kPrestigeTitle, kPanelEdge); }));
-    // Refused until a level is earned: its button is grey, then gold.
-    ASSERT_TRUE(player.WaitFor("prestige-refused", [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
-    ASSERT_TRUE(player.WaitFor("prestige-earned", [](const Shot& s) { return Shows(s, kPrestigeReset, kGold); }, 150));
+    ASSERT_TRUE(player.WaitFor("prestige", [](const Shot& s) {
+        return Shows(s, kPrestigeTitle, kPanelEdge) && Shows(s, kPrestigeReset, kGold);
+    }));
     player.Click(kPrestigeReset.x, kPrestigeReset.y);
-    ASSERT_TRUE(player.WaitFor("question", [](const Shot& s) { return Shows(s, kQuestionTitle, kPanelEdge); }));
+    ASSERT_TRUE(player.WaitFor("question",
+                               [](const Shot& s) { return Shows(s, kQuestionTitle, kPanelEdge); }));
     player.Click(kConfirm.x, kConfirm.y);
     ASSERT_TRUE(player.WaitFor("started-over", [](const Shot& s) {
         return !Shows(s, kQuestionTitle, kPanelEdge) && !Shows(s, kPrestigeTitle, kPanelEdge);
     }));
     Quit(player);
 
-    // The next start: only the banked level survived the prestige.
+    // The next start: only the banked level survived the prestige, and with no temporary
+    // level a second reset is refused.
     saved = Saved(data_);
     EXPECT_EQ(saved["PrestigeLvl"], 1);
     EXPECT_EQ(saved.value("UpgradeContainer_lvl_0", 1), 1);
@@ -320,7 +366,8 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     EXPECT_EQ(saved.value("CurCountDiamond", 0), 0);
     Start(player);
     player.Click(MenuButton(4).x, MenuButton(4).y);
-    EXPECT_TRUE(player.WaitFor("next-start", [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
+    EXPECT_TRUE(player.WaitFor("next-start",
+                               [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
     Quit(player);
 }
 

@@ -31,12 +31,12 @@ using SimStateTest = GameTest;
 TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     auto state = StateJson(engine);
     EXPECT_EQ(Keys(state),
-              (Names{"time",     "coins",        "diamonds",   "damage",       "hit",
-                     "canAttack", "mult",        "openedKicks", "enemy",       "environment",
-                     "manual",   "kicks",        "weapons",    "weapon",       "equipment",
-                     "hat",      "coefficients", "boosters",   "fortuneWheel", "luckyWheel",
-                     "prestige", "x2",           "timeTravel", "offline",      "windows",    "cheatPanel",
-                     "buyAmount"}));
+              (Names{"time",       "coins",        "diamonds",    "damage",       "hit",
+                     "canAttack",  "mult",         "openedKicks", "enemy",        "environment",
+                     "manual",     "kicks",        "weapons",     "weapon",       "equipment",
+                     "hat",        "coefficients", "boosters",    "fortuneWheel", "luckyWheel",
+                     "prestige",   "x2",           "timeTravel",  "offline",      "windows",
+                     "cheatPanel", "buyAmount"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);

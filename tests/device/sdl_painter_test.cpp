@@ -18,7 +18,7 @@ namespace {
 
 constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr SDL_Color kFramePixel{0x1E, 0x28, 0x46, 255};
-constexpr SDL_Color kBarPixel{0x12, 0x18, 0x29, 255};
+constexpr SDL_Color kBarPixel{22, 30, 52, 255};  // the night ground, a shade darker
 const Rect kWholeFrame{0, 0, 720, 1280};
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 2) {
@@ -101,6 +101,14 @@ TEST_F(SdlPainterTest, BarsBesideTheFrame) {
     EXPECT_TRUE(Near(At(720, 400), kBarPixel));
     EXPECT_TRUE(Near(At(400, 400), kFramePixel));
     EXPECT_TRUE(Near(At(176, 10), kFramePixel));
+
+    // A landscape window: the bars carry on the scene's sky.
+    Open(1280, 720);
+    Frame([](Painter& p) { FillRect(p, Affine{}, {0, 0, 720, 1280}, Color::Hex(0x80B0F0)); });
+    SDL_Color sky_shade{96, 132, 180, 255};
+    EXPECT_TRUE(Near(At(100, 360), sky_shade));
+    EXPECT_TRUE(Near(At(1180, 360), sky_shade));
+    EXPECT_TRUE(Near(At(640, 360), {0x80, 0xB0, 0xF0, 255}));
 }
 
 TEST_F(SdlPainterTest, ShapesAreMappedIntoTheFrameAndStayInside) {

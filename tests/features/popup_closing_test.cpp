@@ -32,10 +32,10 @@ std::vector<PopupCase> PopupKinds() {
     kinds.push_back({"Reward", "WindowGetReward", [](Scene&) {
                          WindowGetReward::Instance->ShowWindow(TypeReward::Coins, 100);
                      }});
-    kinds.push_back({"Prize", "GetPrize/MainWindow", [](Scene& s) {
-                         s.Find("GameManager")->FindComponent<GetPrize>()->OpenWindow(
-                             TypePrize::Diamond, 5);
-                     }});
+    kinds.push_back(
+        {"Prize", "GetPrize/MainWindow", [](Scene& s) {
+             s.Find("GameManager")->FindComponent<GetPrize>()->OpenWindow(TypePrize::Diamond, 5);
+         }});
     return kinds;
 }
 
@@ -82,14 +82,14 @@ TEST_P(PopupClosingTest, BackAndATapBesideCloseTheOpenPopup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PopupClosingTest,
-    ::testing::Combine(::testing::ValuesIn(PopupKinds()),
-                       ::testing::Values(Closing::Back, Closing::TapBeside)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == Closing::Back ? "_Back" : "_TapBeside");
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, PopupClosingTest,
+                         ::testing::Combine(::testing::ValuesIn(PopupKinds()),
+                                            ::testing::Values(Closing::Back, Closing::TapBeside)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Closing::Back ? "_Back"
+                                                                              : "_TapBeside");
+                         });
 
 class PopupStackTest : public GameTest {
 protected:

@@ -34,7 +34,7 @@ TEST_F(ShopBadgesTest, TheShopAndEachTabShowABadgeWhileAPressThereWouldBuy) {
         {1100, 0, true, true, true, false},  // the first weapon and item cost 1089 coins
         {5, 29, false, true, true, false},   // or 28 diamonds
         {5, 28, false, false, false, false},
-        {5200, 0, true, true, true, true},   // a booster level costs 5191.15
+        {5200, 0, true, true, true, true},  // a booster level costs 5191.15
     };
     for (const Case& c : cases) {
         Hold(c.coins, c.diamonds);
