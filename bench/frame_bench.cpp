@@ -10,6 +10,7 @@ namespace {
 class StillClock final : public DeviceClock {
 public:
     double LocalNow() const override { return 0; }
+    double UtcNow() const override { return 0; }
 };
 
 struct Rig {

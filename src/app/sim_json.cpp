@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-
 namespace bh {
 
 nlohmann::ordered_json JsonNumber(double value) {

@@ -27,7 +27,7 @@ void EnemyController::DeclareOffers(OffersOf<EnemyController>& offers) {
         .Operation("TakeDamage", &EnemyController::TakeDamage)
         .NumberOperation("TakeDamage", &EnemyController::TakeDamage)
         .Operation("LoadPrefs", &EnemyController::LoadPrefs)
-        .Operation("SavePrefs", &EnemyController::SavePrefs)
+        .Saves(&EnemyController::WritePrefs)
         .State(&EnemyController::WriteState);
 }
 
@@ -48,7 +48,8 @@ void EnemyController::TakeDamage() { SubDamage(GameController::Instance->HitDama
 void EnemyController::TakeDamage(double _dmg) { SubDamage(_dmg); }
 
 double EnemyController::GetHpEnemy() const {
-    float doubled = static_cast<float>(2 * LvlEnemy);
+    // In floating point: twice the highest level is past the largest int.
+    float doubled = static_cast<float>(2.0 * LvlEnemy);
     return static_cast<double>(FloatPow(FloatPow(doubled, 1.37f), 1.4f));
 }
 
@@ -138,7 +139,8 @@ void EnemyController::DeactiveEnemy() {
 }
 
 void EnemyController::AddEnemyLvl() {
-    LvlEnemy += 1;
+    // The highest level a save can hold is the last: its enemies keep coming, as tough.
+    if (LvlEnemy < kHighestLevel) LvlEnemy += 1;
     LevelController::Instance->ChangeLevel();
 }
 
@@ -146,23 +148,14 @@ void EnemyController::LoadPrefs() {
     LvlEnemy = ReadCountPref(engine().prefs(), "LvlEnemy", 1, 1, kHighestLevel, engine().log());
 }
 
-void EnemyController::SavePrefs() {
+void EnemyController::WritePrefs() {
     engine().prefs().WriteInt("LvlEnemy", LvlEnemy);
-    engine().prefs().Save();
 }
 
 void EnemyController::OnStart() {
     LoadPrefs();
     InitEnemy();
     CoinEffect->SetActiveFlag(false);
-}
-
-void EnemyController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void EnemyController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

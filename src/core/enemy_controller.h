@@ -47,12 +47,11 @@ public:
     // The hit points start from 2 × level in 32 bits, so a level from 2^30 up has none.
     static constexpr int32_t kHighestLevel = (1 << 30) - 1;
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
     void OnFixedStep() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     // What scripts, buttons and clip events reach by name, and the class's part of the
     // headless state.

@@ -11,6 +11,15 @@ inline float FloatPow(float x, float y) {
     return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y)));
 }
 
+// The largest amount whose money text (15 significant digits) reads back finite.
+inline constexpr double kLargestAmount = 1.79769313486231e308;
+
+// An amount worked out from others, held at the largest amount where the sum or product
+// overflowed: a reward is never infinite, neither here nor once kept.
+inline double HeldFinite(double amount) {
+    return amount > kLargestAmount ? kLargestAmount : amount;
+}
+
 // The first level whose price is infinite in single precision, for a price that grows with
 // the level and is finite at level 0: the highest level a player can ever reach, as that
 // level is bought with the last finite price. Found by halving [0, 2^20).

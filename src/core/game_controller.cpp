@@ -37,8 +37,12 @@ void GameController::DeclareOffers(OffersOf<GameController>& offers) {
         .Operation("AttackCooldown", &GameController::AttackCooldown)
         .Operation("SetDamage", &GameController::SetDamage)
         .Operation("RefreshAllUi", &GameController::RefreshAllUi)
+        .NumberOperation("AddMoney", &GameController::AddMoney)
+        .NumberOperation("SubtractMoney", &GameController::SubtractMoney)
+        .NumberOperation("AddDiamond", &GameController::AddDiamond)
+        .NumberOperation("SubtractDiamond", &GameController::SubtractDiamond)
         .Operation("LoadPrefs", &GameController::LoadPrefs)
-        .Operation("SavePrefs", &GameController::SavePrefs)
+        .Saves(&GameController::WritePrefs)
         .State(&GameController::WriteState);
 }
 
@@ -137,16 +141,11 @@ void GameController::LoadPrefs() {
         ReadCountPref(prefs, "CurCountDiamond", 0, 0, std::numeric_limits<int32_t>::max(), log);
 }
 
-void GameController::WriteAmounts() {
+void GameController::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteText("curMoney", WriteMoneyText(curMoney, engine().culture()));
     prefs.WriteText("curDamagePerSec", WriteMoneyText(curDamagePerSec, engine().culture()));
     prefs.WriteInt("CurCountDiamond", curDiamond);
-}
-
-void GameController::SavePrefs() {
-    WriteAmounts();
-    engine().prefs().Save();
 }
 
 void GameController::OnStart() {
@@ -183,14 +182,6 @@ Routine GameController::MultiplierDecay() {
         if (!_reachedMaxMult) _currentMult -= TIMER_MULT * engine().time().gameDelta;
         co_await WaitFor{[this] { return _currentMult > 0 && !_reachedMaxMult; }};
     }
-}
-
-void GameController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void GameController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

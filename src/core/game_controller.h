@@ -62,15 +62,11 @@ public:
     void AttackCooldown();
     void SetDamage();
     void LoadPrefs();
-    // Writes the coins, damage and diamonds to the store without saving: a purchase does
-    // so before its own save, so that the price it took is kept with what it bought.
-    void WriteAmounts();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
     void OnFrame() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     // What scripts, buttons and clip events reach by name, and the class's part of the
     // headless state.

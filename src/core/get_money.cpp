@@ -32,7 +32,7 @@ void GetMoney::DeclareOffers(OffersOf<GetMoney>& offers) {
         .Operation("Upgrade", &GetMoney::Upgrade)
         .Operation("UpdateUI", &GetMoney::UpdateUI)
         .Operation("LoadPrefs", &GetMoney::LoadPrefs)
-        .Operation("SavePrefs", &GetMoney::SavePrefs)
+        .Saves(&GetMoney::WritePrefs)
         .State(&GetMoney::WriteState);
 }
 
@@ -77,8 +77,7 @@ void GetMoney::Upgrade() {
         Lvl += 1;
         // The level is kept with the coins it took: a crash after a later purchase's save
         // must not keep the spent coins and lose the level.
-        GameController::Instance->WriteAmounts();
-        SavePrefs();
+        engine().prefs().Save();
     }
     UpdateUI();
 }
@@ -95,23 +94,14 @@ void GetMoney::LoadPrefs() {
     Lvl = ReadCountPref(engine().prefs(), kLvlKey, 0, 0, HighestLevel(), engine().log());
 }
 
-void GetMoney::SavePrefs() {
+void GetMoney::WritePrefs() {
     engine().prefs().WriteInt(kLvlKey, Lvl);
-    engine().prefs().Save();
 }
 
 void GetMoney::OnStart() {
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { UpdateUI(); });
     LoadPrefs();
     UpdateUI();
-}
-
-void GetMoney::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void GetMoney::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

@@ -42,11 +42,10 @@ public:
     void Upgrade();
     void UpdateUI();
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
     void OnDestroyed() override { refresh_.Reset(); }
 
     // What scripts, buttons and clip events reach by name, and the class's part of the

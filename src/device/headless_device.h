@@ -1,4 +1,5 @@
-// The headless device: a clock that moves only with simulated time and jumps on request,
+// The headless device: a clock that moves only with simulated time and jumps on request
+// (its local time is UTC),
 // and haptics that only count what was asked of them.
 #pragma once
 
@@ -11,6 +12,7 @@ class HeadlessClock final : public DeviceClock {
 public:
     explicit HeadlessClock(double start_local_seconds) : start_(start_local_seconds) {}
     double LocalNow() const override { return start_ + elapsed_ + jumped_; }
+    double UtcNow() const override { return LocalNow(); }
     void SetElapsed(double real_seconds) { elapsed_ = real_seconds; }
     void Jump(double seconds) { jumped_ += seconds; }
 

@@ -1,13 +1,13 @@
 #include "device/local_notifications.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "device/atomic_file.h"
 
 namespace bh {
 
@@ -59,16 +59,8 @@ void LocalNotifications::Read() {
 
 void LocalNotifications::Write() {
     if (!file_) return;
-    std::filesystem::path temporary = *file_;
-    temporary += ".new";
-    std::string text = ToJson(batch_).dump(-1, ' ', false, Json::error_handler_t::replace);
-    bool written = false;
-    if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
-        written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                  std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-        written = std::fclose(out) == 0 && written;
-    }
-    written = written && std::rename(temporary.c_str(), file_->c_str()) == 0;
+    const bool written = WriteFileAtomically(
+        *file_, ToJson(batch_).dump(-1, ' ', false, Json::error_handler_t::replace));
     if (!written && !writeFailed_)
         log_.Write("Notifications: cannot write '" + file_->string() +
                    "'; the reminders are kept only while the game runs");
@@ -80,7 +72,7 @@ void LocalNotifications::Initialize(bool cancel_pending) {
     // Nothing pending is nothing to write: a game started on a read-only folder stays quiet.
     if (!cancel_pending || (batch_.empty() && !damagedOnDisk_)) return;
     batch_.clear();
-    Write();
+    changed_ = true;
 }
 
 void LocalNotifications::Schedule(std::string_view title, std::string_view body,
@@ -91,6 +83,12 @@ void LocalNotifications::Schedule(std::string_view title, std::string_view body,
     std::erase_if(batch_, [now](const PendingNotification& n) { return n.due <= now; });
     if (!std::isfinite(delay_seconds)) return;
     batch_.push_back({std::string(title), std::string(body), now + delay_seconds});
+    changed_ = true;
+}
+
+void LocalNotifications::Commit() {
+    if (!changed_) return;
+    changed_ = false;
     Write();
 }
 

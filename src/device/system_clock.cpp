@@ -16,4 +16,9 @@ double SystemClock::LocalNow() const {
     return utc + double(local.tm_gmtoff);
 }
 
+double SystemClock::UtcNow() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace bh

@@ -8,6 +8,7 @@ namespace bh {
 class SystemClock final : public DeviceClock {
 public:
     double LocalNow() const override;
+    double UtcNow() const override;
 };
 
 }  // namespace bh

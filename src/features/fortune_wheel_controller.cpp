@@ -34,7 +34,7 @@ int32_t WithMoreSpins(int32_t count, int32_t more) {
 void FortuneWheelController::DeclareOffers(OffersOf<FortuneWheelController>& offers) {
     offers.Named("FortuneWheelController")
         .Operation("LoadPrefs", &FortuneWheelController::LoadPrefs)
-        .Operation("SavePrefs", &FortuneWheelController::SavePrefs)
+        .Saves(&FortuneWheelController::WritePrefs)
         .Operation("RefreshUI", &FortuneWheelController::RefreshUI)
         .Operation("OpenWindow", &FortuneWheelController::OpenWindow)
         .Operation("CloseWindow", &FortuneWheelController::CloseWindow)
@@ -58,9 +58,8 @@ void FortuneWheelController::LoadPrefs() {
                                   std::numeric_limits<int32_t>::max(), engine().log());
 }
 
-void FortuneWheelController::SavePrefs() {
+void FortuneWheelController::WritePrefs() {
     engine().prefs().WriteInt(kCountKey, CountFreeSpin);
-    engine().prefs().Save();
 }
 
 void FortuneWheelController::RefreshUI() {
@@ -85,6 +84,9 @@ void FortuneWheelController::Spin() {
     if (CountFreeSpin > 0 && !turn_._isStarted) {
         CountFreeSpin -= 1;
         TurnWheel();
+        // The spin is spent the moment it starts: a restart during the turn gives no
+        // second try at a prize already on its way.
+        engine().prefs().Save();
     }
     RefreshUI();
 }
@@ -104,23 +106,23 @@ void FortuneWheelController::TurnWheel() {
 void FortuneWheelController::GiveAwardByAngle() {
     engine().log().Write(FloatText(turn_._startAngle));
     struct Prize {
-        float angle;
         const char* line;
         TypeReward type;
         double amount;
     };
-    const Prize prizes[] = {
-        {-22.5f, " 10 000 coin ", TypeReward::Coins, 10000},
-        {-68, " 5 diam ", TypeReward::Diamonds, 5},
-        {-112, " 2 spin ", TypeReward::Spin, 2},
-        {-157, " 35 diam ", TypeReward::Diamonds, 35},
-        {-202, " +spin ", TypeReward::Spin, 1},
-        {-246, " 5 diam ", TypeReward::Diamonds, 5},
-        {-290, " 60 sec time trevel ", TypeReward::TimeTrevel, 0},
-        {-337, " 10 diam ", TypeReward::Diamonds, 10},
+    // By sector, in the order of the wheel's sectors.
+    static constexpr Prize kPrizes[wheel::kSectorCount] = {
+        {" 10 000 coin ", TypeReward::Coins, 10000},
+        {" 5 diam ", TypeReward::Diamonds, 5},
+        {" 2 spin ", TypeReward::Spin, 2},
+        {" 35 diam ", TypeReward::Diamonds, 35},
+        {" +spin ", TypeReward::Spin, 1},
+        {" 5 diam ", TypeReward::Diamonds, 5},
+        {" 60 sec time trevel ", TypeReward::TimeTrevel, 0},
+        {" 10 diam ", TypeReward::Diamonds, 10},
     };
-    for (const Prize& prize : prizes) {
-        if (turn_._startAngle != prize.angle) continue;
+    if (turn_.sector >= 0 && turn_.sector < wheel::kSectorCount) {
+        const Prize& prize = kPrizes[turn_.sector];
         engine().log().Write(prize.line);
         double amount = prize.type == TypeReward::TimeTrevel
                             ? TimeTravelController::Instance->GetRewardValue()
@@ -140,7 +142,7 @@ void FortuneWheelController::GiveAwardByAngle() {
             case TypeReward::X2Speed:
                 break;
         }
-        break;
+        engine().prefs().Save();  // a prize paid is kept with the spin that won it
     }
     RefreshUI();
 }
@@ -154,14 +156,6 @@ void FortuneWheelController::OnFrame() {
     if (!turn_._isStarted) return;
     if (turn_.Advance(engine().time().gameDelta)) GiveAwardByAngle();
     Circle->eulerDegrees = {0, 0, turn_.Angle()};
-}
-
-void FortuneWheelController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void FortuneWheelController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

@@ -23,7 +23,8 @@ public:
     Ref<Label> FreeSpinBtLabel;
 
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
     void RefreshUI();
     void OpenWindow();
     void CloseWindow();
@@ -37,8 +38,6 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     static void DeclareOffers(OffersOf<FortuneWheelController>& offers);
     void WriteState(StateWriter& out) const;

@@ -13,7 +13,6 @@ Published<LuckyWheelController> LuckyWheelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{LuckyWheelController::Instance};
-constexpr const char* kCountKey = "CountFreeSpin";
 
 // The turn of the node's parents: the world turn of a flat node is its own plus theirs.
 float ParentsTurn(const Node& node) {
@@ -40,9 +39,8 @@ void LuckyWheelController::WriteState(StateWriter& out) const {
 
 void LuckyWheelController::TurnWheel() {
     if (turn_._isStarted || CountFreeSpin <= 0) return;
+    // Its count is its own: the free spins the game keeps are the fortune wheel's.
     CountFreeSpin -= 1;
-    engine().prefs().WriteInt(kCountKey, CountFreeSpin);
-    engine().prefs().Save();
     StartSpin();
 }
 

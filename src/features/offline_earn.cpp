@@ -1,8 +1,10 @@
 #include "features/offline_earn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/class_wide_state.h"
+#include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/get_money.h"
@@ -21,6 +23,8 @@ namespace {
 const ClassWideFields kClassWide{OfflineEarn::Instance};
 // Whatever cap a damaged store holds, no absence counts for longer than a day.
 constexpr float kLongestCap = 86400;
+// However many absences a player leaves uncollected, their time reads as at most a year.
+constexpr float kLongestUnpaidTime = 365 * 86400.0f;
 }  // namespace
 
 void OfflineEarn::DeclareOffers(OffersOf<OfflineEarn>& offers) {
@@ -28,7 +32,7 @@ void OfflineEarn::DeclareOffers(OffersOf<OfflineEarn>& offers) {
         .Operation("CheckOfflineEarn", &OfflineEarn::CheckOfflineEarn)
         .Operation("Collect", &OfflineEarn::Collect)
         .Operation("LoadPrefs", &OfflineEarn::LoadPrefs)
-        .Operation("SavePrefs", &OfflineEarn::SavePrefs)
+        .Saves(&OfflineEarn::WritePrefs)
         .State(&OfflineEarn::WriteState);
 }
 
@@ -44,53 +48,59 @@ void OfflineEarn::LoadPrefs() {
     Log& log = engine().log();
     MaximumTime = ReadWholeSecondsPref(prefs, kMaximumTimeKey, 3600, 1, kLongestCap, log);
     Unpaid = ReadMoneyPref(prefs, kUnpaidKey, "0", AmountFloor::Zero, log);
-    if (Unpaid > 0)
-        ShowAbsence(ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0, kLongestCap, log));
+    UnpaidTime = Unpaid > 0 ? ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0,
+                                                   kLongestUnpaidTime, log)
+                            : 0;
+    if (Unpaid > 0) ShowAbsence();
+
+    const std::string stamp = prefs.ReadText(kStampKey);
+    log.Write("Offline: the stamp holds " + std::to_string(stamp.size()) + " characters");
+    if (stamp.size() < 3) return;  // the player never left
+    const double localOffset = engine().LocalNow() - engine().UtcNow();
+    if (auto seen = ParseMomentText(stamp, engine().culture(), localOffset))
+        latestSeen_ = *seen;
+    else
+        log.Write(std::string(kStampKey) + ": stored text '" + stamp + "' is not a date");
 }
 
-void OfflineEarn::SavePrefs() {
+void OfflineEarn::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    prefs.WriteText(kStampKey, WriteDateText(engine().LocalNow(), engine().culture()));
+    latestSeen_ = std::max(latestSeen_, engine().UtcNow());
+    prefs.WriteText(kStampKey, WriteMomentText(latestSeen_));
     prefs.WriteFloat(kMaximumTimeKey, MaximumTime);
-    prefs.Save();
+    prefs.WriteText(kUnpaidKey, WriteMoneyText(Unpaid, engine().culture()));
+    prefs.WriteFloat(kUnpaidTimeKey, UnpaidTime);
 }
 
 double OfflineEarn::HowMuchReward(float _time) const {
     const float minutes = _time / 60.0f;
-    return GameController::curDamagePerSec * static_cast<double>(minutes) *
-           GetMoney::Instance->coinProduction / 5.0;
+    return HeldFinite(GameController::curDamagePerSec * static_cast<double>(minutes) *
+                      GetMoney::Instance->coinProduction / 5.0);
 }
 
 void OfflineEarn::CheckOfflineEarn() {
-    Log& log = engine().log();
-    const std::string stamp = engine().prefs().ReadText(kStampKey);
-    log.Write("Offline: the stamp holds " + std::to_string(stamp.size()) + " characters");
-    if (stamp.size() < 3) return;
-    const std::optional<double> left = ParseDateText(stamp, engine().culture());
-    if (!left) {
-        log.Write(std::string(kStampKey) + ": stored text '" + stamp + "' is not a date");
-        return;
-    }
-    const float away = static_cast<float>(engine().LocalNow() - *left);
-    log.Write("Offline: away " + FloatText(away) + " s");
+    // The absence ends now, whatever it counts for: a second check measures from here.
+    const double now = engine().UtcNow();
+    const double since = latestSeen_;
+    latestSeen_ = std::max(latestSeen_, now);
+    if (since == 0) return;
+    const float away = static_cast<float>(now - since);
+    engine().log().Write("Offline: away " + FloatText(away) + " s");
     if (!(away > kShortestAbsence)) return;
 
     const float time = away >= MaximumTime ? MaximumTime : away;
     Reward = HowMuchReward(time);
-    Unpaid += Reward;
-    ShowAbsence(time);
-    // The stamp is spent on the absence it measured, in the same commit that keeps what the
-    // absence earned: a second check, or a restart before collecting, counts it no more.
-    PreferenceStore& prefs = engine().prefs();
-    prefs.WriteText(kStampKey, "");
-    prefs.WriteText(kUnpaidKey, WriteMoneyText(Unpaid, engine().culture()));
-    prefs.WriteFloat(kUnpaidTimeKey, std::floor(time));
-    prefs.Save();
+    Unpaid = HeldFinite(Unpaid + Reward);
+    UnpaidTime = std::min(UnpaidTime + std::floor(time), kLongestUnpaidTime);
+    ShowAbsence();
+    // What the absence earned is kept with the stamp that spent it: a restart before
+    // collecting owes it once, and counts the absence no more.
+    engine().prefs().Save();
     WindowsController::Instance->OpenWindow(TypeWindow::OfflineEarn);
 }
 
-void OfflineEarn::ShowAbsence(float time) {
-    OfflineTimeLabel->text = "YOU WEREN'T THERE:\n" + Tools::FormatTime(time);
+void OfflineEarn::ShowAbsence() {
+    OfflineTimeLabel->text = "YOU WEREN'T THERE:\n" + Tools::FormatTime(UnpaidTime);
     MaximunOfflineTimeLabel->text = "The maximum offline time:\n" + Tools::FormatTime(MaximumTime);
     OfflineEarnedLabel->text =
         "You earned it \n <size=30>" + FormattingNum::Get(Unpaid) + "</size>";
@@ -101,10 +111,9 @@ void OfflineEarn::Collect() {
     if (Unpaid > 0) {
         GameController::AddMoney(Unpaid);
         Unpaid = 0;
+        UnpaidTime = 0;
         // The coins and the paid mark go to the device together, so a crash never pays the
         // amount twice nor loses it.
-        GameController::Instance->WriteAmounts();
-        engine().prefs().WriteText(kUnpaidKey, "0");
         engine().prefs().Save();
         RefreshCollectButton();
     }
@@ -122,16 +131,18 @@ void OfflineEarn::OnStart() {
     CheckOfflineEarn();
 }
 
+// Every frame that runs is the game seen running; a paused game runs none on a device.
+void OfflineEarn::OnFrame() {
+    if (!paused_) latestSeen_ = std::max(latestSeen_, engine().UtcNow());
+}
+
 void OfflineEarn::OnPause(bool paused) {
-    paused ? SavePrefs() : CheckOfflineEarn();
+    paused_ = paused;
+    if (!paused) CheckOfflineEarn();
 }
 
 void OfflineEarn::OnFocus(bool focused) {
-    focused ? CheckOfflineEarn() : SavePrefs();
-}
-
-void OfflineEarn::OnQuit() {
-    SavePrefs();
+    if (focused) CheckOfflineEarn();
 }
 
 }  // namespace bh

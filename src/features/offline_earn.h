@@ -1,6 +1,8 @@
-// Offline earnings: a time stamp whenever the player leaves, and on the way back what the
-// fighter would have earned meanwhile, up to an hour. A counted absence opens its popup,
-// whose collect button pays the amount once.
+// Offline earnings: on the way back, what the fighter would have earned while no frame of
+// the game ran, up to an hour an absence. The stamp kept with every save is the latest
+// moment the game was seen running, so an absence is measured from there, and a clock set
+// back never earns the same hour twice. A counted absence opens its popup, whose collect
+// button pays the amount once.
 #pragma once
 
 #include <string>
@@ -16,8 +18,8 @@ public:
     static Published<OfflineEarn> Instance;
     static constexpr const char* kStampKey = "TimeWhenGameClose";
     static constexpr const char* kMaximumTimeKey = "MaximumTimeOffline";
-    // What a counted absence earned and the player has not collected yet, and how long
-    // that absence counted for: kept so that a restart neither loses nor repeats it.
+    // What the counted absences earned and the player has not collected yet, and how long
+    // they counted for in all: kept so that a restart neither loses nor repeats them.
     static constexpr const char* kUnpaidKey = "OfflineUnpaid";
     static constexpr const char* kUnpaidTimeKey = "OfflineUnpaidTime";
     // An absence counts only past five minutes.
@@ -28,24 +30,26 @@ public:
     Ref<Label> OfflineEarnedLabel;
     float MaximumTime = 3600;
     double Reward = 0;
-    // What Collect pays: the counted absences not collected yet.
+    // What Collect pays: the counted absences not collected yet, and the time they cover.
     double Unpaid = 0;
+    float UnpaidTime = 0;
 
     // The collect button, grey while there is nothing to collect.
     Ref<Image> CollectButton;
     Color ColorCollectBt, ColorBtDisable;
 
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
     void CheckOfflineEarn();
     double HowMuchReward(float _time) const;
     // Pays what is uncollected and closes the popup.
     void Collect();
 
     void OnStart() override;
+    void OnFrame() override;
     void OnPause(bool paused) override;
     void OnFocus(bool focused) override;
-    void OnQuit() override;
 
     // What scripts, buttons and clip events reach by name, and the class's part of the
     // headless state.
@@ -53,8 +57,13 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
-    void ShowAbsence(float time);
+    void ShowAbsence();
     void RefreshCollectButton();
+
+    // The latest moment (UTC seconds) the game was seen running, from the stamp and the
+    // frames since; 0 before the first.
+    double latestSeen_ = 0;
+    bool paused_ = false;
 };
 
 }  // namespace bh

@@ -29,7 +29,7 @@ void PrestigeController::DeclareOffers(OffersOf<PrestigeController>& offers) {
         .Operation("GetPrestigeWithAds", &PrestigeController::GetPrestigeWithAds)
         .Operation("RefreshUI", &PrestigeController::RefreshUI)
         .Operation("LoadPrefs", &PrestigeController::LoadPrefs)
-        .Operation("SavePrefs", &PrestigeController::SavePrefs)
+        .Saves(&PrestigeController::WritePrefs)
         .State(&PrestigeController::WriteState);
 }
 
@@ -53,12 +53,11 @@ void PrestigeController::LoadPrefs() {
     TempPrestigeLvl = ReadCountPref(prefs, kTempLvlKey, 0, 0, kHighestLevel, log);
 }
 
-void PrestigeController::SavePrefs() {
+void PrestigeController::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteInt(kLvlKey, PrestigeLvl);
     prefs.WriteFloat(kTimeKey, PrestigeTime);
     prefs.WriteInt(kTempLvlKey, TempPrestigeLvl);
-    prefs.Save();
 }
 
 void PrestigeController::RefreshUI() {
@@ -121,14 +120,6 @@ void PrestigeController::OnStart() {
     LoadPrefs();
     RefreshUI();
     StartRoutine(UpdateTempPrestigeLvl());
-}
-
-void PrestigeController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void PrestigeController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

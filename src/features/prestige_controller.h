@@ -42,15 +42,14 @@ public:
     bool CanPrestigeWithDiamond() const;
 
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
     void RefreshUI();
     void GetPrestige();
     void GetPrestigeWithDiamond();
     void GetPrestigeWithAds();
 
     void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
     void OnDestroyed() override { refresh_.Reset(); }
 
     // What scripts, buttons and clip events reach by name, and the class's part of the

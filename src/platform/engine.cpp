@@ -9,7 +9,9 @@ Engine::Engine(DeviceServices device, Log& log, uint64_t seed)
       log_(log),
       random_(seed),
       prefs_(device_.prefs, log),
-      scene_(std::make_unique<Scene>(*this)) {}
+      scene_(std::make_unique<Scene>(*this)) {
+    prefs_.SetStateWriter([this] { scene_->WriteKeptState(); });
+}
 
 Engine::~Engine() {
     scene_->Unload();
@@ -19,20 +21,23 @@ void Engine::Launch(std::function<void(Scene&)> build) {
     build_ = std::move(build);
     scene_->Load(build_);
     scene_->RunPendingStarts();
+    notifications().Commit();
 }
 
 void Engine::RunFrame(double real_delta) {
-    // Input was set by the device before this call.
+    // Input was set by the device before this call. The services' reports come between
+    // frames, so what they change (a video's double speed) holds for the whole of this one.
+    const double whole = std::max(real_delta, 0.0);
+    ads().Update(whole);
+    store().Update(whole);
+
     double real = std::clamp(real_delta, 0.0, FrameTime::kMaxRealDelta);
     time_.realDelta = static_cast<float>(real);
+    time_.wholeRealDelta = static_cast<float>(whole);
     time_.gameDelta = static_cast<float>(real * time_.scale);
     // The real clock keeps the whole of a long frame; only the frame's step is clamped.
-    time_.realSeconds += std::max(real_delta, 0.0);
+    time_.realSeconds += whole;
     time_.gameSeconds += real * time_.scale;
-
-    // The services' reports come between frames, before this one's starts and calls.
-    ads().Update(std::max(real_delta, 0.0));
-    store().Update(std::max(real_delta, 0.0));
     scene_->RunPendingStarts();
 
     fixedAccumulator_ += real * time_.scale;
@@ -52,6 +57,7 @@ void Engine::RunFrame(double real_delta) {
     if (reloadRequested_) ReloadScene();
     input_.EndFrame();
     ++time_.frames;
+    notifications().Commit();
 }
 
 void Engine::ReloadScene() {
@@ -63,18 +69,34 @@ void Engine::ReloadScene() {
     scene_->Load(build_);
 }
 
-// Every owner saves on these; the store makes their saves one commit.
+// Leaving the game (a pause, a focus loss, a quit) saves it, after every component has
+// heard of it; whatever they save on the way is one commit. A pause and a quit also let the
+// device settle the saves.
 void Engine::Pause(bool paused) {
-    PreferenceStore::Pass pass(prefs_);
-    scene_->BroadcastPause(paused);
+    {
+        PreferenceStore::Pass pass(prefs_);
+        scene_->BroadcastPause(paused);
+    }
+    if (paused) {
+        prefs_.Save();
+        prefs_.Settle();
+    }
+    notifications().Commit();
 }
 void Engine::Focus(bool focused) {
     PreferenceStore::Pass pass(prefs_);
     scene_->BroadcastFocus(focused);
+    if (!focused) prefs_.Save();
+    notifications().Commit();
 }
 void Engine::Quit() {
-    PreferenceStore::Pass pass(prefs_);
-    scene_->BroadcastQuit();
+    {
+        PreferenceStore::Pass pass(prefs_);
+        scene_->BroadcastQuit();
+    }
+    prefs_.Save();
+    prefs_.Settle();
+    notifications().Commit();
 }
 
 void Engine::ForgetNode(const Node& node) {

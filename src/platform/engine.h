@@ -65,6 +65,7 @@ public:
     AnalyticsService& analytics() { return device_.analytics ? *device_.analytics : noAnalytics_; }
     const Culture& culture() const { return device_.culture; }
     double LocalNow() const { return device_.clock.LocalNow(); }
+    double UtcNow() const { return device_.clock.UtcNow(); }
     Atmosphere& atmosphere() { return atmosphere_; }
 
     // Launch: builds the scene with `build`, creates its components and starts them.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/engine.h"
 #include "platform/node.h"
 
 namespace bh {
@@ -40,6 +41,17 @@ std::optional<std::string> OfferedOperation::Run(Component& target,
             argument = *number;
             break;
         }
+        case ArgumentKind::WholeNumber: {
+            if (!text) return "needs a whole number";
+            auto number = ReadNumber<int32_t>(*text);
+            if (!number) return "'" + std::string(*text) + "' is not a whole number in 32 bits";
+            argument = *number;
+            break;
+        }
+        case ArgumentKind::Text:
+            if (!text) return "needs a text";
+            argument = std::string(*text);
+            break;
         case ArgumentKind::Choice: {
             std::string type(choices_.type);
             if (!text) return "needs a " + type + " name or number";
@@ -76,6 +88,16 @@ const ClassOffers::IdOf* ClassOffers::Id() const {
     for (const ClassOffers* level = this; level; level = level->base_)
         if (level->id_) return &*level->id_;
     return nullptr;
+}
+
+const ClassOffers::WriteKeys* ClassOffers::KeysWriter() const {
+    for (const ClassOffers* level = this; level; level = level->base_)
+        if (level->keys_) return &*level->keys_;
+    return nullptr;
+}
+
+void SaveWholeGame(Component& component, const OfferedOperation::Argument&) {
+    component.engine().prefs().Save();
 }
 
 void ForEachOffering(const Node& root,

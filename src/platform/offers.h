@@ -28,13 +28,13 @@ struct ChoiceNames {
     std::span<const std::string_view> names;  // by value, from 0
 };
 
-// What an operation takes: nothing, a number, or a value of an enumeration, by name or by
-// number.
-enum class ArgumentKind { None, Number, Choice };
+// What an operation takes: nothing, a number, a whole number in 32 bits, a text, or a value
+// of an enumeration, by name or by number.
+enum class ArgumentKind { None, Number, WholeNumber, Text, Choice };
 
 class OfferedOperation {
 public:
-    using Argument = std::variant<std::monostate, double, int32_t>;
+    using Argument = std::variant<std::monostate, double, int32_t, std::string>;
     using Body = std::function<void(Component&, const Argument&)>;
 
     OfferedOperation(std::string name, ArgumentKind kind, ChoiceNames choices, Body body)
@@ -58,6 +58,7 @@ class ClassOffers {
 public:
     using IdOf = std::function<std::string(const Component&)>;
     using WriteState = std::function<void(const Component&, StateWriter&)>;
+    using WriteKeys = std::function<void(Component&)>;
     // A part of the state: members of the state object, or with `list` set, one element of
     // that list per component.
     struct StatePart {
@@ -76,6 +77,9 @@ public:
     const OfferedOperation* Find(std::string_view name, bool with_argument) const;
     // The nearest declared id, or null when the class's components need none.
     const IdOf* Id() const;
+    // The nearest declared writer of the class's stored keys, or null for a class that
+    // keeps nothing.
+    const WriteKeys* KeysWriter() const;
     const std::vector<StatePart>& stateParts() const { return state_; }
 
 private:
@@ -85,8 +89,13 @@ private:
     const ClassOffers* base_;
     std::vector<OfferedOperation> operations_;
     std::optional<IdOf> id_;
+    std::optional<WriteKeys> keys_;
     std::vector<StatePart> state_;
 };
+
+// The operation "SavePrefs" every class that keeps keys offers: a save of the whole game,
+// which is the only kind of save there is.
+void SaveWholeGame(Component& component, const OfferedOperation::Argument&);
 
 // The builder a class's DeclareOffers fills.
 template <class T>
@@ -108,6 +117,23 @@ public:
         return Add(std::move(name), ArgumentKind::Number, {},
                    [op](Component& c, const Argument& a) { (Self(c).*op)(std::get<double>(a)); });
     }
+    // Operations of the class itself (static ones), reached through any of its components.
+    OffersOf& Operation(std::string name, void (*op)()) {
+        return Add(std::move(name), ArgumentKind::None, {},
+                   [op](Component&, const Argument&) { op(); });
+    }
+    OffersOf& NumberOperation(std::string name, void (*op)(double)) {
+        return Add(std::move(name), ArgumentKind::Number, {},
+                   [op](Component&, const Argument& a) { op(std::get<double>(a)); });
+    }
+    OffersOf& NumberOperation(std::string name, void (*op)(int32_t)) {
+        return Add(std::move(name), ArgumentKind::WholeNumber, {},
+                   [op](Component&, const Argument& a) { op(std::get<int32_t>(a)); });
+    }
+    OffersOf& TextOperation(std::string name, void (*op)(const std::string&)) {
+        return Add(std::move(name), ArgumentKind::Text, {},
+                   [op](Component&, const Argument& a) { op(std::get<std::string>(a)); });
+    }
     template <class E>
     OffersOf& ChoiceOperation(std::string name, void (T::*op)(E)) {
         return Add(std::move(name), ArgumentKind::Choice, ChoicesOf(E{}),
@@ -119,6 +145,14 @@ public:
     OffersOf& Id(std::string (T::*id)() const) {
         offers_.id_ = [id](const Component& c) { return (Self(c).*id)(); };
         return *this;
+    }
+    // The class keeps its state in the preference store: `write` writes every key it owns
+    // with its current value (and does not save). Every save of the game calls it on each
+    // started component of the class, so that the device always holds one moment of the
+    // whole game; the class also offers "SavePrefs", a save.
+    OffersOf& Saves(void (T::*write)()) {
+        offers_.keys_ = [write](Component& c) { (Self(c).*write)(); };
+        return Add("SavePrefs", ArgumentKind::None, {}, &SaveWholeGame);
     }
     // Members of the state object that `write` writes.
     OffersOf& State(void (T::*write)(StateWriter&) const) { return AddStatePart({}, write); }

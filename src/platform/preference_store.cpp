@@ -57,7 +57,15 @@ bool PreferenceStore::Contains(std::string_view key) const {
 
 void PreferenceStore::Set(std::string_view key, PrefValue value) {
     if (sealed_) return;
-    values_.insert_or_assign(std::string(key), value);
+    // A pending key holds the same value in memory and in the changes, and any other key
+    // the device holds already: an unchanged value needs no write. Every save writes the
+    // whole game, so this keeps a save to the rows that changed.
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    if (it != values_.end())
+        it->second = value;
+    else
+        values_.emplace(std::string(key), value);
     pending_.written.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -79,7 +87,7 @@ void PreferenceStore::EraseAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (sealed_) return true;
+    if (sealed_ || writingState_) return true;
     if (openPasses_ > 0) {
         saveRequested_ = true;
         return true;
@@ -89,6 +97,13 @@ bool PreferenceStore::Save() {
 
 // The device reports its own failures, once for each run of failed saves.
 bool PreferenceStore::Commit() {
+    // After a delete all the store starts a new game: the state in memory is the old
+    // one's, and only what was written since goes with the delete.
+    if (writeState_ && !pending_.deleteAll) {
+        writingState_ = true;
+        writeState_();
+        writingState_ = false;
+    }
     if (!hasPendingChanges()) return true;
     if (!backend_.Commit(pending_)) return false;
     pending_ = {};

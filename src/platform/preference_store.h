@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,6 +40,9 @@ public:
     virtual bool Commit(const PrefChanges& changes) = 0;
     // What the device holds now.
     virtual PrefMap ReadSaved() = 0;
+    // The game is leaving for now (a pause, a quit) with everything saved: the moment to put
+    // the saves in their most lasting form and keep a copy.
+    virtual void Settle() {}
 };
 
 // A device that keeps nothing beyond the process: a run without a data folder.
@@ -82,10 +86,19 @@ public:
     void WriteFloat(std::string_view key, float value);
     void WriteText(std::string_view key, std::string_view value);
     void EraseAll();
-    // Commits every change since the last save. A failed commit keeps the changes pending
-    // for the next save. Inside a pass it returns true and the commit waits for the end
-    // of the pass.
+    // Commits every change since the last save, after the game's writer (SetStateWriter)
+    // has written all of its current state, so that every save is one moment of the whole
+    // game (but for the commit of a delete all, which holds only what was written after
+    // it). A failed commit keeps the changes pending for the next save. Inside a pass, or
+    // from inside the writer, it returns true and the commit waits for the end of the pass.
     bool Save();
+    // After a save when the game leaves for now: the device settles what it holds, once
+    // every change has reached it.
+    void Settle() {
+        if (!sealed_ && !hasPendingChanges()) backend_.Settle();
+    }
+    // What writes the whole game's state into the store before each commit.
+    void SetStateWriter(std::function<void()> write) { writeState_ = std::move(write); }
     // Until Unseal, writes, deletes and saves do nothing: a scene that is about to be loaded
     // again must not write its old state into the store its successor starts from.
     void Seal() { sealed_ = true; }
@@ -119,7 +132,9 @@ private:
     Log& log_;
     PrefMap values_;
     PrefChanges pending_;
+    std::function<void()> writeState_;
     int openPasses_ = 0;
+    bool writingState_ = false;
     bool saveRequested_ = false;
     bool sealed_ = false;
 };

@@ -174,6 +174,8 @@ void Scene::RunPendingStarts() {
         if (calls & kCallsFrame) frameCalls_.push_back(c);
         if (calls & kCallsFixedStep) fixedStepCalls_.push_back(c);
         if (calls & kCallsAfterFrame) afterFrameCalls_.push_back(c);
+        if (const ClassOffers* offers = c->Offers(); offers && offers->KeysWriter())
+            keepers_.push_back(c);
     }
     pendingStart_.swap(waiting);
 }
@@ -216,6 +218,13 @@ void Scene::BroadcastQuit() {
     ForEachLive([](Component& c) { c.OnQuit(); });
 }
 
+void Scene::WriteKeptState() {
+    for (size_t i = 0, n = keepers_.size(); i < n; ++i) {
+        Component* c = keepers_[i];
+        if (!c->destroyed_) (*c->Offers()->KeysWriter())(*c);
+    }
+}
+
 void Scene::ReleaseComponent(Component& component) {
     component.destroyed_ = true;
     component.life_.reset();  // whatever would call it back sees it gone from here on
@@ -250,6 +259,7 @@ void Scene::FlushDestroyed() {
     EraseDestroyed(frameCalls_);
     EraseDestroyed(fixedStepCalls_);
     EraseDestroyed(afterFrameCalls_);
+    EraseDestroyed(keepers_);
     // Their routines' frames go while the components they belong to are still in memory.
     engine_.scheduler().ReleaseEnded();
     // A node destroyed from a destroy notification may hold one destroyed before it.

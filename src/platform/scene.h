@@ -50,6 +50,9 @@ public:
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
+    // Every started component that keeps keys writes them with its current values, in
+    // start order.
+    void WriteKeptState();
 
     size_t componentCount() const { return all_.size(); }
 
@@ -72,6 +75,7 @@ private:
     std::vector<Component*> frameCalls_;
     std::vector<Component*> fixedStepCalls_;
     std::vector<Component*> afterFrameCalls_;
+    std::vector<Component*> keepers_;  // started, with a writer of stored keys
     std::vector<Node*> destroyQueue_;
 };
 

@@ -114,9 +114,30 @@ std::optional<double> ParseDateText(std::string_view text, const Culture& cultur
 
 namespace {
 
+constexpr std::string_view kMomentPattern = "yyyy-MM-dd'T'HH:mm:ss'Z'";
+
+}  // namespace
+
+std::string WriteMomentText(double utc_seconds) {
+    return FormatDateTime(utc_seconds, kMomentPattern, Culture::Invariant());
+}
+
+std::optional<double> ParseMomentText(std::string_view text, const Culture& culture,
+                                      double local_offset) {
+    if (auto utc = ParseDateTime(text, kMomentPattern, Culture::Invariant())) return utc;
+    if (auto local = ParseDateText(text, culture)) return *local - local_offset;
+    return std::nullopt;
+}
+
+namespace {
+
+// The longest money text read: WriteMoneyText never writes more than 24 characters.
+constexpr size_t kLongestMoneyText = 64;
+
 // Why the game cannot act on an amount, or nothing when it can.
 const char* AmountFault(double value, AmountFloor floor) {
     if (std::isnan(value)) return "is not a number";
+    if (std::isinf(value)) return "is not finite";
     if (floor == AmountFloor::Zero && value < 0) return "is below zero";
     if (floor == AmountFloor::AboveZero && !(value > 0)) return "is not above zero";
     return nullptr;
@@ -127,9 +148,13 @@ const char* AmountFault(double value, AmountFloor floor) {
 double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
                      std::string_view default_text, AmountFloor floor, Log& log) {
     std::string text = prefs.ReadText(key, default_text);
-    std::optional<double> value = ParseMoneyText(text);
-    const char* fault = value ? AmountFault(*value, floor) : "is not an amount";
+    const bool tooLong = text.size() > kLongestMoneyText;
+    std::optional<double> value = tooLong ? std::nullopt : ParseMoneyText(text);
+    const char* fault = tooLong ? "is too long for an amount"
+                        : value ? AmountFault(*value, floor)
+                                : "is not an amount";
     if (!fault) return *value;
+    if (tooLong) text = text.substr(0, kLongestMoneyText) + "...";
     log.Write(std::string(key) + ": stored text '" + text + "' " + fault +
               "; reading the default " + std::string(default_text));
     return ParseMoneyText(default_text).value_or(0.0);

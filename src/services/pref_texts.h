@@ -32,13 +32,23 @@ std::string WriteDateText(double local_seconds, const Culture& culture);
 // in turn, so that a date saved before the device culture changed still reads.
 std::optional<double> ParseDateText(std::string_view text, const Culture& culture);
 
+// A moment (seconds since 1970-01-01 00:00:00 UTC) as ISO 8601 in UTC,
+// "2026-03-01T12:00:00Z": the same text in every culture, time zone and season; the
+// fraction of the second is dropped.
+std::string WriteMomentText(double utc_seconds);
+// A moment text, or a local date text the game kept before (read as WriteDateText's, in
+// the zone `local_offset` seconds ahead of UTC); nothing for any other text.
+std::optional<double> ParseMomentText(std::string_view text, const Culture& culture,
+                                      double local_offset);
+
 // What a stored amount must be for the game to act on it: coins may be nothing, a damage
 // that is nothing would never kill an enemy.
 enum class AmountFloor { Zero, AboveZero };
 
 // The money text under `key` (`default_text` when absent). A text that is no amount
-// (damaged), or an amount that is not a number or falls below `floor`, writes one log line
-// and reads as the default, so that the rest of the load goes on.
+// (damaged, or longer than any amount the game writes), or an amount that is not finite or
+// falls below `floor`, writes one log line and reads as the default, so that the rest of
+// the load goes on.
 double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
                      std::string_view default_text, AmountFloor floor, Log& log);
 // The date text under `key`; nothing when absent or empty, and nothing with one log line

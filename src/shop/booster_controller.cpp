@@ -27,7 +27,7 @@ constexpr LevelKey kLevels[] = {{"LvlMoreCoin", &BoosterController::LvlMoreCoin}
 void BoosterController::DeclareOffers(OffersOf<BoosterController>& offers) {
     offers.Named("BoosterController")
         .Operation("LoadPrefs", &BoosterController::LoadPrefs)
-        .Operation("SavePrefs", &BoosterController::SavePrefs)
+        .Saves(&BoosterController::WritePrefs)
         .State(&BoosterController::WriteState);
 }
 
@@ -47,26 +47,13 @@ void BoosterController::LoadPrefs() {
         this->*row.level = ReadCountPref(engine().prefs(), row.key, 0, 0, highest, engine().log());
 }
 
-void BoosterController::WriteLevels() {
+void BoosterController::WritePrefs() {
     for (const LevelKey& row : kLevels) engine().prefs().WriteInt(row.key, this->*row.level);
-}
-
-void BoosterController::SavePrefs() {
-    WriteLevels();
-    engine().prefs().Save();
 }
 
 void BoosterController::OnStart() {
     LoadPrefs();
     GameController::AddMoney(0);  // every entry redraws with the levels
-}
-
-void BoosterController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void BoosterController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

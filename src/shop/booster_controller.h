@@ -19,14 +19,10 @@ public:
     int32_t LvlSpearUpgrade = 0;
 
     void LoadPrefs();
-    // Writes the four levels without saving: a purchase does so before its own save, so that
-    // the level it bought is kept with the coins it took.
-    void WriteLevels();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     static void DeclareOffers(OffersOf<BoosterController>& offers);
     void WriteState(StateWriter& out) const;

@@ -18,7 +18,7 @@ void BoosterUiContainer::DeclareOffers(OffersOf<BoosterUiContainer>& offers) {
         .Operation("UpgradeMe", &BoosterUiContainer::UpgradeMe)
         .Operation("RefreshUI", &BoosterUiContainer::RefreshUI)
         .Operation("LoadPrefs", &BoosterUiContainer::LoadPrefs)
-        .Operation("SavePrefs", &BoosterUiContainer::SavePrefs);
+        .Saves(&BoosterUiContainer::WritePrefs);
 }
 
 float BoosterUiContainer::Price(int32_t level) {
@@ -84,13 +84,11 @@ void BoosterUiContainer::UpgradeMe() {
     int bought = 0;
     while (bought < BuyAmount::LevelsPerPress() && BuyLevel()) ++bought;
     if (bought > 0) {
-        GameController::Instance->WriteAmounts();
-        BoosterController::Instance->WriteLevels();
         if (SoundController::Instance)
             SoundController::Instance->PlaySound(SoundController::SoundType::Buy);
     }
     PlayPressAnimation(*this, buy_button->node());
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 bool BoosterUiContainer::BuyLevel() {
@@ -106,23 +104,14 @@ void BoosterUiContainer::LoadPrefs() {
     lvl = ReadCountPref(engine().prefs(), Key(), 0, 0, HighestLevel(), engine().log());
 }
 
-void BoosterUiContainer::SavePrefs() {
+void BoosterUiContainer::WritePrefs() {
     engine().prefs().WriteInt(Key(), lvl);
-    engine().prefs().Save();
 }
 
 void BoosterUiContainer::OnStart() {
     LoadPrefs();
     RefreshUI();
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshUI(); });
-}
-
-void BoosterUiContainer::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void BoosterUiContainer::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

@@ -44,11 +44,10 @@ public:
     void UpgradeMe();
     void RefreshUI();
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
     void OnDestroyed() override { refresh_.Reset(); }
 
     static void DeclareOffers(OffersOf<BoosterUiContainer>& offers);

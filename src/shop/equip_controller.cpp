@@ -17,7 +17,7 @@ const ClassWideFields kClassWide{EquipController::Instance};
 void EquipController::DeclareOffers(OffersOf<EquipController>& offers) {
     offers.Named("EquipController")
         .Operation("LoadPrefs", &EquipController::LoadPrefs)
-        .Operation("SavePrefs", &EquipController::SavePrefs)
+        .Saves(&EquipController::WritePrefs)
         .State(&EquipController::WriteState);
 }
 
@@ -73,12 +73,12 @@ float EquipController::WornBonus(EquipContainer::TypeBoost kind) const {
 
 void EquipController::LoadPrefs() {
     IdHatEquiped =
-        ReadWornId(engine().prefs(), kIdKey, int(AllEquipUiContainer.size()), engine().log());
+        ReadWornId(engine().prefs(), kIdKey, EquipUiContainer::kKeyFamily, int(AllEquipUiContainer.size()),
+                   engine().log());
 }
 
-void EquipController::SavePrefs() {
+void EquipController::WritePrefs() {
     engine().prefs().WriteInt(kIdKey, IdHatEquiped);
-    engine().prefs().Save();
     engine().log().Write("IdHatEquiped " + std::to_string(IdHatEquiped));
 }
 
@@ -86,14 +86,6 @@ void EquipController::OnStart() {
     for (size_t i = 0; i < AllEquipContainer.size(); ++i) AddEquip(*AllEquipContainer[i], int(i));
     LoadPrefs();
     if (IdHatEquiped > 0) EquipThing(*AllEquipUiContainer[size_t(IdHatEquiped - 1)]);
-}
-
-void EquipController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void EquipController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

@@ -24,13 +24,12 @@ public:
     void AddEquip(EquipContainer& _Equip, int _index);
     void EquipThing(EquipUiContainer& _EquipContainer);
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
     // The worn item's percentage when it is of `kind`, else 0.
     float WornBonus(EquipContainer::TypeBoost kind) const;
 
     void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     static void DeclareOffers(OffersOf<EquipController>& offers);
     void WriteState(StateWriter& out) const;

@@ -9,7 +9,8 @@ namespace bh {
 
 class EquipUiContainer : public ComponentOf<EquipUiContainer, ItemContainer> {
 public:
-    EquipUiContainer() : ComponentOf(Kind{"EquipContainer", true}) {}
+    static constexpr const char* kKeyFamily = "EquipContainer";
+    EquipUiContainer() : ComponentOf(Kind{kKeyFamily, true}) {}
 
     Ref<EquipContainer> LinkToSelfEquipContainer;
 

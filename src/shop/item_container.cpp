@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "services/pref_texts.h"
+#include "shop/worn_item.h"
 
 namespace bh {
 
@@ -17,7 +18,7 @@ void ItemContainer::DeclareOffers(OffersOf<ItemContainer>& offers) {
         .Operation("BuyMeWithDiamond", &ItemContainer::BuyMeWithDiamond)
         .Operation("PutOnMe", &ItemContainer::PutOnMe)
         .Operation("LoadPrefs", &ItemContainer::LoadPrefs)
-        .Operation("SavePrefs", &ItemContainer::SavePrefs);
+        .Saves(&ItemContainer::WritePrefs);
 }
 
 void ItemContainer::WriteState(StateWriter& out) const {
@@ -35,7 +36,7 @@ int32_t ItemContainer::DiamondPrice(int id) {
 }
 
 std::string ItemContainer::Key(const char* field) const {
-    return std::string(kind_.keyFamily) + "_" + field + "_" + std::to_string(id);
+    return ItemKey(kind_.keyFamily, field, id);
 }
 
 void ItemContainer::PlaySound(SoundController::SoundType type) const {
@@ -71,11 +72,10 @@ void ItemContainer::BuyMe() {
     } else if (GameController::curMoney > GetCost()) {
         isBuyed = 1;
         GameController::SubtractMoney(static_cast<double>(GetCost()));
-        GameController::Instance->WriteAmounts();
         PlaySound(SoundController::SoundType::Buy);
     }
     PlayPressAnimation();
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 void ItemContainer::BuyMeWithDiamond() {
@@ -84,15 +84,14 @@ void ItemContainer::BuyMeWithDiamond() {
     } else if (GetDiamondCost() < GameController::curDiamond) {
         isBuyed = 1;
         GameController::SubtractDiamond(GetDiamondCost());
-        GameController::Instance->WriteAmounts();
     }
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 void ItemContainer::PutOnMe() {
     WearThis();
     RefreshUI();
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 void ItemContainer::LoadPrefs() {
@@ -101,25 +100,16 @@ void ItemContainer::LoadPrefs() {
     IsEquip = ReadCountPref(prefs, Key("IsEquip"), 0, 0, 1, engine().log());
 }
 
-void ItemContainer::SavePrefs() {
+void ItemContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteInt(Key("isBuyed"), isBuyed);
     prefs.WriteInt(Key("IsEquip"), IsEquip);
-    prefs.Save();
 }
 
 void ItemContainer::OnStart() {
     LoadPrefs();
     RefreshUI();
     SubscribeRefresh();
-}
-
-void ItemContainer::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void ItemContainer::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

@@ -44,11 +44,10 @@ public:
     void BuyMeWithDiamond();
     void PutOnMe();
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     static void DeclareOffers(OffersOf<ItemContainer>& offers);
     void WriteState(StateWriter& out) const;

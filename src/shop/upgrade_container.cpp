@@ -71,11 +71,10 @@ void UpgradeContainer::Upgrade() {
     int bought = 0;
     while (bought < BuyAmount::LevelsPerPress() && BuyLevel()) ++bought;
     if (bought > 0) {
-        GameController::Instance->WriteAmounts();
         RefreshUI();
         PlayPressAnimation();
     }
-    SavePrefs();
+    engine().prefs().Save();
 }
 
 bool UpgradeContainer::BuyLevel() {
@@ -102,11 +101,10 @@ void UpgradeContainer::LoadPrefs() {
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 
-void UpgradeContainer::SavePrefs() {
+void UpgradeContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     prefs.WriteInt(LvlKey(id), lvl);
     prefs.WriteInt(BoughtKey(id), isBuyed);
-    prefs.Save();
 }
 
 void UpgradeContainer::OnStart() {
@@ -119,6 +117,7 @@ void UpgradeContainer::OnStart() {
 void UpgradeContainer::DeclareOffers(OffersOf<UpgradeContainer>& offers) {
     offers.Named("UpgradeContainer")
         .Operation("Upgrade", &UpgradeContainer::Upgrade)
+        .Saves(&UpgradeContainer::WritePrefs)
         .StateItem("kicks", &UpgradeContainer::WriteState);
 }
 

@@ -37,7 +37,8 @@ public:
     void RefreshUI() override;
     void Upgrade();
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
 

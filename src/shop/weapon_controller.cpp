@@ -22,7 +22,7 @@ void WeaponController::DeclareOffers(OffersOf<WeaponController>& offers) {
         .Operation("Attack", &WeaponController::Attack)
         .Operation("AttackEndAnim", &WeaponController::AttackEndAnim)
         .Operation("LoadPrefs", &WeaponController::LoadPrefs)
-        .Operation("SavePrefs", &WeaponController::SavePrefs)
+        .Saves(&WeaponController::WritePrefs)
         .State(&WeaponController::WriteState);
 }
 
@@ -102,12 +102,12 @@ void WeaponController::RefreshUI() {
 
 void WeaponController::LoadPrefs() {
     IdWeaponEquiped =
-        ReadWornId(engine().prefs(), kIdKey, int(AllWeaponUiContainer.size()), engine().log());
+        ReadWornId(engine().prefs(), kIdKey, WeaponUiContainer::kKeyFamily, int(AllWeaponUiContainer.size()),
+                   engine().log());
 }
 
-void WeaponController::SavePrefs() {
+void WeaponController::WritePrefs() {
     engine().prefs().WriteInt(kIdKey, IdWeaponEquiped);
-    engine().prefs().Save();
 }
 
 void WeaponController::OnStart() {
@@ -127,14 +127,6 @@ void WeaponController::OnFrame() {
         Attack();
         CurCooldownTime = MaxCooldownTime;
     }
-}
-
-void WeaponController::OnPause(bool paused) {
-    if (paused) SavePrefs();
-}
-
-void WeaponController::OnQuit() {
-    SavePrefs();
 }
 
 }  // namespace bh

@@ -38,12 +38,11 @@ public:
     void Attack();
     void AttackEndAnim();
     void LoadPrefs();
-    void SavePrefs();
+    // Writes every key it keeps with its current value; every save of the game calls it.
+    void WritePrefs();
 
     void OnStart() override;
     void OnFrame() override;
-    void OnPause(bool paused) override;
-    void OnQuit() override;
 
     static void DeclareOffers(OffersOf<WeaponController>& offers);
     void WriteState(StateWriter& out) const;

@@ -9,7 +9,8 @@ namespace bh {
 
 class WeaponUiContainer : public ComponentOf<WeaponUiContainer, ItemContainer> {
 public:
-    WeaponUiContainer() : ComponentOf(Kind{"WeaponContainer", false}) {}
+    static constexpr const char* kKeyFamily = "WeaponContainer";
+    WeaponUiContainer() : ComponentOf(Kind{kKeyFamily, false}) {}
 
     Ref<WeaponData> LinkToSelfWeaponContainer;
     double Dmg = 0;

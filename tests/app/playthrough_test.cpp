@@ -1,25 +1,29 @@
 // A whole playthrough of the windowed game, as a player plays it: the real binary on the
-// test display, driven only by clicks and keys at screen positions (xdotool), from a fresh
+// display of its own, driven only by clicks and keys at screen positions (xdotool), from a fresh
 // data folder; then the next start. It asserts on what the game saved and on the pixels of
 // the window, and keeps each screenshot in the build folder's playthrough/.
-#include <SDL.h>
-#include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "device/sdl_handles.h"
+#include "device/png_file.h"
 #include "support/game_process.h"
 #include "support/run_process.h"
+#include "support/scoped_env.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
 
@@ -69,10 +73,17 @@ public:
     }
     void Save(const fs::path& file) const {
         if (!image_) return;
-        XImage& im = *image_;
-        SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(
-            im.data, im.width, im.height, 32, im.bytes_per_line, SDL_PIXELFORMAT_RGB888));
-        if (surface) IMG_SavePNG(surface.get(), file.c_str());
+        const XImage& im = *image_;
+        std::vector<uint8_t> rgb;
+        rgb.reserve(size_t(im.width) * size_t(im.height) * 3);
+        for (int y = 0; y < im.height; ++y)
+            for (int x = 0; x < im.width; ++x) {
+                unsigned long p = XGetPixel(image_.get(), x, y);
+                rgb.insert(rgb.end(), {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
+            }
+        std::string error;
+        WritePng(file, {rgb.data(), im.width, im.height, std::ptrdiff_t(im.width) * 3, false},
+                 error);
     }
 
 private:
@@ -88,6 +99,8 @@ class Player {
 public:
     explicit Player(fs::path shots) : shots_(std::move(shots)) {
         display_ = XOpenDisplay(nullptr);
+        std::error_code ec;
+        fs::remove_all(shots_, ec);  // this run's screenshots only
         // A grab that fails (the window between two states) is tried again, never the end
         // of the test as Xlib's own handler would make it.
         XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
@@ -189,6 +202,50 @@ bool Shows(const Shot& s, Spot at, Rgb colour) {
     return Near(s.At(at.x, at.y), colour, 6);
 }
 
+// A display of the test's own: the other tests' windows, opened on the shared one at the
+// same time, would take the clicks and keys meant for the game.
+class OwnDisplay {
+public:
+    OwnDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> words{"/usr/bin/Xvfb", "-displayfd", fd, "-screen", "0",
+                                       "1280x1024x24", "-s", "0", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& w : words) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // The server writes its number once it takes clients.
+        pollfd ready{fds[0], POLLIN, 0};
+        char number[16] = {};
+        if (pid_ > 0 && poll(&ready, 1, 20000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
+            name_ = ":" + std::string(number).substr(0, std::string(number).find('\n'));
+        close(fds[0]);
+        if (!name_.empty()) env_.emplace("DISPLAY", name_.c_str());
+    }
+    ~OwnDisplay() {
+        env_.reset();
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            Wait(pid_);
+        }
+    }
+    bool ready() const { return !name_.empty(); }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+    std::optional<ScopedEnv> env_;
+};
+
 // The saved game of a data folder the game has left.
 nlohmann::json Saved(const fs::path& data) {
     auto r = RunSim("saved\nkill\n", {"--data", data.string()});
@@ -199,7 +256,7 @@ nlohmann::json Saved(const fs::path& data) {
 class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to play on";
+        ASSERT_TRUE(display_.ready()) << "no display of its own (Xvfb)";
         // The test set-up installs it: without it the playthrough fails rather than hide.
         ASSERT_TRUE(fs::exists(kXdotool)) << "xdotool is missing (scripts/setup.sh installs it)";
     }
@@ -234,6 +291,7 @@ protected:
                       fs::copy_options::overwrite_existing, ec);
     }
 
+    OwnDisplay display_;
     TempDir dir_;
     fs::path data_ = dir_.path() / "data";
     pid_t pid_ = -1;

@@ -1,12 +1,12 @@
 // The game killed at random moments while it buys and pauses: whatever the disk kept is one
 // consistent moment of play.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,10 +20,11 @@
 #include "shop/booster_ui_container.h"
 #include "shop/item_container.h"
 #include "shop/upgrade_container.h"
+#include "support/game_moment.h"
+#include "support/running_sim.h"
+#include "support/sim_process.h"
 #include "support/soak.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace bh::test {
 namespace {
@@ -33,40 +34,14 @@ namespace fs = std::filesystem;
 // Starts `brukhold sim` on `data`, waits until the game has started, hands it `rounds`
 // of commands and kills it `micros` later, somewhere in the middle of carrying them out.
 void RunAndKill(const fs::path& data, const std::string& rounds, useconds_t micros) {
-    std::vector<std::string> args{BRUKHOLD_BINARY, "sim", "--data",  data.string(),
-                                  "--fps",         "10",  "--clock", "2026-03-01 12:00:00"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int in[2], out[2];
-    ASSERT_EQ(pipe(in), 0);
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    for (int fd : {in[1], out[0]}) posix_spawn_file_actions_addclose(&actions, fd);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
+    RunningSim sim({"--data", data.string(), "--fps", "10"});
     // Its answer comes once the scene has started: standard output is flushed whenever the
     // run waits for its next line.
-    const std::string ready = "state\n";
-    ASSERT_EQ(write(in[1], ready.data(), ready.size()), ssize_t(ready.size()));
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') {
-    }
-    ASSERT_EQ(write(in[1], rounds.data(), rounds.size()), ssize_t(rounds.size()));
+    ASSERT_TRUE(sim.StartedWith("state\n"));
+    ASSERT_TRUE(sim.Send(rounds));
     usleep(micros);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(in[1]);
-    close(out[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    kill(sim.pid(), SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(sim.Wait()));
 }
 
 PrefMap SavedIn(const fs::path& data) {
@@ -226,6 +201,62 @@ TEST(SaveSoak, APrestigeKeepsTheOldGameOrTheNewOneWithItsBankedLevel) {
         fs::remove_all(data);
     }
     std::printf("prestige killed: %d kept the old game, %d the new one\n", kept_old, kept_new);
+}
+
+TEST(SaveSoak, EveryRestartAfterACrashIsTheGameAtOneMomentOfItsPlay) {
+    // Kills, kicks bought, spins won, a weapon, a booster and pauses, each command saving at
+    // most once, with an enemy the fighter's own kicks cannot kill: between two commands
+    // the game is exactly as at its last save, or further on with nothing saved since.
+    const std::vector<std::string> commands{
+        "call EnemyController.TakeDamage 1e300", "wait 6", "call UpgradeContainer[0].Upgrade",
+        "call FortuneWheelController.Spin",      "wait 5", "call WeaponUiContainer[1].BuyMe",
+        "call BoosterUiContainer[SwordUpgrade].UpgradeMe", "call GetMoney.Upgrade",
+        "pause", "resume"};
+    const int kRounds = 20;
+    std::string rounds;
+    for (int r = 0; r < kRounds; ++r)
+        for (const std::string& command : commands) rounds += command + "\n";
+    const PrefMap start{{"curMoney", std::string("1E+12")},
+                        {"CountFreeSpin", int32_t{1000}},
+                        {"LvlEnemy", int32_t{1000}}};
+    auto prepare = [&](const fs::path& data) {
+        Log log;
+        ASSERT_TRUE(SqlitePrefsBackend::Open(data, log)->Commit({.written = start}));
+    };
+
+    // Every moment of an uninterrupted run, command by command.
+    TempDir dir;
+    const fs::path reference = dir.path() / "reference";
+    prepare(reference);
+    std::string script = "state\n";
+    for (size_t i = 0; i < rounds.size();) {
+        size_t end = rounds.find('\n', i);
+        script += rounds.substr(i, end - i) + "\nstate\n";
+        i = end + 1;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    auto run = RunSim(script + "kill\n", {"--data", reference.string(), "--fps", "10"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    // Kills land anywhere in a run as long as this one.
+    const auto runMicros = std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - started)
+                               .count();
+    std::vector<nlohmann::json> moments;
+    for (const auto& state : JsonLines(run.out)) moments.push_back(GameMoment(state));
+
+    std::mt19937 random(13);
+    for (int cycle = 0, cycles = SoakCycles(20); cycle < cycles; ++cycle) {
+        const fs::path data = dir.path() / ("mixed" + std::to_string(cycle));
+        prepare(data);
+        RunAndKill(data, rounds, useconds_t(random() % (runMicros + 1)));
+        auto restart = RunSim("state\nkill\n", {"--data", data.string(), "--fps", "10"});
+        ASSERT_EQ(restart.status, 0) << restart.err;
+        const auto moment = GameMoment(JsonLines(restart.out).at(0));
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        EXPECT_NE(std::find(moments.begin(), moments.end(), moment), moments.end())
+            << moment.dump();
+        fs::remove_all(data);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/enemy_controller.h"
 
+#include <cmath>
+
 #include "support/game_fixture.h"
 
 namespace bh::test {
@@ -98,6 +100,24 @@ TEST_F(EnemyControllerTest, TheLevelIsSavedOnPauseAndQuitAndLoadedAtStart) {
     Restart();
     EXPECT_EQ(EnemyController::LvlEnemy, 8);
     EXPECT_EQ(ui().enemyLevel->text, "lvl. 8");
+}
+
+TEST_F(EnemyControllerTest, AKillAtTheHighestLevelBringsAnotherEnemyOfThatLevel) {
+    constexpr int32_t kHighest = EnemyController::kHighestLevel;
+    Restart([this] { engine.prefs().WriteInt("LvlEnemy", kHighest); });
+    ASSERT_EQ(EnemyController::LvlEnemy, kHighest);
+    const double hp = enemy().maxHp;
+    EXPECT_TRUE(std::isfinite(hp) && hp > 0) << hp;
+    WaitUntilStanding();
+    const double coins = GameController::curMoney;
+    enemy().TakeDamage(1e300);
+    ASSERT_TRUE(RunUntil([this] { return !enemy().isDie; }, 400));
+    EXPECT_EQ(EnemyController::LvlEnemy, kHighest);
+    EXPECT_EQ(enemy().maxHp, hp);
+    EXPECT_EQ(enemy().curHp, hp);
+    EXPECT_GT(GameController::curMoney, coins);
+    WaitUntilStanding();
+    EXPECT_TRUE(GameController::CanAttack);
 }
 
 TEST_F(EnemyControllerTest, TheFirstTwoRewardsFollowTheEnemyLevelNotTheArgument) {

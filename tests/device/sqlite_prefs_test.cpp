@@ -23,6 +23,7 @@
 #include "device/data_dir.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "support/scoped_env.h"
 #include "support/soak.h"
 #include "support/store_sql.h"
 #include "support/temp_dir.h"
@@ -303,6 +304,7 @@ TEST_F(SqlitePrefsTest, EverySaveReportedBeforeAKillSurvivesIt) {
 struct DamagedFile {
     const char* name;
     std::function<void(const fs::path& file)> make;
+    bool rowsSurvive;  // some rows of the game still decode
 };
 void PrintTo(const DamagedFile& damaged, std::ostream* out) {
     *out << damaged.name;
@@ -357,27 +359,29 @@ void MakeRandomBytes(const fs::path& file) {
 }
 
 const DamagedFile kDamagedFiles[] = {
-    {"TruncatedMidFile", MakeTruncated},
-    {"RandomBytes", MakeRandomBytes},
-    {"FreeListIntoLiveData", MakeFreeListIntoLiveData},
+    {"TruncatedMidFile", MakeTruncated, true},
+    {"RandomBytes", MakeRandomBytes, false},
+    {"FreeListIntoLiveData", MakeFreeListIntoLiveData, true},
     {"ForeignSchema",
      [](const fs::path& file) {
          ExecSql(file,
                  "CREATE TABLE scores (name TEXT, points INTEGER);"
                  "INSERT INTO scores VALUES ('ada', 12);");
-     }},
+     },
+     false},
     {"OurTableWithOtherColumns",
      [](const fs::path& file) {
          ExecSql(file,
                  "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
                  "INSERT INTO prefs VALUES ('curMoney', '5');");
-     }},
+     },
+     false},
 };
 
 class DamagedStoreTest : public SqlitePrefsTest,
                          public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
+TEST_P(DamagedStoreTest, StartsFromTheRowsItStillHoldsAndKeepsTheFileAside) {
     GetParam().make(file());
     if (HasFatalFailure()) return;
     const std::string original = ReadBytes(file());
@@ -385,7 +389,8 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
 
     auto backend = OpenStore();
     PreferenceStore prefs(*backend, log_);
-    EXPECT_TRUE(prefs.values().empty());
+    PrefMap salvaged = prefs.values();
+    EXPECT_EQ(salvaged.empty(), !GetParam().rowsSurvive);
 
     const std::vector<fs::path> kept = KeptFiles();
     ASSERT_EQ(kept.size(), 1u);
@@ -399,7 +404,8 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
     prefs.WriteInt("LvlEnemy", 4);
     ASSERT_TRUE(prefs.Save());
     backend.reset();
-    EXPECT_EQ(OpenStore()->Load(), (PrefMap{{"LvlEnemy", int32_t{4}}}));
+    salvaged.insert_or_assign("LvlEnemy", int32_t{4});
+    EXPECT_EQ(OpenStore()->Load(), salvaged);
     EXPECT_TRUE(log_.TakeRecent().empty());
 }
 
@@ -435,35 +441,27 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeKeepsNothingAndSaysSo) {
     EXPECT_NE(lines[0].find("progress will not be kept"), std::string::npos) << lines[0];
 }
 
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(DataDirectory, FollowsAnAbsoluteXdgDataHomeElseHome) {
+TEST(DataDirectory, FollowsAnAbsoluteXdgSettingElseHome) {
     struct Case {
+        const char* variable;
+        std::filesystem::path (*directory)();
         const char* xdg;
         const char* expected;
     };
     const Case cases[] = {
-        {"/data/user", "/data/user/brukhold"},
-        {"relative/data", "/home/ada/.local/share/brukhold"},
-        {"", "/home/ada/.local/share/brukhold"},
-        {nullptr, "/home/ada/.local/share/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, "/data/user", "/data/user/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, "relative/data", "/home/ada/.local/share/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, "", "/home/ada/.local/share/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, nullptr, "/home/ada/.local/share/brukhold"},
+        {"XDG_STATE_HOME", DefaultStateDirectory, "/state/user", "/state/user/brukhold"},
+        {"XDG_STATE_HOME", DefaultStateDirectory, "relative", "/home/ada/.local/state/brukhold"},
+        {"XDG_STATE_HOME", DefaultStateDirectory, nullptr, "/home/ada/.local/state/brukhold"},
     };
-    ScopedEnv home("HOME", "/home/ada");
+    test::ScopedEnv home("HOME", "/home/ada");
     for (const Case& c : cases) {
-        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(DefaultDataDirectory(), fs::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+        test::ScopedEnv xdg(c.variable, c.xdg);
+        EXPECT_EQ(c.directory(), fs::path(c.expected))
+            << c.variable << "=" << (c.xdg ? c.xdg : "unset");
     }
 }
 

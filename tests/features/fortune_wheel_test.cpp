@@ -224,12 +224,14 @@ TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndShowsWhichSpinsItCanM
     EXPECT_EQ(WindowsController::Instance->BlackScreen->color, Color::Clear());
 }
 
-TEST_F(FortuneWheelTest, FreeSpinsAreKeptAtPauseAndADamagedCountIsBroughtIntoRange) {
+TEST_F(FortuneWheelTest, ASpinIsKeptWhenItStartsAndItsPrizeWhenPaidAndADamagedCountIsBroughtIntoRange) {
+    const int32_t diamonds = GameController::curDiamond;
     SpinOnto(1);
-    FinishTurn();
-    EXPECT_EQ(prefsBackend.ReadSaved().count("CountFreeSpin"), 0u);  // won and spent: unsaved
-    engine.Pause(true);
+    // Spent at once, so a restart during the turn gives no second try.
     EXPECT_EQ(prefsBackend.ReadSaved().at("CountFreeSpin"), PrefValue{int32_t{2}});
+    EXPECT_EQ(prefsBackend.ReadSaved().at("CurCountDiamond"), PrefValue{diamonds});
+    FinishTurn();
+    EXPECT_EQ(prefsBackend.ReadSaved().at("CurCountDiamond"), PrefValue{diamonds + 5});
     Restart();
     EXPECT_EQ(wheel().CountFreeSpin, 2);
 

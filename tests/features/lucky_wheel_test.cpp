@@ -33,12 +33,12 @@ protected:
     }
 };
 
-TEST_F(LuckyWheelTest, ASpinSavesItsOwnCountAtOnceAndAnotherDuringTheTurnIsRefused) {
+TEST_F(LuckyWheelTest, ASpinSpendsItsOwnCountAndAnotherDuringTheTurnIsRefused) {
     EXPECT_EQ(lucky().CountFreeSpin, 3);  // the scene's value
     FortuneWheelController::Instance->CountFreeSpin = 7;
     lucky().TurnWheel();
     EXPECT_TRUE(lucky().turning());
-    EXPECT_EQ(prefsBackend.ReadSaved().at("CountFreeSpin"), PrefValue{int32_t{2}});
+    EXPECT_FALSE(Saved());  // the free spins kept are the fortune wheel's
     log.TakeRecent();
     Frames(60);
     lucky().TurnWheel();

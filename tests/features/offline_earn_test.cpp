@@ -1,5 +1,6 @@
 #include "features/offline_earn.h"
 
+#include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/get_money.h"
 #include "features/windows_controller.h"
@@ -27,6 +28,13 @@ protected:
         engine.Pause(false);
         engine.Focus(true);
         Frames(20);
+    }
+    // `seconds` of play, a frame a second, while the clock moves with them.
+    void PlayFor(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            clock.now += 1;
+            engine.RunFrame(1);
+        }
     }
 };
 
@@ -119,9 +127,11 @@ TEST_F(OfflineEarnTest, ARestartBeforeCollectingOwesTheSameAmountOnce) {
     EXPECT_EQ(offline().OfflineTimeLabel->text, "YOU WEREN'T THERE:\n00:40:00");
     EXPECT_EQ(offline().OfflineEarnedLabel->text, "You earned it \n <size=30>80</size>");
     EXPECT_EQ(PopupScale(), 1);
-    // A second absence before collecting adds to what is owed.
+    // A second absence before collecting adds to what is owed, and to the time it covers.
     Away(600);
     EXPECT_EQ(offline().Unpaid, 100);
+    EXPECT_EQ(offline().OfflineTimeLabel->text, "YOU WEREN'T THERE:\n00:50:00");
+    EXPECT_EQ(offline().OfflineEarnedLabel->text, "You earned it \n <size=30>100</size>");
     offline().Collect();
     Restart();
     EXPECT_EQ(offline().Unpaid, 0);
@@ -135,15 +145,68 @@ TEST_F(OfflineEarnTest, AShortFocusLossOrADamagedStampCountsNothing) {
     EXPECT_EQ(offline().Unpaid, 0);
 
     log.KeepRecent(100);
-    engine.Pause(true);
-    engine.prefs().WriteText(OfflineEarn::kStampKey, "not a date");
-    clock.now += 3600;
-    engine.Pause(false);
+    Restart([&] {
+        engine.prefs().WriteText(OfflineEarn::kStampKey, "not a date");
+        clock.now += 3600;
+    });
     EXPECT_EQ(offline().Unpaid, 0);
     int lines = 0;
     for (const std::string& line : log.TakeRecent())
         lines += line.find("'not a date' is not a date") != std::string::npos;
     EXPECT_EQ(lines, 1);
+}
+
+TEST_F(OfflineEarnTest, OnlyTimeWithoutAFrameOfTheGameIsAnAbsence) {
+    // Behind another window the game plays on: nothing was missed.
+    engine.Focus(false);
+    PlayFor(400);
+    engine.Focus(true);
+    EXPECT_EQ(offline().Unpaid, 0);
+    // Paused, no frame of the game runs on a device, whatever the runner does meanwhile.
+    engine.Pause(true);
+    PlayFor(400);
+    engine.Pause(false);
+    EXPECT_FLOAT_EQ(static_cast<float>(offline().Unpaid), 400.0f / 60 * 2);
+}
+
+TEST_F(OfflineEarnTest, AClockSetBackAndForthPaysTheHourOnce) {
+    const double noon = clock.now, one = noon + 3600;
+    const double start = GameController::curMoney;
+    for (int i = 0; i < 10; ++i) {
+        Restart([&] { clock.now = i % 2 ? noon : one; });
+        offline().Collect();
+    }
+    EXPECT_EQ(GameController::curMoney, start + 120);  // the first return at one o'clock
+    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at(OfflineEarn::kStampKey)),
+              "2026-03-01T13:00:00Z");
+}
+
+TEST_F(OfflineEarnTest, AnAbsenceIsMeasuredInUtcAcrossASeasonsChangeAndFromAnOldLocalStamp) {
+    // Summer time ends while the player is away for an hour: the local clock reads the same.
+    engine.Pause(true);
+    clock.zoneOffset = -3600;
+    engine.Pause(false);
+    EXPECT_EQ(offline().Unpaid, 120);
+    offline().Collect();
+
+    // A stamp kept as local time by an earlier version reads in the zone of today.
+    Restart([&] {
+        engine.prefs().WriteText(OfflineEarn::kStampKey,
+                                 WriteDateText(clock.now, Culture::Invariant()));
+        clock.now += 1800;
+    });
+    EXPECT_EQ(offline().Unpaid, 60);
+}
+
+TEST_F(OfflineEarnTest, AnOverflowingRewardIsHeldAtTheLargestAmount) {
+    GameController::curDamagePerSec = 1e308;
+    Away(3600);
+    EXPECT_EQ(offline().Reward, kLargestAmount);
+    Away(3600);
+    EXPECT_EQ(offline().Unpaid, kLargestAmount);
+    engine.Pause(true);
+    EXPECT_TRUE(std::isfinite(*ParseMoneyText(
+        std::get<std::string>(prefsBackend.ReadSaved().at(OfflineEarn::kUnpaidKey)))));
 }
 
 TEST_F(OfflineEarnTest, ADamagedCapOrOwedAmountReadsSanelyWithOneLogLine) {

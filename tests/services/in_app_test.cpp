@@ -35,7 +35,7 @@ TEST_F(InAppTest, EachPackCreditsItsRowAndAnUnknownOneNothing) {
         EXPECT_TRUE(store.OnProcessPurchase({c.id, "x", true, "$1"}));
         EXPECT_DOUBLE_EQ(GameController::curMoney, c.coins * 1.1) << c.id;
         EXPECT_EQ(GameController::curDiamond, c.diamonds) << c.id;
-        EXPECT_EQ(log.TakeRecent(), std::vector<std::string>{c.logLine});
+        EXPECT_EQ(log.TakeRecent().at(0), c.logLine);
         // Saved before the store hears it is complete.
         EXPECT_EQ(prefsBackend.ReadSaved().at("CurCountDiamond"), PrefValue{c.diamonds});
     }

@@ -162,10 +162,12 @@ TEST_F(PrefTextsRead, AmountsTheGameCannotActOnReadAsTheDefaultWithOneLogLine) {
     const Case kCases[] = {
         {std::nullopt, AmountFloor::Zero, 5, false}, {"1,5", AmountFloor::Zero, 1.5, false},
         {"1.5", AmountFloor::Zero, 1.5, false},      {"1E+20", AmountFloor::Zero, 1e20, false},
-        {"0", AmountFloor::Zero, 0, false},          {"Infinity", AmountFloor::Zero, kInf, false},
+        {"0", AmountFloor::Zero, 0, false},          {"Infinity", AmountFloor::Zero, 5, true},
         {"1.000,5", AmountFloor::Zero, 5, true},     {"NaN", AmountFloor::Zero, 5, true},
         {"-3", AmountFloor::Zero, 5, true},          {"0", AmountFloor::AboveZero, 5, true},
         {"-0", AmountFloor::AboveZero, 5, true},     {"0,25", AmountFloor::AboveZero, 0.25, false},
+        {"1E+400", AmountFloor::Zero, 5, true},      {"-Infinity", AmountFloor::Zero, 5, true},
+        {"1E+308", AmountFloor::AboveZero, 1e308, false},
     };
     for (const Case& c : kCases) {
         prefs.EraseAll();
@@ -179,6 +181,12 @@ TEST_F(PrefTextsRead, AmountsTheGameCannotActOnReadAsTheDefaultWithOneLogLine) {
             EXPECT_NE(lines[0].find("'" + *c.stored + "'"), std::string::npos) << lines[0];
         }
     }
+    // A megabyte of digits is no amount the game wrote, and its log line stays a line.
+    prefs.WriteText("curMoney", std::string(1 << 20, '9'));
+    EXPECT_EQ(ReadMoneyPref(prefs, "curMoney", "5", AmountFloor::Zero, log), 5);
+    std::vector<std::string> lines = log.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LT(lines[0].size(), 200u);
 }
 
 TEST_F(PrefTextsRead, CountsAreBroughtIntoTheirRangeWithOneLogLine) {

@@ -179,8 +179,8 @@ TEST_F(WeaponTest, TheStoredWeaponIsEquippedBeforeTheEntriesLoadTheirKeys) {
     EXPECT_NEAR(weapons().MaxCooldownTime, 205.15f, 1e-3f);
 }
 
-TEST_F(WeaponTest, AStoredIdBeyondTheListOrBelowNoneEquipsNothing) {
-    for (int32_t stored : {kWeaponCount + 1, 1 << 30, -7, INT32_MIN}) {
+TEST_F(WeaponTest, AStoredIdBeyondTheListBelowNoneOrNeverBoughtEquipsNothing) {
+    for (int32_t stored : {kWeaponCount + 1, 1 << 30, -7, INT32_MIN, 2}) {
         Restart([&] {
             engine.prefs().WriteInt("IdWeaponEquiped", stored);
             engine.prefs().WriteInt("WeaponContainer_IsEquip_1", 99);

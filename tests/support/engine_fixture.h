@@ -14,7 +14,9 @@ namespace bh::test {
 class FixedClock final : public DeviceClock {
 public:
     double LocalNow() const override { return now; }
-    double now = 0;
+    double UtcNow() const override { return now - zoneOffset; }
+    double now = 0;         // local civil time
+    double zoneOffset = 0;  // of local time from UTC, in seconds
 };
 
 // An engine with memory-only devices.

@@ -41,15 +41,16 @@ protected:
     void Launch() {
         engine.Launch([this](Scene& s) { BuildGameScene(s, options); });
     }
-    // A restart of the game on the same device: quit (the owners save), `while_closed`
-    // (what else touches the store meanwhile), class-wide state back to its creation values,
-    // a new scene, started.
+    // A restart of the game on the same device: quit (the game saves), class-wide state
+    // back to its creation values, a new scene, `while_closed` (what else touches the store
+    // before the new game reads it), and the new scene started.
     void Restart(const std::function<void()>& while_closed = {}) {
         engine.Quit();
-        if (while_closed) while_closed();
         ResetClassWideState();
         engine.RequestSceneReload();
-        Frames(2);  // the reload ends the first frame; the new scene starts in the second
+        Frames(1);  // the reload ends the frame, with the new scene made but not started
+        if (while_closed) while_closed();
+        Frames(1);
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine.RunFrame(1.0 / 60);
