@@ -26,6 +26,7 @@
 #include "device/quit_signals.h"
 #include "device/sdl_events.h"
 #include "device/sdl_painter.h"
+#include "device/settings_file.h"
 #include "device/sdl_window.h"
 #include "device/sprite_image.h"
 #include "device/sqlite_prefs_backend.h"
@@ -268,12 +269,14 @@ int PlayMain(int argc, const char* const* argv) {
     const Culture culture = DeviceCulture();
     LocalStore store(purchaseDialog, culture, kPlatformName);
     LocalNotifications notifications(clock, log, folder);
+    SettingsFile settingsFile(folder, log);
     LocalSocial social(log);
     LocalAnalytics analytics(log);
     DeviceServices device{*prefs, clock, haptics, culture, &ads, &store};
     device.notifications = &notifications;
     device.social = &social;
     device.analytics = &analytics;
+    if (!folder.empty()) device.settings = &settingsFile;
     GameSession session(device, log, options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();

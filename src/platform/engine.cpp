@@ -9,6 +9,7 @@ Engine::Engine(DeviceServices device, Log& log, uint64_t seed)
       log_(log),
       random_(seed),
       prefs_(device_.prefs, log),
+      settings_(device_.settings ? *device_.settings : runSettings_),
       scene_(std::make_unique<Scene>(*this)) {
     prefs_.SetStateWriter([this] { scene_->WriteKeptState(); });
 }

@@ -12,6 +12,7 @@
 #include "platform/culture.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/player_settings.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/routine.h"
@@ -35,6 +36,7 @@ struct DeviceServices {
     NotificationService* notifications = nullptr;  // none: no reminders
     SocialService* social = nullptr;               // none: no social network
     AnalyticsService* analytics = nullptr;         // none: no statistics
+    SettingsBackend* settings = nullptr;           // none: the player's settings last the run
 };
 
 class Engine {
@@ -51,6 +53,7 @@ public:
     Random& random() { return random_; }
     Log& log() { return log_; }
     PreferenceStore& prefs() { return prefs_; }
+    PlayerSettings& settings() { return settings_; }
     Scheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     TemplateLibrary& templates() { return templates_; }
@@ -99,6 +102,8 @@ private:
     Input input_;
     Random random_;
     PreferenceStore prefs_;
+    MemorySettingsBackend runSettings_;
+    PlayerSettings settings_;
     Scheduler scheduler_;
     Tweens tweens_;
     TemplateLibrary templates_;

@@ -14,7 +14,6 @@
 #include "features/lucky_wheel_controller.h"
 #include "features/offline_earn.h"
 #include "features/prestige_controller.h"
-#include "features/settings_window.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
@@ -180,7 +179,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.gunContainerTemplate = engine.templates().Find(kKickEntryPath);
 
     // The developer panel lies under the popups it opens.
-    Button& frame_rate_toggle = BuildCheatPanel(canvas, cheat);
+    BuildCheatPanel(canvas, cheat, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
     dim.takesTouches = false;  // takes touches only while a popup is open (WindowsController)
     dim.node().Attach<Button>().Bind(windows, "CloseTopmost");  // a tap beside a popup
@@ -198,9 +197,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     for (BoosterUiContainer* booster : BuildBoosterRows(*shop.lists[3]))
         badges.Boosters.push_back(booster);
     BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
-    Window& settings =
-        BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
-    frame_rate_toggle.Bind(*settings.node().FindComponent<SettingsWindow>(), "ToggleFrameRate");
+    BuildSettingsPopup(canvas);
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
     BuildPrestigePopup(canvas, prestige);

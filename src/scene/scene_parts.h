@@ -94,13 +94,12 @@ std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list);
 // The seven currency pack rows and the restore button, under their list panel.
 void BuildPackRows(Node& list, InAppManager& store);
 
-// The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
-// chooses).
-Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate);
+// The settings popup: the player's switches for sound, music and vibration.
+Window& BuildSettingsPopup(Node& canvas);
 
-// The hidden developer panel "CheatPanelObject": currency, a quick kill, every popup, and the
-// frame-rate toggle it returns for the settings popup's operation.
-Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat);
+// The hidden developer panel "CheatPanelObject": currency, a quick kill, every popup, and
+// whether `frame_rate_line` shows (`show_frame_rate` until the developer chooses).
+void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, bool show_frame_rate);
 
 // The entry templates of the kick, weapon and equipment lists, outside the scene.
 std::unique_ptr<Node> BuildKickEntryTemplate();

@@ -1,7 +1,7 @@
-// A whole playthrough of the windowed game, as a player plays it: the real binary on the
-// display of its own, driven only by clicks and keys at screen positions (xdotool), from a fresh
-// data folder; then the next start. It asserts on what the game saved and on the pixels of
-// the window, and keeps each screenshot in the build folder's playthrough/.
+// A whole playthrough of the windowed game, as a player plays it: the real binary on a
+// display of its own, driven only by clicks and keys at screen positions (xdotool), from a
+// fresh data folder; then the next start. It asserts on what the game saved and on the
+// pixels of the window, and keeps each screenshot in the build folder's playthrough/.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>

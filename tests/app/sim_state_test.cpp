@@ -36,7 +36,7 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
                      "manual",     "kicks",        "weapons",     "weapon",       "equipment",
                      "hat",        "coefficients", "boosters",    "fortuneWheel", "luckyWheel",
                      "prestige",   "x2",           "timeTravel",  "offline",      "windows",
-                     "cheatPanel", "buyAmount"}));
+                     "cheatPanel", "settings",     "buyAmount"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);
@@ -53,7 +53,7 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     // protocol does not name follows those it names, in tree order.
     scene().Find("GameManager")->Attach<Extra>();
     auto more = Keys(StateJson(engine));
-    EXPECT_EQ(Names(more.end() - 3, more.end()), (Names{"cheatPanel", "zeta", "buyAmount"}));
+    EXPECT_EQ(Names(more.end() - 3, more.end()), (Names{"settings", "zeta", "buyAmount"}));
 }
 
 }  // namespace
