@@ -14,6 +14,7 @@
 #include "features/lucky_wheel_controller.h"
 #include "features/offline_earn.h"
 #include "features/prestige_controller.h"
+#include "features/shop_hint.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
@@ -174,6 +175,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     AddMenuButton(menu, TypeWindow::Prestige, 4, PrestigeIcon());
     AddMenuButton(menu, TypeWindow::OfflineEarn, 5, OfflineIcon());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
+    managers.Attach<ShopHint>().Hint = &BuildShopHint(hud);
 
     ui.allUpgrade = KickList();
     ui.gunContainerTemplate = engine.templates().Find(kKickEntryPath);

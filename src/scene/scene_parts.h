@@ -57,6 +57,9 @@ struct GearParts {
 };
 GearParts BuildGear(const FighterRig& fighter);
 
+// The bubble over the shop's button that points the way to the first kick, hidden.
+Node& BuildShopHint(Node& hud);
+
 // The weapon cooldown panel at the top left of the fight zone, hidden.
 struct CooldownParts {
     Image* fill = nullptr;

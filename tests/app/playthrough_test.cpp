@@ -51,14 +51,16 @@ bool Near(Rgb a, Rgb b, int tolerance = 10) {
 }
 
 constexpr Rgb kPanel = Hex(0x2C3A66), kPanelEdge = Hex(0x4A5C99), kGold = Hex(0xFFD340),
-              kDisabled = Hex(0x7A8199), kDialog = Hex(0xF4F6FB), kCardDone = Hex(0x1E7B34);
+              kDisabled = Hex(0x7A8199), kDialog = Hex(0xF4F6FB), kCardDone = Hex(0x1E7B34),
+              kCardSkip = Hex(0x4A5068);
 
 // One grab of the game's window, read in the game's 720 x 1280 reference frame.
 class Shot {
 public:
     Shot(XImage* image, float scale) : image_(image), scale_(scale) {}
-    Rgb At(float x, float y) const {
-        int px = int(x * scale_), py = int(y * scale_);
+    Rgb At(float x, float y) const { return Pixel(int(x * scale_), int(y * scale_)); }
+    // A pixel of the window itself, wherever the frame sits in it.
+    Rgb Pixel(int px, int py) const {
         if (!image_ || px < 0 || py < 0 || px >= image_->width || py >= image_->height)
             return {-100, -100, -100};  // matches no colour
         unsigned long p = XGetPixel(image_.get(), px, py);
@@ -164,6 +166,16 @@ public:
         Xdo({"keyup", key});
     }
     void Close() { Xdo({"windowclose", std::to_string(window_)}); }
+    // The window, at the display's top-left corner so that it stays whole on it, resized.
+    void Resize(int width, int height) {
+        Xdo({"windowmove", "--sync", std::to_string(window_), "0", "0"});
+        Xdo({"windowsize", "--sync", std::to_string(window_), std::to_string(width),
+             std::to_string(height)});
+        XWindowAttributes a;
+        XGetWindowAttributes(display_, window_, &a);
+        width_ = a.width;
+        height_ = a.height;
+    }
 
 private:
     std::string Screen(float reference, int origin) const {
@@ -194,7 +206,9 @@ constexpr Spot kFightArea{360, 560}, kBeside{24, 1000};
 constexpr Spot kFirstRowButton{549, 475}, kFirstItemButton{549, 443};
 constexpr Spot kDialogBuy{490, 785}, kSpin{225, 946}, kSpeedForDiamonds{225, 833},
     kTravelByVideo{360, 891}, kPrestigeReset{180, 760}, kConfirm{480, 878}, kCardButton{502, 252};
-// A point of each popup's title bar, clear of its title.
+// A point of the advertisement card's button clear of its text, and of each popup's title
+// bar clear of its title.
+constexpr Spot kCardFace{372, 252};
 constexpr Spot kShopTitle{100, 225}, kWheelTitle{100, 315}, kSpeedTitle{100, 425},
     kTravelTitle{100, 445}, kPrestigeTitle{100, 400}, kQuestionTitle{120, 445};
 
@@ -370,16 +384,18 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     ASSERT_TRUE(player.WaitFor("time-travel",
                                [](const Shot& s) { return Shows(s, kTravelTitle, kPanelEdge); }));
     player.Click(kTravelByVideo.x, kTravelByVideo.y);
-    // The video plays to its end; its button then reads "Close" and pays.
+    // While it plays, the card's button is the skip; at the end it reads "Close" and pays.
+    ASSERT_TRUE(player.WaitFor("video-playing",
+                               [](const Shot& s) { return Shows(s, kCardFace, kCardSkip); }));
     ASSERT_TRUE(player.WaitFor(
         "video",
         [](const Shot& s) {
-            return Shows(s, {400, 252}, kCardDone);
+            return Shows(s, kCardFace, kCardDone);
         },
         12));
     player.Click(kCardButton.x, kCardButton.y);
     ASSERT_TRUE(player.WaitFor("travelled", [](const Shot& s) {
-        return !Shows(s, {400, 252}, kCardDone) && !Shows(s, kTravelTitle, kPanelEdge);
+        return !Shows(s, kCardFace, kCardDone) && !Shows(s, kTravelTitle, kPanelEdge);
     }));
     Quit(player);
 
@@ -426,6 +442,14 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     player.Click(MenuButton(4).x, MenuButton(4).y);
     EXPECT_TRUE(player.WaitFor("next-start",
                                [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
+    // Turned to landscape, the window's bars beside the game carry on its surroundings.
+    player.Key("Escape");
+    player.Resize(1280, 720);
+    EXPECT_TRUE(player.WaitFor("landscape", [](const Shot& s) {
+        // Both bars the same shade of the sky, well clear of black.
+        Rgb left = s.Pixel(40, 360), right = s.Pixel(1240, 360);
+        return left.r + left.g + left.b > 3 * 40 && Near(left, right, 2);
+    }));
     Quit(player);
 }
 
