@@ -45,18 +45,19 @@ std::string PrestigeConfirmation::TakesText() {
         items += CountBought(WeaponController::Instance->AllWeaponUiContainer);
     if (EquipController::Instance)
         items += CountBought(EquipController::Instance->AllEquipUiContainer);
-    return "A new start takes " + FormattingNum::Get(GameController::curMoney) + " coins, " +
-           std::to_string(GameController::curDiamond) + " diamonds, " + std::to_string(items) +
-           " weapons and items, every kick and coin level, enemy level " +
+    return "A new start takes\n" + FormattingNum::Get(GameController::curMoney) + " coins, " +
+           std::to_string(GameController::curDiamond) + " diamonds,\n" + std::to_string(items) +
+           " weapons and items,\nevery kick and coin level,\nenemy level " +
            std::to_string(EnemyController::LvlEnemy) + " and " + std::to_string(BoosterLevels()) +
-           " booster levels.";
+           (BoosterLevels() == 1 ? " booster level." : " booster levels.");
 }
 
 std::string PrestigeConfirmation::GivesText() {
     const PrestigeController& prestige = *PrestigeController::Instance;
-    return "It banks " + std::to_string(prestige.TempPrestigeLvl) +
-           " prestige levels: every coin x" + FloatText(prestige.NextMultiplier()) +
-           " from then on.";
+    const int32_t levels = prestige.TempPrestigeLvl;
+    return "It banks " + std::to_string(levels) +
+           (levels == 1 ? " prestige level:\n" : " prestige levels:\n") + "every coin x" +
+           FloatText(prestige.NextMultiplier()) + " from then on.";
 }
 
 void PrestigeConfirmation::AskPrestige() {

@@ -74,15 +74,16 @@ CooldownParts BuildWeaponCooldown(Node& hud) {
 }
 
 Node& BuildShopHint(Node& hud) {
-    Node& hint = AddBox(hud, "ShopHint", {10, 1020, 380, 90});
+    Node& hint = AddBox(hud, "ShopHint", {10, 1020, 470, 90});
     // A turned square under the bubble is its tip, pointing down at the shop's button.
     Image& tip = AddImage(hint, "tip", {36, 46, 28, 28}, palette::kGold, 4);
     tip.node().SetRect({50, 60}, {28, 28}, {0, 0});
     tip.node().eulerDegrees.z = 45;
-    Image& bubble = AddImage(hint, "bubble", {0, 0, 380, 58}, palette::kGold, 18);
+    Image& bubble = AddImage(hint, "bubble", {0, 0, 470, 58}, palette::kGold, 18);
     bubble.shadow = true;
-    Label& text = AddLabel(bubble.node(), "label", {0, 0, 380, 58},
+    Label& text = AddLabel(bubble.node(), "label", {14, 0, 442, 58},
                            "A kick to buy: open the shop!", 24, palette::kNight);
+    text.shrinkToFit = true;
     for (Drawable* d : std::initializer_list<Drawable*>{&tip, &bubble, &text})
         d->takesTouches = false;
     hint.SetActiveFlag(false);

@@ -14,12 +14,14 @@ namespace bh {
 
 namespace {
 
-constexpr float kQuestionWidth = 560;
+// The question covers the popup it is asked from.
+constexpr float kQuestionWidth = kPopupWidth;
+constexpr float kPopupHeight = 650;
 
 PrestigeConfirmation& BuildConfirmation(Node& canvas) {
-    Image& panel =
-        AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, 560}, palette::kPanel, 20);
-    panel.node().SetRect({0, 40}, {kQuestionWidth, 560});
+    Image& panel = AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, kPopupHeight},
+                            palette::kPanel, 20);
+    panel.node().SetRect({0, 40}, {kQuestionWidth, kPopupHeight});
     panel.shadow = true;
     panel.node().scale = {0, 0, 0};
     auto& question = panel.node().Attach<PrestigeConfirmation>();
@@ -30,18 +32,18 @@ PrestigeConfirmation& BuildConfirmation(Node& canvas) {
     title_bar.takesTouches = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kQuestionWidth, 90}, "Start over?", 36,
              palette::kText);
-    question.TakesLabel = &AddLabel(panel.node(), "TakesLabel", {36, 110, kQuestionWidth - 72, 170},
+    question.TakesLabel = &AddLabel(panel.node(), "TakesLabel", {40, 106, kQuestionWidth - 80, 220},
                                     "", 26, palette::kText);
-    question.GivesLabel = &AddLabel(panel.node(), "GivesLabel", {36, 290, kQuestionWidth - 72, 110},
+    question.GivesLabel = &AddLabel(panel.node(), "GivesLabel", {40, 336, kQuestionWidth - 80, 100},
                                     "", 26, palette::kGold);
     for (Label* label : {question.TakesLabel.get(), question.GivesLabel.get()})
         label->shrinkToFit = true;
 
-    Button& cancel = AddButton(panel.node(), "PrestigeConfirmation.Cancel", {36, 430, 220, 96},
+    Button& cancel = AddButton(panel.node(), "PrestigeConfirmation.Cancel", {40, 470, 240, 100},
                                palette::kPanelEdge, "Cancel", 30);
     cancel.Bind(question, "Cancel");
     Button& confirm = AddButton(panel.node(), "PrestigeConfirmation.Confirm",
-                                {276, 430, kQuestionWidth - 312, 96}, palette::kGold, "", 26);
+                                {300, 470, kQuestionWidth - 340, 100}, palette::kGold, "", 26);
     confirm.Bind(question, "Confirm");
     question.ConfirmButton = confirm.node().FindComponent<Image>();
     question.ConfirmLabel = &Caption(confirm, "ConfirmLabel");
@@ -55,7 +57,7 @@ PrestigeConfirmation& BuildConfirmation(Node& canvas) {
 }  // namespace
 
 void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
-    Window& window = BuildPopupFrame(canvas, TypeWindow::Prestige, "Prestige", 650);
+    Window& window = BuildPopupFrame(canvas, TypeWindow::Prestige, "Prestige", kPopupHeight);
     Node& panel = window.node();
     AddPopupIcon(panel, PrestigeIcon());
     prestige.MainInfoLabel =

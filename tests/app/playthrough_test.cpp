@@ -205,12 +205,14 @@ Spot ShopTab(int tab) {
 constexpr Spot kFightArea{360, 560}, kBeside{24, 1000};
 constexpr Spot kFirstRowButton{549, 475}, kFirstItemButton{549, 443};
 constexpr Spot kDialogBuy{490, 785}, kSpin{225, 946}, kSpeedForDiamonds{225, 833},
-    kTravelByVideo{360, 891}, kPrestigeReset{180, 760}, kConfirm{480, 878}, kCardButton{502, 252};
+    kTravelByVideo{360, 891}, kPrestigeReset{180, 760}, kConfirm{490, 875}, kCardButton{502, 252};
 // A point of the advertisement card's button clear of its text, and of each popup's title
 // bar clear of its title.
 constexpr Spot kCardFace{372, 252};
 constexpr Spot kShopTitle{100, 225}, kWheelTitle{100, 315}, kSpeedTitle{100, 425},
-    kTravelTitle{100, 445}, kPrestigeTitle{100, 400}, kQuestionTitle{120, 445};
+    kTravelTitle{100, 445}, kPrestigeTitle{100, 400};
+// The question's Cancel, where the prestige popup has its bare panel.
+constexpr Spot kQuestionCancel{120, 840};
 
 bool Shows(const Shot& s, Spot at, Rgb colour) {
     return Near(s.At(at.x, at.y), colour, 6);
@@ -325,6 +327,10 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     }));
     for (int i = 0; i < 10; ++i) player.Click(kFightArea.x, kFightArea.y);
     player.Hold("1", 200);  // developer coins: a billion a frame
+    // The first kick is affordable: a hint points at the shop, whose button has its badge.
+    ASSERT_TRUE(player.WaitFor("hint", [](const Shot& s) {
+        return Shows(s, {24, 1040}, kGold) && Shows(s, {99, 1143}, Hex(0xE02424));
+    }));
 
     player.Click(MenuButton(0).x, MenuButton(0).y);
     ASSERT_TRUE(
@@ -424,10 +430,10 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     }));
     player.Click(kPrestigeReset.x, kPrestigeReset.y);
     ASSERT_TRUE(player.WaitFor("question",
-                               [](const Shot& s) { return Shows(s, kQuestionTitle, kPanelEdge); }));
+                               [](const Shot& s) { return Shows(s, kQuestionCancel, kPanelEdge); }));
     player.Click(kConfirm.x, kConfirm.y);
     ASSERT_TRUE(player.WaitFor("started-over", [](const Shot& s) {
-        return !Shows(s, kQuestionTitle, kPanelEdge) && !Shows(s, kPrestigeTitle, kPanelEdge);
+        return !Shows(s, kQuestionCancel, kPanelEdge) && !Shows(s, kPrestigeTitle, kPanelEdge);
     }));
     Quit(player);
 

@@ -283,9 +283,9 @@ TEST_F(PrestigeConfirmationTest, EachResetButtonAsksSayingWhatItTakesAndGives) {
         Frames(20);
         EXPECT_EQ(Question(), 1) << c.button;
         EXPECT_EQ(Text("TakesLabel"),
-                  "A new start takes 2.00K coins, 12 diamonds, 0 weapons and items, every kick and "
-                  "coin level, enemy level 1 and 0 booster levels.");
-        EXPECT_EQ(Text("GivesLabel"), "It banks 3 prestige levels: every coin x1.05 from then on.");
+                  "A new start takes\n2.00K coins, 12 diamonds,\n0 weapons and items,\nevery kick "
+                  "and coin level,\nenemy level 1 and 0 booster levels.");
+        EXPECT_EQ(Text("GivesLabel"), "It banks 3 prestige levels:\nevery coin x1.05 from then on.");
         EXPECT_EQ(Text("ConfirmLabel"), c.confirm);
         Click("PrestigeConfirmation.Cancel");
         Frames(20);
