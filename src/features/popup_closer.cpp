@@ -28,7 +28,10 @@ std::vector<size_t> TreePosition(const Node& node) {
 
 bool PopupCloser::IsOpen() const {
     if (!IsLive()) return false;
-    std::optional<Vec3> heading = engine().tweens().ScaleHeadingTo(node());
+    // At scale zero only a tween that has not moved yet may be opening it.
+    const Tweens& tweens = engine().tweens();
+    if (node().scale.x == 0 && !tweens.someUnmoved()) return false;
+    std::optional<Vec3> heading = tweens.ScaleHeadingTo(node());
     return heading ? heading->x > 0 : node().scale.x > 0;
 }
 
@@ -62,7 +65,8 @@ void PopupCloser::OnDestroyed() {
 }
 
 void PopupCloser::OnAfterFrame() {
-    node().touchesPass = !IsOpen();
+    // At scale zero nothing of it takes a press anyway.
+    if (node().scale.x != 0) node().touchesPass = !IsOpen();
 }
 
 }  // namespace bh

@@ -31,9 +31,11 @@ void ShopHint::OnStart() {
 }
 
 void ShopHint::OnAfterFrame() {
+    if (done_) return;
     PlayerSettings& settings = engine().settings();
     if (settings.Get(kShopHintSeen)) {
-        if (Hint->activeFlag()) Hint->SetActiveFlag(false);
+        Hint->SetActiveFlag(false);
+        done_ = true;
         return;
     }
     if (Hint->activeFlag()) {

@@ -20,6 +20,7 @@ public:
 private:
     Subscription refresh_;
     bool stale_ = true;
+    bool done_ = false;  // seen once: nothing more to do
 };
 
 }  // namespace bh

@@ -33,6 +33,7 @@ template <class V>
 TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration, Ease ease,
                     BoundCall on_complete, ColorTarget* colour) {
     EndTweensOf(node, property, colour);
+    someUnmoved_ = true;
     Tween t;
     t.id = nextId_++;
     t.node = &node;
@@ -150,12 +151,14 @@ void Tweens::Apply(const Tween& t, float progress) {
 }
 
 void Tweens::Step(float game_delta) {
+    bool unmoved = false;  // tweens that first move at the next step
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
         Tween& t = tweens_[i];
         if (t.dead) continue;
         if (t.fresh) {
             t.fresh = false;
+            unmoved = true;
             continue;
         }
         t.elapsed += game_delta;
@@ -166,8 +169,12 @@ void Tweens::Step(float game_delta) {
         // Move out first: the step may start tweens, which may grow the list.
         if (BoundCall complete = std::move(tweens_[i].onComplete)) complete();
     }
-    for (size_t i = n; i < tweens_.size(); ++i) tweens_[i].fresh = false;
+    for (size_t i = n; i < tweens_.size(); ++i) {
+        tweens_[i].fresh = false;
+        unmoved = true;
+    }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    someUnmoved_ = unmoved;
 }
 
 }  // namespace bh

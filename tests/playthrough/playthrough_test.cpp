@@ -111,10 +111,15 @@ public:
     ~Player() {
         if (display_) XCloseDisplay(display_);
     }
+    // Waits up to a minute (a busy machine) for the window of `pid` to show.
     bool Find(pid_t pid) {
-        auto r = RunProcess(
-            {kXdotool, "search", "--sync", "--onlyvisible", "--pid", std::to_string(pid)});
-        window_ = std::strtoul(r.out.c_str(), nullptr, 10);
+        auto give_up = Clock::now() + std::chrono::seconds(60);
+        for (window_ = 0; !window_ && Clock::now() < give_up;) {
+            auto r =
+                RunProcess({kXdotool, "search", "--onlyvisible", "--pid", std::to_string(pid)});
+            window_ = std::strtoul(r.out.c_str(), nullptr, 10);
+            if (!window_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         if (!window_ || !display_) return false;
         XWindowAttributes a;
         XGetWindowAttributes(display_, window_, &a);
@@ -226,8 +231,8 @@ public:
         int fds[2];
         if (pipe(fds) != 0) return;
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> words{"/usr/bin/Xvfb", "-displayfd", fd, "-screen", "0",
-                                       "1280x1024x24", "-s", "0", "-nolisten", "tcp"};
+        std::vector<std::string> words{"/usr/bin/Xvfb", "-displayfd", fd,  "-screen",   "0",
+                                       "1280x1024x24",  "-s",         "0", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
@@ -394,11 +399,7 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     ASSERT_TRUE(player.WaitFor("video-playing",
                                [](const Shot& s) { return Shows(s, kCardFace, kCardSkip); }));
     ASSERT_TRUE(player.WaitFor(
-        "video",
-        [](const Shot& s) {
-            return Shows(s, kCardFace, kCardDone);
-        },
-        12));
+        "video", [](const Shot& s) { return Shows(s, kCardFace, kCardDone); }, 12));
     player.Click(kCardButton.x, kCardButton.y);
     ASSERT_TRUE(player.WaitFor("travelled", [](const Shot& s) {
         return !Shows(s, kCardFace, kCardDone) && !Shows(s, kTravelTitle, kPanelEdge);
@@ -429,8 +430,8 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
         return Shows(s, kPrestigeTitle, kPanelEdge) && Shows(s, kPrestigeReset, kGold);
     }));
     player.Click(kPrestigeReset.x, kPrestigeReset.y);
-    ASSERT_TRUE(player.WaitFor("question",
-                               [](const Shot& s) { return Shows(s, kQuestionCancel, kPanelEdge); }));
+    ASSERT_TRUE(player.WaitFor(
+        "question", [](const Shot& s) { return Shows(s, kQuestionCancel, kPanelEdge); }));
     player.Click(kConfirm.x, kConfirm.y);
     ASSERT_TRUE(player.WaitFor("started-over", [](const Shot& s) {
         return !Shows(s, kQuestionCancel, kPanelEdge) && !Shows(s, kPrestigeTitle, kPanelEdge);
