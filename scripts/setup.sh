@@ -41,6 +41,7 @@ brukhold_test_packages=(
     xvfb
     xauth
     libgl1-mesa-dri
+    xdotool
     weston
     desktop-file-utils
     appstream

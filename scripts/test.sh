@@ -19,7 +19,8 @@ fi
 if [ -z "${DISPLAY:-}" ]; then
     xvfb_dir="$(mktemp -d)"
     mkfifo "$xvfb_dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xvfb_dir/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -s 0 -nolisten tcp 3>"$xvfb_dir/display" \
+        >/dev/null 2>&1 &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$xvfb_dir"' EXIT
     if ! read -r -t 20 display_number <"$xvfb_dir/display"; then

@@ -72,7 +72,8 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option("--data", options.data, "folder of the preference store");
     app.add_option("--seed", options.seed, "seed of the shared random generator");
     app.add_flag("--dev", options.developer,
-                 "show the developer frame-rate line and the debug log on the terminal");
+                 "show the developer frame-rate line and the debug log on the terminal, and "
+                 "let the developer keys (1, 2, 3, 5) act");
     app.add_option("--fingers", options.fingers,
                    "pretend this many fingers rest on the screen all along, for multi-touch "
                    "gestures without a touch screen")
@@ -201,6 +202,7 @@ void ShowAdvertisement(Engine& engine, LocalAdNetwork& ads, AdCard& card, double
     if (!game_paused) engine.Pause(true);
     game_paused = true;
     for (const PointerEvent& e : engine.input().pointerEvents()) card.Pointer(e);
+    if (engine.input().TakeBack()) card.Back();
     engine.input().EndFrame();
     ads.Update(delta);
     if (card.showing()) return;
@@ -285,6 +287,7 @@ int PlayMain(int argc, const char* const* argv) {
     SdlPainter painter(window->renderer(), log, *fonts);
     SdlEvents events(*window);
     events.restingFingers = options->fingers;
+    events.developerKeys = options->developer;
     session.Launch();
     endings.OnConnectionLost([&] {
         engine.Quit();
@@ -317,6 +320,7 @@ int PlayMain(int argc, const char* const* argv) {
             if (purchaseDialog.showing()) {
                 for (const PointerEvent& e : engine.input().pointerEvents())
                     purchaseDialog.Pointer(e);
+                if (engine.input().TakeBack()) purchaseDialog.Back();
                 engine.input().ClearPointers();
             }
             engine.RunFrame(delta);

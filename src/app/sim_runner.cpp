@@ -216,7 +216,11 @@ bool SimRun::Execute(const Args& a) {
     else if (command == "key") KeyCommand(a);
     else if (command == "touches") Touches(a);
     else if (command == "gyro") Gyro(a);
-    else if (command == "pause" || command == "resume") {
+    else if (command == "back") {
+        ExpectArgs(a, 1, "back");
+        engine.input().PressBack();
+        RunFrames(1);
+    } else if (command == "pause" || command == "resume") {
         ExpectArgs(a, 1, "pause | resume");
         engine.Pause(command == "pause");
     } else if (command == "focus") {

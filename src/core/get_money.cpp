@@ -87,6 +87,9 @@ void GetMoney::Upgrade() {
 void GetMoney::UpdateUI() {
     costUpgradeLabel->text = "UPGRADE \n $" + FormattingNum::Get(GetPriceUpgrade());
     HowMuchLabel->text = "+ " + FormattingNum::Get(TapPays());
+    if (upgradeButton)
+        upgradeButton->color = GetPriceUpgrade() > GameController::curMoney ? upgradeNonActiveColor
+                                                                            : upgradeActiveColor;
 }
 
 void GetMoney::LoadPrefs() {

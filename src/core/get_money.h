@@ -18,6 +18,9 @@ public:
     // The button's scene object punches on every tap; the coin icons start from it.
     Ref<Image> coinButton;
     Ref<Label> costUpgradeLabel;
+    // The upgrade button's face: grey while the next level's price cannot be paid.
+    Ref<Image> upgradeButton;
+    Color upgradeActiveColor, upgradeNonActiveColor;
     Ref<Label> HowMuchLabel;
     int32_t Lvl = 0;
     // A production rate that only the offline earnings read.

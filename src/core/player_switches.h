@@ -9,5 +9,7 @@ namespace bh {
 inline constexpr PlayerSwitch kSoundSwitch{"sound", true};
 inline constexpr PlayerSwitch kMusicSwitch{"music", true};
 inline constexpr PlayerSwitch kVibrationSwitch{"vibration", true};
+// Whether the player has followed the hint to the shop, which shows only once.
+inline constexpr PlayerSwitch kShopHintSeen{"shopHintSeen", false};
 
 }  // namespace bh

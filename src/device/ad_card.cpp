@@ -6,11 +6,12 @@ namespace bh {
 
 namespace {
 constexpr Rect kCard{50, 200, 620, 880};
-constexpr Vec2 kClose{kCard.x + kCard.w - 46, kCard.y + 46};
-constexpr float kCloseRadius = 34;
+constexpr Rect kClose{kCard.x + kCard.w - 316, kCard.y + 18, 296, 68};
+constexpr float kReach = 8;  // a press this close to the button still counts
 
 bool OnClose(Vec2 p) {
-    return std::hypot(p.x - kClose.x, p.y - kClose.y) <= kCloseRadius + 8;
+    return p.x >= kClose.x - kReach && p.x <= kClose.x + kClose.w + kReach &&
+           p.y >= kClose.y - kReach && p.y <= kClose.y + kClose.h + kReach;
 }
 }  // namespace
 
@@ -32,14 +33,27 @@ std::optional<AdResult> AdCard::Step(double real_seconds) {
     return ended;
 }
 
+int AdCard::SecondsLeft() const {
+    return int(std::ceil(std::max(left_, 0.0)));
+}
+
+std::string AdCard::ButtonText() const {
+    if (Over()) return "Close";
+    return rewarded_ ? "Skip \u2014 no reward" : "Close in " + std::to_string(SecondsLeft());
+}
+
 void AdCard::Pointer(const PointerEvent& event) {
     if (!showing_ || ended_) return;
     if (event.kind == PointerEvent::Kind::Press) closePressed_ = OnClose(event.position);
     if (event.kind == PointerEvent::Kind::Release) {
-        if (closePressed_ && OnClose(event.position))
+        if (closePressed_ && OnClose(event.position) && CanClose())
             ended_ = Over() ? AdResult::Finished : AdResult::Skipped;
         closePressed_ = false;
     }
+}
+
+void AdCard::Back() {
+    if (showing_ && !ended_) ended_ = Over() ? AdResult::Finished : AdResult::Skipped;
 }
 
 void AdCard::Draw(Painter& p) const {
@@ -50,8 +64,8 @@ void AdCard::Draw(Painter& p) const {
     FillRoundRect(p, id, {kCard.x, kCard.y + 6, kCard.w, kCard.h}, 24, Color{0, 0, 0, 0.4f});
     FillRoundRect(p, id, kCard, 24, Color::Hex(0x2C3A66));
     p.DrawText(rewarded_ ? "Sponsored video" : "Advertisement",
-               {kCard.x + 30, kCard.y + 20, 400, 50}, id,
-               {22, Color::Hex(0xB8C2E0), false, TextAlign::Left});
+               {kCard.x + 30, kCard.y + 26, kClose.x - kCard.x - 40, 50}, id,
+               {22, Color::Hex(0xB8C2E0), false, TextAlign::Left, true});
 
     // The poster: a burst of rays behind a golden trophy.
     const Vec2 c{360, 560};
@@ -73,17 +87,16 @@ void AdCard::Draw(Painter& p) const {
     p.DrawText("Kick your way to the top.\nNew fighters every week!", {kCard.x, 890, kCard.w, 90},
                id, {26, Color::White(), false});
 
-    // The countdown, then the close button.
-    const int seconds = int(std::ceil(std::max(left_, 0.0)));
+    // The countdown, then the button, which says what a press does now.
     std::string hint = Over() ? (rewarded_ ? "Reward earned" : "")
-                              : (rewarded_ ? "Reward in " : "Close in ") + std::to_string(seconds);
+                              : (rewarded_ ? "Reward in " + std::to_string(SecondsLeft()) : "");
     p.DrawText(hint, {kCard.x, 1000, kCard.w, 50}, id, {26, Color::Hex(0xB8C2E0), true});
-    FillEllipse(p, id, kClose, {kCloseRadius, kCloseRadius},
-                Over() ? Color::Hex(0xFF3B3B) : Color::Hex(0x7A8199));
-    p.DrawText(
-        Over() ? "\u2715" : std::to_string(seconds),
-        {kClose.x - kCloseRadius, kClose.y - kCloseRadius, 2 * kCloseRadius, 2 * kCloseRadius}, id,
-        {30, Color::White(), true});
+    // White text on each face reads at 4.5:1 or better.
+    const Color face = !CanClose() ? Color::Hex(0x5B6380)
+                       : Over()    ? Color::Hex(0x1E7B34)
+                                   : Color::Hex(0x4A5068);
+    FillRoundRect(p, id, kClose, kClose.h / 2, face);
+    p.DrawText(ButtonText(), kClose, id, {26, Color::White(), true, TextAlign::Center, true});
 }
 
 }  // namespace bh

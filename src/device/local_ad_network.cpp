@@ -7,6 +7,7 @@ void LocalAdNetwork::Initialize(std::string_view game_id, bool /*test_mode*/) {
     initialized_ = true;
     gameId_ = std::string(game_id);
     for (Placement& p : placements_) p.loadLeft = loadSeconds_;
+    interstitialHeld_ = kFirstInterstitialAfter;
 }
 
 LocalAdNetwork::Placement* LocalAdNetwork::Find(std::string_view name) {
@@ -24,7 +25,8 @@ const LocalAdNetwork::Placement* LocalAdNetwork::Find(std::string_view name) con
 bool LocalAdNetwork::IsReady(std::string_view placement) const {
     const Placement* p = Find(placement);
     if (!p || !initialized_ || showing_) return false;
-    return readyOverride_ ? *readyOverride_ : p->loaded;
+    if (readyOverride_) return *readyOverride_;
+    return p->loaded && (p->rewarded || interstitialHeld_ <= 0);
 }
 
 void LocalAdNetwork::Show(std::string_view placement) {
@@ -35,6 +37,7 @@ void LocalAdNetwork::Show(std::string_view placement) {
     }
     Placement& p = *Find(placement);
     p.loaded = false;
+    if (!p.rewarded) interstitialHeld_ = kInterstitialsApart;
     showing_ = p.name;
     reports_.push_back({Report::Kind::Started, p.name});
     presenter_.Begin(p.name, p.rewarded);
@@ -49,6 +52,7 @@ void LocalAdNetwork::Update(double real_seconds) {
         }
     }
     if (initialized_) {
+        interstitialHeld_ -= real_seconds;
         for (Placement& p : placements_) {
             if (p.loaded || (showing_ && *showing_ == p.name)) continue;
             p.loadLeft -= real_seconds;

@@ -1,6 +1,8 @@
 // The ad network of this machine: a rewarded and an interstitial placement that load for a
-// while after the network starts and again after each showing. How a showing looks and how
-// it ends is up to its presenter: a card in the window, or a scripted ending headless.
+// while after the network starts and again after each showing. As real networks cap how
+// often a player sees an interstitial, one is ready at most once per three minutes of play
+// and never in the first minute. How a showing looks and how it ends is up to its
+// presenter: a card in the window, or a scripted ending headless.
 #pragma once
 
 #include <optional>
@@ -24,11 +26,13 @@ class LocalAdNetwork final : public AdsService {
 public:
     static constexpr const char* kRewarded = "rewardedVideo";
     static constexpr const char* kInterstitial = "Interstitial";
+    static constexpr double kFirstInterstitialAfter = 60;
+    static constexpr double kInterstitialsApart = 180;
 
     LocalAdNetwork(AdPresenter& presenter, double load_seconds)
         : presenter_(presenter), loadSeconds_(load_seconds) {}
 
-    // Headless runs say outright whether the placements are ready.
+    // Headless runs say outright whether the placements are ready, the cap included.
     void SetReadyOverride(std::optional<bool> ready) { readyOverride_ = ready; }
     bool showing() const { return showing_.has_value(); }
     const std::string& gameId() const { return gameId_; }
@@ -63,6 +67,7 @@ private:
     std::string gameId_;
     AdsListener* listener_ = nullptr;
     std::vector<Placement> placements_{{kRewarded, true}, {kInterstitial, false}};
+    double interstitialHeld_ = 0;  // seconds of play before the next interstitial may show
     std::optional<std::string> showing_;
     std::vector<Report> reports_;
 };

@@ -11,9 +11,10 @@ bool Inside(const Rect& r, Vec2 p) {
     return p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
 }
 
-std::optional<PurchaseAnswer> ButtonAt(Vec2 p) {
+// A tap beside the dialog is its cancel, as on a popup of the game.
+std::optional<PurchaseAnswer> AnswerAt(Vec2 p) {
     if (Inside(kBuy, p)) return PurchaseAnswer::Buy;
-    if (Inside(kCancel, p)) return PurchaseAnswer::Cancel;
+    if (Inside(kCancel, p) || !Inside(kPanel, p)) return PurchaseAnswer::Cancel;
     return std::nullopt;
 }
 }  // namespace
@@ -36,11 +37,15 @@ std::optional<PurchaseAnswer> PurchaseDialog::Step(double) {
 
 void PurchaseDialog::Pointer(const PointerEvent& event) {
     if (!showing_ || answer_) return;
-    if (event.kind == PointerEvent::Kind::Press) pressed_ = ButtonAt(event.position);
+    if (event.kind == PointerEvent::Kind::Press) pressed_ = AnswerAt(event.position);
     if (event.kind == PointerEvent::Kind::Release) {
-        if (pressed_ && ButtonAt(event.position) == pressed_) answer_ = pressed_;
+        if (pressed_ && AnswerAt(event.position) == pressed_) answer_ = pressed_;
         pressed_.reset();
     }
+}
+
+void PurchaseDialog::Back() {
+    if (showing_ && !answer_) answer_ = PurchaseAnswer::Cancel;
 }
 
 void PurchaseDialog::Draw(Painter& p) const {

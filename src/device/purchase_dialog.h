@@ -18,7 +18,9 @@ public:
 
     bool showing() const { return showing_; }
     // A press or release at a point of the reference frame.
+    // A tap beside the dialog and the back action cancel.
     void Pointer(const PointerEvent& event);
+    void Back();
     void Draw(Painter& painter) const;
 
 private:

@@ -19,6 +19,11 @@ std::optional<Key> TopRowDigit(SDL_Scancode code) {
     return std::nullopt;
 }
 
+// Escape on a keyboard, the back key of a phone or of a remote.
+bool IsBack(SDL_Scancode code) {
+    return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
 }  // namespace
 
 void SdlEvents::Pump(Engine& engine, int wait_ms) {
@@ -46,7 +51,12 @@ void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_X1) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) input.PressBack();
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             mouse_ = fit_.ToReference({float(e.button.x), float(e.button.y)});
             mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
             input.AddPointer(mouseHeld_ ? Kind::Press : Kind::Release, mouse_);
@@ -87,6 +97,11 @@ void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (IsBack(e.key.keysym.scancode)) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) input.PressBack();
+                break;
+            }
+            if (!developerKeys) break;
             if (auto key = TopRowDigit(e.key.keysym.scancode))
                 input.SetKey(*key, e.type == SDL_KEYDOWN);
             break;

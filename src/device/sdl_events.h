@@ -1,5 +1,6 @@
 // The window's events handed to the engine: pointers and the wheel in reference-frame
-// coordinates, touches, top-row digit keys, and the window's minimise, focus and close.
+// coordinates, touches, the back action (Escape, the mouse's back button, a phone's back),
+// the top-row digit keys for developers, and the window's minimise, focus and close.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
     // Fingers counted on the screen beyond the real ones, for trying multi-touch gestures
     // on a machine without a touch screen.
     int restingFingers = 0;
+    // Whether the top-row digits reach the game: they are its developer keys.
+    bool developerKeys = false;
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);

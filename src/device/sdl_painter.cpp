@@ -143,7 +143,7 @@ void SdlPainter::Ground() {
     if (!s.clearPending) return;
     s.clearPending = false;
     SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_Color ground = ToSdl(s.ground), bar = ToSdl(kBarColor);
+    SDL_Color ground = ToSdl(s.ground), bar = ToSdl(BarColor(s.ground));
     SDL_SetRenderDrawColor(s.renderer, ground.r, ground.g, ground.b, 255);
     SDL_RenderClear(s.renderer);
     // The bars: whatever of the window lies outside the frame.
@@ -207,6 +207,7 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
     if (rich_text.empty() || s.clipEmpty || std::fabs(m.Determinant()) < 1e-8f) return;
     const float scale = letterbox_.scale;
     auto pixels = [scale](float size) {
+        size = std::max(size, kSmallestTextSize);
         return std::clamp(int(std::lround(size * scale)), 1, kMaxPixelSize);
     };
 
@@ -249,11 +250,12 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
 
     float widest = 0;
     for (const LineBox& lb : boxes) widest = std::max(widest, lb.width);
-    if (style.shrinkToFit && widest > box.w && box.w > 0 && pixels(style.size) > 1) {
+    if (style.shrinkToFit && widest > box.w && box.w > 0 && style.size > kSmallestTextSize) {
         // Glyphs do not scale exactly with the pixel size: shrink by at least a pixel a
-        // step until the text fits.
+        // step until the text fits, or reaches the smallest size.
         TextStyle smaller = style;
-        smaller.size = std::min(style.size * box.w / widest, style.size - 1 / scale);
+        smaller.size = std::max(kSmallestTextSize,
+                                std::min(style.size * box.w / widest, style.size - 1 / scale));
         DrawText(rich_text, box, m, smaller);
         return;
     }

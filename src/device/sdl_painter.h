@@ -17,8 +17,12 @@ namespace bh {
 
 class Log;
 
-// The bars beside or above the frame: the night sky, darker.
-inline constexpr Color kBarColor = Color::Hex(0x121829);
+// The bars beside or above the frame carry on the scene's sky, a shade darker, so that a
+// window of other proportions shows the surroundings there rather than black.
+inline constexpr float kBarShade = 0.75f;
+inline Color BarColor(Color sky) {
+    return {sky.r * kBarShade, sky.g * kBarShade, sky.b * kBarShade, 1};
+}
 
 class SdlPainter final : public Painter {
 public:

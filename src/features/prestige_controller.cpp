@@ -65,11 +65,16 @@ void PrestigeController::RefreshUI() {
     const std::string m = FloatText(NextMultiplier());
     MainInfoLabel->text = "Start over more income. \nPrestige multiplier after reset: " + m + "x";
     ButtonLabel->text = "PRESTIGE X" + m;
+    RefreshButtons();  // a level earned or banked decides whether a reset can be taken
+}
+
+bool PrestigeController::CanPrestigeWithDiamond() const {
+    return CanPrestige() && GameController::curDiamond >= kDiamondsNeeded;
 }
 
 void PrestigeController::RefreshButtons() {
-    DiamondButton->color =
-        GameController::curDiamond >= kDiamondsNeeded ? ColorDiamondBt : ColorBtDisable;
+    ResetButton->color = CanPrestige() ? ColorResetBt : ColorBtDisable;
+    DiamondButton->color = CanPrestigeWithDiamond() ? ColorDiamondBt : ColorBtDisable;
     VideoButton->color = AdsController::Instance->CanShowVideo() ? ColorVideoBt : ColorBtDisable;
 }
 
@@ -86,6 +91,7 @@ Routine PrestigeController::UpdateTempPrestigeLvl() {
 }
 
 void PrestigeController::GetPrestige() {
+    if (!CanPrestige()) return;
     PrestigeLvl = std::min(PrestigeLvl + TempPrestigeLvl, kHighestLevel);
     TempPrestigeLvl = 0;
     RefreshUI();
@@ -101,7 +107,7 @@ void PrestigeController::GetPrestige() {
 }
 
 void PrestigeController::GetPrestigeWithDiamond() {
-    if (GameController::curDiamond < kDiamondsNeeded) return;
+    if (!CanPrestigeWithDiamond()) return;
     GameController::SubtractDiamond(kDiamondPrice);
     GetPrestige();
 }
@@ -115,7 +121,6 @@ void PrestigeController::OnStart() {
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { RefreshButtons(); });
     LoadPrefs();
     RefreshUI();
-    RefreshButtons();
     StartRoutine(UpdateTempPrestigeLvl());
 }
 

@@ -29,13 +29,17 @@ public:
     Ref<Label> MainInfoLabel;
     Ref<Label> ButtonLabel;
 
-    // The popup's paid buttons, grey while they cannot act.
+    // The popup's buttons, grey while they cannot act.
+    Ref<Image> ResetButton;
     Ref<Image> DiamondButton;
     Ref<Image> VideoButton;
-    Color ColorDiamondBt, ColorVideoBt, ColorBtDisable;
+    Color ColorResetBt, ColorDiamondBt, ColorVideoBt, ColorBtDisable;
 
     // The multiplier the player will have after the next reset.
     float NextMultiplier() const;
+    // A reset that would bank no level would only throw the game away: it is refused.
+    bool CanPrestige() const { return TempPrestigeLvl > 0; }
+    bool CanPrestigeWithDiamond() const;
 
     void LoadPrefs();
     // Writes every key it keeps with its current value; every save of the game calls it.

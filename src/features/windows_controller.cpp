@@ -1,6 +1,7 @@
 #include "features/windows_controller.h"
 
 #include "core/class_wide_state.h"
+#include "features/popup_closer.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 
@@ -17,6 +18,7 @@ void WindowsController::DeclareOffers(OffersOf<WindowsController>& offers) {
         .ChoiceOperation("OpenWindow", &WindowsController::OpenWindow)
         .ChoiceOperation("CloseWindow", &WindowsController::CloseWindow)
         .Operation("HideBackground", &WindowsController::HideBackground)
+        .Operation("CloseTopmost", &WindowsController::CloseTopmost)
         .State(&WindowsController::WriteState);
 }
 
@@ -44,6 +46,18 @@ void WindowsController::CloseWindow(TypeWindow _TypeWindow) {
 
 void WindowsController::HideBackground() {
     engine().tweens().Colour(BlackScreen->node(), *BlackScreen, Color::Clear(), {0.4f});
+}
+
+void WindowsController::CloseTopmost() {
+    PopupCloser::CloseTopmost();
+}
+
+void WindowsController::OnFrame() {
+    if (engine().input().backPressed()) CloseTopmost();
+}
+
+void WindowsController::OnAfterFrame() {
+    BlackScreen->takesTouches = PopupCloser::AnyOpen();
 }
 
 }  // namespace bh

@@ -22,9 +22,13 @@ public:
     void OpenWindow(TypeWindow _TypeWindow);
     void CloseWindow(TypeWindow _TypeWindow);
     void HideBackground();
+    // The device's back action and a tap on the dim: the topmost open popup closes.
+    void CloseTopmost();
 
-    // The dim takes the touches meant for the game behind it while it shows.
-    void OnFrame() override { BlackScreen->takesTouches = BlackScreen->color.a > 0; }
+    void OnFrame() override;
+    // The dim takes the touches meant for the game behind it while a popup is open, and
+    // lets them through from the moment that popup starts closing, while it still fades.
+    void OnAfterFrame() override;
 
     // What scripts, buttons and clip events reach by name, and its part of the headless
     // state: each popup's scale.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -30,6 +31,8 @@ public:
     bool gyroEnabled = false;  // switched on by the game
     const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
     float scrollDelta() const { return scroll_; }
+    // The device's back action this frame: Escape, a mouse's back button, a phone's back.
+    bool backPressed() const { return back_; }
 
     // Device side.
     void SetTouchCount(int count) { touchCount_ = count; }
@@ -40,8 +43,12 @@ public:
     void SetGyroscope(std::optional<Quat> attitude) { gyro_ = attitude; }
     void AddPointer(PointerEvent::Kind kind, Vec2 position) { pointer_.push_back({kind, position}); }
     void AddScroll(float amount) { scroll_ += amount; }
+    void PressBack() { back_ = true; }
+    // The back action, taken by a dialog over the game before the game sees it.
+    bool TakeBack() { return std::exchange(back_, false); }
     void EndFrame() {
         wentDown_.fill(false);
+        back_ = false;
         ClearPointers();
     }
     // What the pointer did goes to a dialog over the game instead.
@@ -58,6 +65,7 @@ private:
     std::optional<Quat> gyro_;
     std::vector<PointerEvent> pointer_;
     float scroll_ = 0;
+    bool back_ = false;
 };
 
 }  // namespace bh

@@ -58,6 +58,9 @@ public:
     // The rectangle of a UI node: its size, the pivot inside it (0..1) and the point of the
     // parent's rectangle its position is measured from.
     bool hasRect = false;
+    // Presses go through this node and everything under it to what lies behind, as
+    // through a popup that is closing.
+    bool touchesPass = false;
     Vec2 size;
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.5f, 0.5f};

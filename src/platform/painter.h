@@ -13,6 +13,10 @@ namespace bh {
 
 enum class TextAlign { Left, Center, Right };
 
+// No text is drawn smaller than this, in reference-frame units, whatever its size tag or
+// however tight its box: 10 pixels on a 360 x 640 screen.
+inline constexpr float kSmallestTextSize = 20;
+
 struct TextStyle {
     float size = 28;  // reference-frame units; <size=N> tags override per run
     Color color = Color::White();

@@ -8,6 +8,7 @@ namespace bh {
 bool MemoryPrefsBackend::Commit(const PrefChanges& changes) {
     if (changes.deleteAll) saved_.clear();
     for (const auto& [key, value] : changes.written) saved_.insert_or_assign(key, value);
+    ++commits_;
     return true;
 }
 

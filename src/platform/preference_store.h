@@ -51,9 +51,12 @@ public:
     PrefMap Load() override { return saved_; }
     bool Commit(const PrefChanges& changes) override;
     PrefMap ReadSaved() override { return saved_; }
+    // How many commits reached it.
+    size_t commits() const { return commits_; }
 
 private:
     PrefMap saved_;
+    size_t commits_ = 0;
 };
 
 // A data folder the game can read but not write (read-only, full, unusable): the game plays

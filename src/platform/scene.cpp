@@ -17,6 +17,7 @@ std::unique_ptr<Node> CopySubtree(const Node& original, ReferenceMap& map) {
     copy->eulerDegrees = original.eulerDegrees;
     copy->scale = original.scale;
     copy->hasRect = original.hasRect;
+    copy->touchesPass = original.touchesPass;
     copy->size = original.size;
     copy->pivot = original.pivot;
     copy->anchor = original.anchor;

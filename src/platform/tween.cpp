@@ -33,6 +33,7 @@ template <class V>
 TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration, Ease ease,
                     BoundCall on_complete, ColorTarget* colour) {
     EndTweensOf(node, property, colour);
+    someUnmoved_ = true;
     Tween t;
     t.id = nextId_++;
     t.node = &node;
@@ -115,6 +116,15 @@ bool Tweens::IsRunning(TweenId id) const {
                        [id](const Tween& t) { return t.id == id && !t.dead; });
 }
 
+std::optional<Vec3> Tweens::ScaleHeadingTo(const Node& node) const {
+    for (const Tween& t : tweens_) {
+        if (t.dead || t.node != &node || Written(t.property) != Property::Scale) continue;
+        const float* end = t.property == Property::Punch ? t.from : t.to;
+        return Vec3{end[0], end[1], end[2]};
+    }
+    return std::nullopt;
+}
+
 void Tweens::Apply(const Tween& t, float progress) {
     if (t.property == Property::Punch) {
         float k = PunchShape(progress, t.vibrato, t.elasticity);
@@ -141,12 +151,14 @@ void Tweens::Apply(const Tween& t, float progress) {
 }
 
 void Tweens::Step(float game_delta) {
+    bool unmoved = false;  // tweens that first move at the next step
     const size_t n = tweens_.size();
     for (size_t i = 0; i < n; ++i) {
         Tween& t = tweens_[i];
         if (t.dead) continue;
         if (t.fresh) {
             t.fresh = false;
+            unmoved = true;
             continue;
         }
         t.elapsed += game_delta;
@@ -157,8 +169,12 @@ void Tweens::Step(float game_delta) {
         // Move out first: the step may start tweens, which may grow the list.
         if (BoundCall complete = std::move(tweens_[i].onComplete)) complete();
     }
-    for (size_t i = n; i < tweens_.size(); ++i) tweens_[i].fresh = false;
+    for (size_t i = n; i < tweens_.size(); ++i) {
+        tweens_[i].fresh = false;
+        unmoved = true;
+    }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    someUnmoved_ = unmoved;
 }
 
 }  // namespace bh

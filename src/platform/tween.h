@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/bound_call.h"
@@ -57,6 +58,12 @@ public:
     void Kill(TweenId id);
     void KillNode(const Node& node);
     bool IsRunning(TweenId id) const;
+    // Where a running scale tween of `node` takes it (a punch ends where it started); none
+    // while nothing tweens its scale.
+    std::optional<Vec3> ScaleHeadingTo(const Node& node) const;
+    // Whether some tween has not moved its property yet: a tween first moves at the step
+    // after the one that follows its making.
+    bool someUnmoved() const { return someUnmoved_; }
     size_t count() const { return tweens_.size(); }
 
     // One frame's step on game time. Tweens made during this frame start moving next frame.
@@ -92,6 +99,7 @@ private:
 
     std::vector<Tween> tweens_;
     TweenId nextId_ = 1;
+    bool someUnmoved_ = false;
 };
 
 }  // namespace bh

@@ -29,14 +29,17 @@ Node* HitTest(const Scene& scene, Vec2 point) {
     const Node* hit = nullptr;
     std::vector<bool> masks;  // for each mask entered: whether it holds the point
     int masks_missed = 0;
+    int passing = 0;  // entered nodes that let presses through
     VisitScene(
         scene.root(),
         [&](const Node& node, const Affine& world) {
+            if (node.touchesPass) ++passing;
             if (node.FindComponent<RectMask>()) {
                 masks.push_back(InsideRect(node, world, point));
                 if (!masks.back()) ++masks_missed;
             }
-            if (masks_missed > 0 || !node.hasRect || !InsideRect(node, world, point)) return;
+            if (passing > 0 || masks_missed > 0 || !node.hasRect || !InsideRect(node, world, point))
+                return;
             for (size_t i = 0; i < node.ComponentCount(); ++i) {
                 auto* d = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
                 if (d && d->enabled() && d->takesTouches) {
@@ -46,6 +49,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
             }
         },
         [&](const Node& node) {
+            if (node.touchesPass) --passing;
             if (!node.FindComponent<RectMask>()) return;
             if (!masks.back()) --masks_missed;
             masks.pop_back();

@@ -1,6 +1,7 @@
 // The small bonus popups: time travel, double speed, and the two prize announcements.
 #include "core/game_controller.h"
 #include "features/get_prize.h"
+#include "features/popup_closer.h"
 #include "features/time_travel_controller.h"
 #include "features/window.h"
 #include "features/window_get_reward.h"
@@ -36,14 +37,18 @@ Button& AddActionButton(Node& panel, const std::string& name, Rect box, Color co
 
 void ShowVideoAvailability(Button& button, const Node& popup) {
     Engine& engine = button.engine();
-    ShowAvailability(button, popup, [&engine] {
+    AvailabilityLook& look = ShowAvailability(button, popup, [&engine] {
         return AdsController::Instance && engine.ads().IsReady(AdsController::Instance->reward_id);
     });
+    // A video on its way is no refusal: the button says it loads.
+    look.caption = button.node().Child(0).FindComponent<Label>();
+    look.readyText = look.caption->text;
+    look.waitingText = "LOADING\u2026";
 }
 
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption) {
     return AddActionButton(panel, name, box, palette::kSuccess, VideoIcon(), caption,
-                           palette::kText);
+                           palette::TextOn(palette::kSuccess));
 }
 
 Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
@@ -109,6 +114,7 @@ void BuildRewardPopup(Node& canvas, WindowGetReward& reward) {
     AddButton(panel.node(), "WindowGetReward.CloseWindows", {160, 310, 200, 80}, palette::kSuccess,
               "OK")
         .Bind(reward, "CloseWindows");
+    panel.node().Attach<PopupCloser>().close = BoundCall(reward, &WindowGetReward::CloseWindows);
     reward.IcoCoins = &CoinSprite();
     reward.IcoDiamonds = &DiamondSprite();
     reward.IcoSpin = &FortuneWheelIcon();
@@ -128,6 +134,7 @@ void BuildPrizePopup(Node& canvas, GetPrize& prize) {
     panel.shadow = true;
     panel.node().scale = {0, 0, 0};
     prize.MainWindow = &panel;
+    panel.node().Attach<PopupCloser>().close = BoundCall(prize, &GetPrize::Dismiss);
     Node& icon_place = AddBox(panel.node(), "icon", {210, 150, 0, 0});
     prize.MainIco = &AddPicture(icon_place, "MainIco", {0, 0, 160, 160}, CoinSprite());
     prize.MainIco->node().SetRect({0, 0}, {160, 160});

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "features/fortune_wheel_controller.h"
+#include "features/popup_closer.h"
 #include "features/window.h"
 #include "scene/availability_look.h"
 #include "scene/palette.h"
@@ -82,6 +83,8 @@ Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel) {
     Node& close = *panel.FindDescendant("Close");
     close.SetName("FortuneWheelController.CloseWindow");
     close.FindComponent<Button>()->Bind(wheel, "CloseWindow");
+    panel.FindComponent<PopupCloser>()->close =
+        BoundCall(wheel, &FortuneWheelController::CloseWindow);
     return lucky;
 }
 

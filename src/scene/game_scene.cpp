@@ -12,9 +12,10 @@
 #include "features/call_window_button.h"
 #include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
-#include "features/offline_earn.h"
 #include "features/lucky_wheel_controller.h"
+#include "features/offline_earn.h"
 #include "features/prestige_controller.h"
+#include "features/shop_hint.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
@@ -30,14 +31,15 @@
 #include "services/analytics_controller.h"
 #include "services/cheat_panel.h"
 #include "services/gyroscope_controller.h"
+#include "services/in_app_manager.h"
 #include "services/loader.h"
+#include "services/pool_manager.h"
 #include "services/push_controller.h"
 #include "services/social_controller.h"
-#include "services/in_app_manager.h"
-#include "services/pool_manager.h"
 #include "shop/booster_controller.h"
 #include "shop/equip_controller.h"
 #include "shop/gun_controller.h"
+#include "shop/shop_badges.h"
 #include "shop/weapon_controller.h"
 
 namespace bh {
@@ -169,13 +171,14 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.FillIndicator = cooldown.fill;
     weapons.TimerLabel = cooldown.timer;
     Node& menu = *hud.FindDescendant("Menu");
-    AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
+    Button& shop_button = AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
     AddMenuButton(menu, TypeWindow::FortuneWheel, 1, FortuneWheelIcon());
     AddMenuButton(menu, TypeWindow::X2_Speed, 2, SpeedIcon());
     AddMenuButton(menu, TypeWindow::TimeTravel, 3, TimeTravelIcon());
     AddMenuButton(menu, TypeWindow::Prestige, 4, PrestigeIcon());
     AddMenuButton(menu, TypeWindow::OfflineEarn, 5, OfflineIcon());
     AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
+    managers.Attach<ShopHint>().Hint = &BuildShopHint(hud);
 
     ui.allUpgrade = KickList();
     ui.gunContainerTemplate = engine.templates().Find(kKickEntryPath);
@@ -183,7 +186,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     // The developer panel lies under the popups it opens.
     BuildCheatPanel(canvas, cheat, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
-    dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
+    dim.takesTouches = false;  // takes touches only while a popup is open (WindowsController)
+    dim.node().Attach<Button>().Bind(windows, "CloseTopmost");  // a tap beside a popup
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
     ShopPanels shop = BuildShopPopup(canvas);
@@ -191,7 +195,12 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.contentPanelUpgrade = shop.lists[0];
     weapons.PanelForContainers = shop.lists[1];
     equipment.PanelForContainers = shop.lists[2];
-    BuildBoosterRows(*shop.lists[3]);
+    // The badges of the shop's button and of its tabs but the packs.
+    auto& badges = managers.Attach<ShopBadges>();
+    badges.ShopBadge = &AddBadge(shop_button.node(), {86, 10});
+    for (int i = 0; i < ShopBadges::kTabCount; ++i) badges.TabBadges.push_back(shop.tabBadges[i]);
+    for (BoosterUiContainer* booster : BuildBoosterRows(*shop.lists[3]))
+        badges.Boosters.push_back(booster);
     BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
     BuildSettingsPopup(canvas);
     BuildTimeTravelPopup(canvas, travel);

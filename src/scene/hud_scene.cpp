@@ -22,8 +22,8 @@ void BuildTopBar(Node& canvas, UiController& ui) {
 }
 
 void BuildStatus(Node& canvas, UiController& ui) {
-    // A shade under the texts keeps them readable against the brightest skies.
-    AddImage(canvas, "StatusBack", {0, 110, 720, 130}, palette::kPanel.WithAlpha(0.55f), 0)
+    // A shade under the texts keeps them readable against the brightest skies and sceneries.
+    AddImage(canvas, "StatusBack", {0, 110, 720, 130}, palette::kPanel.WithAlpha(0.9f), 0)
         .takesTouches = false;
     ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
                                   palette::kText, TextAlign::Left);
@@ -40,8 +40,12 @@ void BuildStatus(Node& canvas, UiController& ui) {
         bar->fillMethod = FillMethod::Horizontal;
         bar->takesTouches = false;
     }
-    ui.enemyHpLabel = &AddLabel(canvas, "enemyHpLabel", {100, 190, 520, 34}, "", 22,
-                                palette::kText);
+    // The hit points sit on a dark plate of their own, whatever part of the bar is under it.
+    AddImage(canvas, "enemyHpPlate", {250, 193, 220, 28}, Color::Hex(0x141B33, 0.9f), 14)
+        .takesTouches = false;
+    ui.enemyHpLabel =
+        &AddLabel(canvas, "enemyHpLabel", {254, 190, 212, 34}, "", 22, palette::kText);
+    ui.enemyHpLabel->shrinkToFit = true;
 }
 
 }  // namespace
@@ -67,6 +71,23 @@ CooldownParts BuildWeaponCooldown(Node& hud) {
     parts.timer->takesTouches = false;
     panel.node().SetActiveFlag(false);
     return parts;
+}
+
+Node& BuildShopHint(Node& hud) {
+    Node& hint = AddBox(hud, "ShopHint", {10, 1020, 470, 90});
+    // A turned square under the bubble is its tip, pointing down at the shop's button.
+    Image& tip = AddImage(hint, "tip", {36, 46, 28, 28}, palette::kGold, 4);
+    tip.node().SetRect({50, 60}, {28, 28}, {0, 0});
+    tip.node().eulerDegrees.z = 45;
+    Image& bubble = AddImage(hint, "bubble", {0, 0, 470, 58}, palette::kGold, 18);
+    bubble.shadow = true;
+    Label& text = AddLabel(bubble.node(), "label", {14, 0, 442, 58},
+                           "A kick to buy: open the shop!", 24, palette::kNight);
+    text.shrinkToFit = true;
+    for (Drawable* d : std::initializer_list<Drawable*>{&tip, &bubble, &text})
+        d->takesTouches = false;
+    hint.SetActiveFlag(false);
+    return hint;
 }
 
 Node& BuildHud(Node& canvas, UiController& ui) {

@@ -15,5 +15,17 @@ inline constexpr Color kSuccess = Color::Hex(0x4CD964);
 inline constexpr Color kDisabled = Color::Hex(0x7A8199);
 inline constexpr Color kText = Color::Hex(0xFFFFFF);
 inline constexpr Color kMutedText = Color::Hex(0xB8C2E0);
+// On the lighter panel edge of the shop's rows the muted text and the green take lighter
+// tones, and a close button a deeper red, so that each reads at 4.5:1 or better.
+inline constexpr Color kMutedTextOnEdge = Color::Hex(0xDDE3F3);
+inline constexpr Color kSuccessOnEdge = Color::Hex(0xA6F5B6);
+inline constexpr Color kCloseRed = Color::Hex(0xD42A2A);
+
+// Text reads well at this contrast ratio to what is behind it, or more.
+inline constexpr float kReadableContrast = 4.5f;
+// The contrast ratio of two opaque colours, from 1 (the same) to 21 (black and white).
+float Contrast(Color a, Color b);
+// The text colour for a face: white where it reads, night navy on light faces.
+Color TextOn(Color face);
 
 }  // namespace bh::palette

@@ -1,5 +1,6 @@
 #include "scene/popup_scene.h"
 
+#include "features/popup_closer.h"
 #include "features/window.h"
 #include "scene/palette.h"
 #include "scene/ui_builder.h"
@@ -23,10 +24,11 @@ Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title,
         AddImage(panel, "TitleBar", {0, 0, kPopupWidth, 90}, palette::kPanelEdge, 20);
     title_bar.takesTouches = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kPopupWidth, 90}, title, 36, palette::kText);
-    Button& close =
-        AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kHitRed, "\u2715", 30);
+    Button& close = AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kCloseRed,
+                              "\u2715", 30);
     close.node().FindComponent<Image>()->cornerRadius = 36;
     close.Bind(window, "CloseWindow");
+    panel.Attach<PopupCloser>().close = BoundCall(window, &Window::CloseWindow);
     return window;
 }
 

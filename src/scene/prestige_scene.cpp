@@ -1,4 +1,7 @@
-// The prestige popup: what a reset gives, and the three ways to take it.
+// The prestige popup: what a reset gives, and the three ways to take it; the question in
+// front of the two that reset.
+#include "features/popup_closer.h"
+#include "features/prestige_confirmation.h"
 #include "features/prestige_controller.h"
 #include "features/window.h"
 #include "scene/bonus_icons_art.h"
@@ -9,8 +12,52 @@
 
 namespace bh {
 
+namespace {
+
+// The question covers the popup it is asked from.
+constexpr float kQuestionWidth = kPopupWidth;
+constexpr float kPopupHeight = 650;
+
+PrestigeConfirmation& BuildConfirmation(Node& canvas) {
+    Image& panel = AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, kPopupHeight},
+                            palette::kPanel, 20);
+    panel.node().SetRect({0, 40}, {kQuestionWidth, kPopupHeight});
+    panel.shadow = true;
+    panel.node().scale = {0, 0, 0};
+    auto& question = panel.node().Attach<PrestigeConfirmation>();
+    panel.node().Attach<PopupCloser>().close = BoundCall(question, &PrestigeConfirmation::Cancel);
+
+    Image& title_bar =
+        AddImage(panel.node(), "TitleBar", {0, 0, kQuestionWidth, 90}, palette::kPanelEdge, 20);
+    title_bar.takesTouches = false;
+    AddLabel(title_bar.node(), "Title", {0, 0, kQuestionWidth, 90}, "Start over?", 36,
+             palette::kText);
+    question.TakesLabel = &AddLabel(panel.node(), "TakesLabel", {40, 106, kQuestionWidth - 80, 220},
+                                    "", 26, palette::kText);
+    question.GivesLabel = &AddLabel(panel.node(), "GivesLabel", {40, 336, kQuestionWidth - 80, 100},
+                                    "", 26, palette::kGold);
+    for (Label* label : {question.TakesLabel.get(), question.GivesLabel.get()})
+        label->shrinkToFit = true;
+
+    Button& cancel = AddButton(panel.node(), "PrestigeConfirmation.Cancel", {40, 470, 240, 100},
+                               palette::kPanelEdge, "Cancel", 30);
+    cancel.Bind(question, "Cancel");
+    Button& confirm = AddButton(panel.node(), "PrestigeConfirmation.Confirm",
+                                {300, 470, kQuestionWidth - 340, 100}, palette::kGold, "", 26);
+    confirm.Bind(question, "Confirm");
+    question.ConfirmButton = confirm.node().FindComponent<Image>();
+    question.ConfirmLabel = &Caption(confirm, "ConfirmLabel");
+    question.ConfirmLabel->color = palette::kNight;
+    question.ConfirmLabel->shrinkToFit = true;
+    question.ColorPlain = palette::kGold;
+    question.ColorDiamond = palette::kDiamond;
+    return question;
+}
+
+}  // namespace
+
 void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
-    Window& window = BuildPopupFrame(canvas, TypeWindow::Prestige, "Prestige", 650);
+    Window& window = BuildPopupFrame(canvas, TypeWindow::Prestige, "Prestige", kPopupHeight);
     Node& panel = window.node();
     AddPopupIcon(panel, PrestigeIcon());
     prestige.MainInfoLabel =
@@ -19,19 +66,23 @@ void BuildPrestigePopup(Node& canvas, PrestigeController& prestige) {
 
     Button& reset = AddButton(panel, "PrestigeController.GetPrestige", {100, 384, 400, 96},
                               palette::kGold, "", 30);
-    reset.Bind(prestige, "GetPrestige");
+    // The confirmation comes over the popup and sits in front of both resets.
+    PrestigeConfirmation& question = BuildConfirmation(canvas);
+    reset.Bind(question, "AskPrestige");
     prestige.ButtonLabel = &Caption(reset, "ButtonLabel");
     prestige.ButtonLabel->color = palette::kNight;
     prestige.ButtonLabel->shrinkToFit = true;
 
     Button& diamonds = AddDiamondButton(panel, "PrestigeController.GetPrestigeWithDiamond",
                                         {40, 508, 250, 90}, "5 (need 10)");
-    diamonds.Bind(prestige, "GetPrestigeWithDiamond");
+    diamonds.Bind(question, "AskPrestigeWithDiamond");
     Button& video =
         AddVideoButton(panel, "PrestigeController.GetPrestigeWithAds", {310, 508, 250, 90}, "FREE");
     video.Bind(prestige, "GetPrestigeWithAds");
+    prestige.ResetButton = reset.node().FindComponent<Image>();
     prestige.DiamondButton = diamonds.node().FindComponent<Image>();
     prestige.VideoButton = video.node().FindComponent<Image>();
+    prestige.ColorResetBt = palette::kGold;
     prestige.ColorDiamondBt = palette::kDiamond;
     prestige.ColorVideoBt = palette::kSuccess;
     prestige.ColorBtDisable = palette::kDisabled;

@@ -38,6 +38,9 @@ void BuildProduction(Node& band, GetMoney& producer) {
     Button& upgrade =
         AddButton(band, "GetMoney.Upgrade", {430, 22, 262, 116}, palette::kGold, "", 28);
     upgrade.Bind(producer, "Upgrade");
+    producer.upgradeButton = upgrade.node().FindComponent<Image>();
+    producer.upgradeActiveColor = palette::kGold;
+    producer.upgradeNonActiveColor = palette::kDisabled;
     producer.costUpgradeLabel = &Caption(upgrade, "costUpgradeLabel");
     producer.costUpgradeLabel->color = palette::kNight;
     producer.costUpgradeLabel->shrinkToFit = true;

@@ -12,6 +12,7 @@
 
 namespace bh {
 
+class BoosterUiContainer;
 class Button;
 class CheatPanel;
 class EquipContainer;
@@ -63,6 +64,9 @@ struct GearParts {
 };
 GearParts BuildGear(const FighterRig& fighter);
 
+// The bubble over the shop's button that points the way to the first kick, hidden.
+Node& BuildShopHint(Node& hud);
+
 // The weapon cooldown panel at the top left of the fight zone, hidden.
 struct CooldownParts {
     Image* fill = nullptr;
@@ -84,7 +88,7 @@ Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel);
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption);
 Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,
                          const std::string& caption);
-// The video button looks disabled while no rewarded video is ready, as long as `popup` is open.
+// The video button says it loads while no rewarded video is ready, as long as `popup` is open.
 void ShowVideoAvailability(Button& button, const Node& popup);
 
 // The shop popup: its tabs over one scroll view, and each tab's list panel, in tab order:
@@ -92,10 +96,11 @@ void ShowVideoAvailability(Button& button, const Node& popup);
 inline constexpr int kShopTabCount = 5;
 struct ShopPanels {
     Node* lists[kShopTabCount] = {};
+    Node* tabBadges[kShopTabCount] = {};  // hidden dots on the tabs; none on the packs
 };
 ShopPanels BuildShopPopup(Node& canvas);
 // The four booster rows, under their list panel.
-void BuildBoosterRows(Node& list);
+std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list);
 // The seven currency pack rows and the restore button, under their list panel.
 void BuildPackRows(Node& list, InAppManager& store);
 

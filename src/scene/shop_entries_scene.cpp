@@ -61,13 +61,15 @@ void AddBuyButton(Node& row, Rect box, Entry& entry, const char* operation) {
     entry.buy_label->shrinkToFit = true;
     entry.buy_button_active_color = palette::kSuccess;
     entry.buy_button_nonActive_color = palette::kDisabled;
+    entry.buy_label_active_color = palette::TextOn(palette::kSuccess);
 }
 
 // What the item lists share: icon, name, bonus, a coin button and a diamond button.
 void BuildItemRow(Node& entry, ItemContainer& c) {
     AddEntryIcons(entry, c);
     c.name_label = &EntryText(entry, "name_label", kNameBox, 26, palette::kText, true);
-    c.ValueLabel = &EntryText(entry, "ValueLabel", {146, 56, 240, 80}, 20, palette::kMutedText);
+    c.ValueLabel =
+        &EntryText(entry, "ValueLabel", {146, 56, 240, 80}, 20, palette::kMutedTextOnEdge);
     c.ColorIcoNotBuyed = Color{0.35f, 0.38f, 0.5f, 1};
     AddBuyButton(entry, {kButtonX, 10, kButtonWidth, 66}, c, "BuyMe");
 
@@ -80,6 +82,9 @@ void BuildItemRow(Node& entry, ItemContainer& c) {
     c.CostDiamondLabel->color = palette::kNight;
     c.CostDiamondLabel->shrinkToFit = true;
     AddPicture(diamonds.node(), "diamond_ico", {10, 10, 36, 36}, DiamondSprite());
+    c.BuyWithDiamondBtImage = diamonds.node().FindComponent<Image>();
+    c.ColorDiamondsBtEnabled = palette::kDiamond;
+    c.ColorDiamondsBtDisable = palette::kDisabled;
 }
 }  // namespace
 
@@ -88,10 +93,11 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     auto& c = entry->Attach<UpgradeContainer>();
     AddEntryIcons(*entry, c);
     c.name_label = &EntryText(*entry, "name_label", kNameBox, 26, palette::kText, true);
-    c.lvl_label = &EntryText(*entry, "lvl_label", {146, 50, 240, 30}, 20, palette::kMutedText);
+    c.lvl_label =
+        &EntryText(*entry, "lvl_label", {146, 50, 240, 30}, 20, palette::kMutedTextOnEdge);
     c.dmg_label = &EntryText(*entry, "dmg_label", {146, 80, 240, 30}, 20, palette::kText);
     c.next_dmg_label =
-        &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kSuccess);
+        &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kSuccessOnEdge);
     AddBuyButton(*entry, {kButtonX, 25, kButtonWidth, 100}, c, "Upgrade");
 
     // The lock covers the buy button while the kick before is not far enough.
@@ -111,9 +117,6 @@ std::unique_ptr<Node> BuildWeaponEntryTemplate() {
     std::unique_ptr<Node> entry = MakeRow("WeaponUiContainer");
     auto& c = entry->Attach<WeaponUiContainer>();
     BuildItemRow(*entry, c);
-    c.BuyWithDiamondBtImage = c.BuyWithDiamondBt->FindComponent<Image>();
-    c.ColorDiamondsBtEnabled = palette::kDiamond;
-    c.ColorDiamondsBtDisable = palette::kDisabled;
     return entry;
 }
 
@@ -123,7 +126,8 @@ std::unique_ptr<Node> BuildEquipEntryTemplate() {
     return entry;
 }
 
-void BuildBoosterRows(Node& list) {
+std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list) {
+    std::vector<BoosterUiContainer*> boosters;
     struct Look {
         BoosterUiContainer::TypeBooster type;
         const char* name;
@@ -143,9 +147,12 @@ void BuildBoosterRows(Node& list) {
         AddPicture(row, "icon", {14, 15, 120, 120}, BoosterIcon(int(look.type)));
         EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text = look.name;
         c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
-        EntryText(row, "gain_label", {146, 88, 240, 50}, 18, palette::kMutedText).text = look.gain;
+        EntryText(row, "gain_label", {146, 88, 240, 50}, 20, palette::kMutedTextOnEdge).text =
+            look.gain;
         AddBuyButton(row, {kButtonX, 25, kButtonWidth, 100}, c, "UpgradeMe");
+        boosters.push_back(&c);
     }
+    return boosters;
 }
 
 void BuildPackRows(Node& list, InAppManager& store) {

@@ -45,9 +45,22 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
     face.cornerRadius = 18;
     face.shadow = true;
     Label& label = AddLabel(node, "label", {0, 0, box.w, box.h}, std::move(text), text_size,
-                            palette::kText);
+                            palette::TextOn(color));
     label.takesTouches = false;
     return node.Attach<Button>();
+}
+
+Node& AddBadge(Node& button, Vec2 centre) {
+    constexpr float kSize = 30;
+    Image& ring =
+        AddImage(button, "Badge", {centre.x - kSize / 2, centre.y - kSize / 2, kSize, kSize},
+                 palette::kText, kSize / 2);
+    ring.takesTouches = false;
+    Image& dot = AddImage(ring.node(), "dot", {4, 4, kSize - 8, kSize - 8}, Color::Hex(0xE02424),
+                          (kSize - 8) / 2);
+    dot.takesTouches = false;
+    ring.node().SetActiveFlag(false);
+    return ring.node();
 }
 
 Label& Caption(Button& button, std::string name) {

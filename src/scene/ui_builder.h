@@ -21,5 +21,7 @@ Button& AddButton(Node& parent, std::string name, Rect box, Color color, std::st
                   float text_size = 28);
 // The button's label, renamed as the field it fills.
 Label& Caption(Button& button, std::string name);
+// A red dot ringed in white centred at `centre` of `button`, hidden until shown.
+Node& AddBadge(Node& button, Vec2 centre);
 
 }  // namespace bh

@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "services/pref_texts.h"
 #include "shop/booster_controller.h"
+#include "shop/buy_amount.h"
 #include "shop/buy_button.h"
 
 namespace bh {
@@ -67,23 +68,35 @@ std::string BoosterUiContainer::Key() const {
     return std::string("BoosterUiContainer_lvl_") + TypeName(CurTypeBooster);
 }
 
+bool BoosterUiContainer::CanBuyNow() const {
+    return LevelField() && GetCost() < GameController::curMoney;
+}
+
 void BoosterUiContainer::RefreshUI() {
     buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
     level_label->text = "Current lvl. " + std::to_string(Level());
-    ShowAffordable(*buy_button, *buy_label, {buy_button_active_color, buy_button_nonActive_color},
+    ShowAffordable(*buy_button, *buy_label,
+                   {buy_button_active_color, buy_button_nonActive_color, buy_label_active_color},
                    !(GetCost() > GameController::curMoney));
 }
 
 void BoosterUiContainer::UpgradeMe() {
-    double price = GetCost();
-    int32_t* level = LevelField();
-    if (level && price < GameController::curMoney) {
-        *level += 1;
-        GameController::SubtractMoney(price);
+    int bought = 0;
+    while (bought < BuyAmount::LevelsPerPress() && BuyLevel()) ++bought;
+    if (bought > 0) {
         SoundController::Request(SoundController::SoundType::Buy);
     }
     PlayPressAnimation(*this, buy_button->node());
     engine().prefs().Save();
+}
+
+bool BoosterUiContainer::BuyLevel() {
+    double price = GetCost();
+    int32_t* level = LevelField();
+    if (!level || !(price < GameController::curMoney)) return false;
+    *level += 1;
+    GameController::SubtractMoney(price);
+    return true;
 }
 
 void BoosterUiContainer::LoadPrefs() {

@@ -24,6 +24,7 @@ public:
     Ref<Label> level_label;
     Color buy_button_active_color = Color::Hex(0x4CD964);
     Color buy_button_nonActive_color = Color::Hex(0x7A8199);
+    Color buy_label_active_color = Color::White();
     std::string id;
     int32_t lvl = 0;
     TypeBooster CurTypeBooster = TypeBooster::MoreCoin;
@@ -37,6 +38,8 @@ public:
     // The level of this entry's booster.
     int32_t Level() const;
     double GetCost() const { return static_cast<double>(Price(Level())); }
+    // Whether a press would buy a level now.
+    bool CanBuyNow() const;
 
     void UpgradeMe();
     void RefreshUI();
@@ -52,6 +55,8 @@ public:
 
 private:
     int32_t* LevelField() const;
+    // One level, as one press at the switch's one buys it; false when the coins fall short.
+    bool BuyLevel();
     std::string Key() const;
     void normalSize();
     Subscription refresh_;

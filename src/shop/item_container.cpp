@@ -39,6 +39,11 @@ std::string ItemContainer::Key(const char* field) const {
     return ItemKey(kind_.keyFamily, field, id);
 }
 
+bool ItemContainer::CanBuyNow() const {
+    return !isBuyed &&
+           (GameController::curMoney > GetCost() || GetDiamondCost() < GameController::curDiamond);
+}
+
 void ItemContainer::RefreshUI() {
     place_for_icon->color = Color::White();
     if (isBuyed) {
@@ -48,6 +53,9 @@ void ItemContainer::RefreshUI() {
         place_for_icon->color = ColorIcoNotBuyed;
         buy_label->text = "Buy \n $" + FormattingNum::Get(static_cast<double>(GetCost()));
         CostDiamondLabel->text = std::to_string(GetDiamondCost());
+        bool diamonds_short = GameController::curDiamond < GetDiamondCost();
+        BuyWithDiamondBtImage->color =
+            diamonds_short ? ColorDiamondsBtDisable : ColorDiamondsBtEnabled;
     }
     ShowAffordable(isBuyed || !(GameController::curMoney < GetCost()));
     engine().prefs().WriteInt(Key("IsEquip"), IsEquip);

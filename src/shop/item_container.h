@@ -24,12 +24,18 @@ public:
     Color ColorIcoNotBuyed = Color{0.25f, 0.25f, 0.3f, 1};
     Ref<Node> BuyWithDiamondBt;
     Ref<Label> CostDiamondLabel;
+    // The diamond button's face, grey while the diamonds fall short.
+    Ref<Image> BuyWithDiamondBtImage;
+    Color ColorDiamondsBtEnabled = Color::Hex(0x4FD8FF);
+    Color ColorDiamondsBtDisable = Color::Hex(0x7A8199);
 
     // The prices of the item with `id`, counted from 1, in single precision.
     static float CoinPrice(int id);
     static int32_t DiamondPrice(int id);
     float GetCost() const { return CoinPrice(id); }
     int32_t GetDiamondCost() const { return DiamondPrice(id); }
+    // Whether the item is still to buy and one of its buttons would buy it now.
+    bool CanBuyNow() const;
 
     void RefreshUI() override;
     void BuyMe();

@@ -11,6 +11,7 @@
 #include "platform/state_writer.h"
 #include "services/ads_controller.h"
 #include "services/pref_texts.h"
+#include "shop/buy_amount.h"
 
 namespace bh {
 
@@ -40,6 +41,10 @@ bool UpgradeContainer::IsLocked() const {
     return static_cast<float>(RequiredLevel(id)) > static_cast<float>(previous.lvl);
 }
 
+bool UpgradeContainer::CanBuyNow() const {
+    return !IsLocked() && GetCost() < GameController::curMoney;
+}
+
 void UpgradeContainer::MyStart() {
     if (id != 0) return;
     GameController::Instance->allOpenedKickId.push_back(0);
@@ -64,25 +69,31 @@ void UpgradeContainer::RefreshUI() {
 }
 
 void UpgradeContainer::Upgrade() {
-    double price = GetCost();
-    if (price < GameController::curMoney) {
-        GameController& game = *GameController::Instance;
-        if (!isBuyed) {
-            game.allOpenedKickId.push_back(id);
-            isBuyed = 1;
-        }
-        double gain = GetDmg(true) - GetDmg(false);
-        lvl += 1;
-        GameController::curDamagePerSec += gain;
-        GameController::SubtractMoney(price);
+    int bought = 0;
+    while (bought < BuyAmount::LevelsPerPress() && BuyLevel()) ++bought;
+    if (bought > 0) {
         RefreshUI();
         PlayPressAnimation();
         SoundController::Request(SoundController::SoundType::Upgrade);
-        CountAdsUpgrade += 1;
-        if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
-            AdsController::Instance->ShowInterstitial();
     }
     engine().prefs().Save();
+}
+
+bool UpgradeContainer::BuyLevel() {
+    double price = GetCost();
+    if (!(price < GameController::curMoney)) return false;
+    if (!isBuyed) {
+        GameController::Instance->allOpenedKickId.push_back(id);
+        isBuyed = 1;
+    }
+    double gain = GetDmg(true) - GetDmg(false);
+    lvl += 1;
+    GameController::curDamagePerSec += gain;
+    GameController::SubtractMoney(price);
+    CountAdsUpgrade += 1;
+    if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
+        AdsController::Instance->ShowInterstitial();
+    return true;
 }
 
 void UpgradeContainer::LoadPrefs() {

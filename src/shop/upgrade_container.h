@@ -29,6 +29,8 @@ public:
         return static_cast<double>(Damage(id, _isNext ? lvl + 1 : lvl));
     }
     bool IsLocked() const;
+    // Whether a press would buy a level now.
+    bool CanBuyNow() const;
     int countAdsUpgrade() const { return CountAdsUpgrade; }
 
     void MyStart() override;
@@ -46,6 +48,8 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
+    // One level, as one press at the switch's one buys it; false when the coins fall short.
+    bool BuyLevel();
     int CountAdsUpgrade = 0;
 };
 

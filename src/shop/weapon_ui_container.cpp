@@ -52,8 +52,6 @@ double WeaponUiContainer::GetDmg() const {
 }
 
 void WeaponUiContainer::RefreshUI() {
-    bool diamonds_short = GameController::curDiamond < GetDiamondCost();
-    BuyWithDiamondBtImage->color = diamonds_short ? ColorDiamondsBtDisable : ColorDiamondsBtEnabled;
     ItemContainer::RefreshUI();
     Dmg = GetDmg();
     AttackTime = GetTimeAttack();

@@ -13,9 +13,6 @@ public:
     WeaponUiContainer() : ComponentOf(Kind{kKeyFamily}) {}
 
     Ref<WeaponData> LinkToSelfWeaponContainer;
-    Ref<Image> BuyWithDiamondBtImage;
-    Color ColorDiamondsBtEnabled = Color::Hex(0x4FD8FF);
-    Color ColorDiamondsBtDisable = Color::Hex(0x7A8199);
     double Dmg = 0;
     float AttackTime = 0;
 

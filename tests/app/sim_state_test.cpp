@@ -31,12 +31,12 @@ using SimStateTest = GameTest;
 TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     auto state = StateJson(engine);
     EXPECT_EQ(Keys(state),
-              (Names{"time",     "coins",        "diamonds",   "damage",       "hit",
-                     "canAttack", "mult",        "openedKicks", "enemy",       "environment",
-                     "manual",   "kicks",        "weapons",    "weapon",       "equipment",
-                     "hat",      "coefficients", "boosters",   "fortuneWheel", "luckyWheel",
-                     "prestige", "x2",           "timeTravel", "offline",      "windows",
-                     "cheatPanel", "settings"}));
+              (Names{"time",       "coins",        "diamonds",    "damage",       "hit",
+                     "canAttack",  "mult",         "openedKicks", "enemy",        "environment",
+                     "manual",     "kicks",        "weapons",     "weapon",       "equipment",
+                     "hat",        "coefficients", "boosters",    "fortuneWheel", "luckyWheel",
+                     "prestige",   "x2",           "timeTravel",  "offline",      "windows",
+                     "cheatPanel", "settings",     "buyAmount"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);
@@ -49,10 +49,11 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     Frames(1);
     EXPECT_EQ(StateJson(engine)["windows"]["Prestige"], nullptr);  // no such panel any more
 
-    // Ahead of everything in the tree, still in its place in the object.
+    // Ahead of everything in the tree, still in its place in the object; a member the
+    // protocol does not name follows those it names, in tree order.
     scene().Find("GameManager")->Attach<Extra>();
     auto more = Keys(StateJson(engine));
-    EXPECT_EQ(Names(more.end() - 3, more.end()), (Names{"cheatPanel", "settings", "zeta"}));
+    EXPECT_EQ(Names(more.end() - 3, more.end()), (Names{"settings", "zeta", "buyAmount"}));
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"touches -1\n", "line 1: touches must be zero or more, got '-1'"},
         {"gyro 1 2\n", "line 1: usage: gyro none | gyro X Y Z W"},
         {"gyro 0 0 x 1\n", "line 1: gyro Z must be a number, got 'x'"},
+        {"back 2\n", "line 1: usage: back"},
     };
     // The game's debug log goes elsewhere, so that standard error holds the one line.
     TempDir dir;
@@ -106,6 +107,17 @@ TEST(Sim, LabelsTreeAndClicksReachTheScene) {
     ASSERT_EQ(entry.size(), 2u);
     EXPECT_EQ(entry[0]["text"], "Upgrade \n $ 266");  // 265.55 in short form
     EXPECT_EQ(entry[1]["text"], "NEED FOOR OPEN: \n  LVL.4 Front Kick");
+}
+
+TEST(Sim, BackClosesTheTopmostPopupInTheFrameItRuns) {
+    auto lines = JsonLines(RunSim("wait 3\nclick CallWindowButton_Shop\n"
+                                  "call WindowsController.OpenWindow Settings\n"
+                                  "wait 0.5\nback\nwait 0.5\nstate\nback\nwait 0.5\nstate\n")
+                               .out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["windows"]["Settings"], 0.0);
+    EXPECT_EQ(lines[0]["windows"]["Shop"], 1.0);
+    EXPECT_EQ(lines[1]["windows"]["Shop"], 0.0);
 }
 
 TEST(Sim, SameSeedSameRun) {

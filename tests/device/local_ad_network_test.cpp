@@ -36,7 +36,7 @@ TEST(LocalAdNetwork, PlacementsLoadAfterStartingAndAgainAfterEachShowing) {
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));
     ads.Update(0.5);
     EXPECT_TRUE(ads.IsReady("rewardedVideo"));
-    EXPECT_TRUE(ads.IsReady("Interstitial"));
+    EXPECT_FALSE(ads.IsReady("Interstitial"));  // loaded, but not in the first minute
     EXPECT_FALSE(ads.IsReady("banner"));
     EXPECT_EQ(reports.lines,
               (std::vector<std::string>{"ready rewardedVideo", "ready Interstitial"}));
@@ -50,7 +50,6 @@ TEST(LocalAdNetwork, PlacementsLoadAfterStartingAndAgainAfterEachShowing) {
     ads.Update(0.1);
     EXPECT_EQ(reports.lines, (std::vector<std::string>{"started rewardedVideo", "error",
                                                        "finished rewardedVideo skipped"}));
-    EXPECT_TRUE(ads.IsReady("Interstitial"));
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));  // loading the next one
     ads.Update(2);
     EXPECT_TRUE(ads.IsReady("rewardedVideo"));
@@ -58,28 +57,67 @@ TEST(LocalAdNetwork, PlacementsLoadAfterStartingAndAgainAfterEachShowing) {
     EXPECT_FALSE(ads.IsReady("rewardedVideo"));
 }
 
-TEST(AdCard, ClosingBeforeTheCountdownEndsIsASkipAndAfterItAFinish) {
-    const Vec2 close{670 - 46, 200 + 46};
-    auto press_close = [&](AdCard& card) {
-        card.Pointer({PointerEvent::Kind::Press, close});
-        card.Pointer({PointerEvent::Kind::Release, close});
+TEST(LocalAdNetwork, AnInterstitialIsReadyAtMostOncePerThreeMinutesAndNotInTheFirstMinute) {
+    ScriptedAdPresenter presenter;
+    LocalAdNetwork ads(presenter, 2);
+    ads.Initialize("1234567", false);
+    ads.Update(59.8);
+    EXPECT_TRUE(ads.IsReady("rewardedVideo"));
+    EXPECT_FALSE(ads.IsReady("Interstitial"));
+    ads.Update(0.3);
+    ASSERT_TRUE(ads.IsReady("Interstitial"));
+    ads.Show("Interstitial");
+    ads.Update(0.1);  // it ends
+    // Videos come as often as they load; the next interstitial three minutes after the last.
+    for (int i = 0; i < 3; ++i) {
+        ads.Update(2);
+        ASSERT_TRUE(ads.IsReady("rewardedVideo"));
+        ads.Show("rewardedVideo");
+        ads.Update(0.1);
+    }
+    ads.Update(173.4);  // 179.8 s since it showed, 0.1 s of which its showing
+    EXPECT_FALSE(ads.IsReady("Interstitial"));
+    ads.Update(0.3);
+    EXPECT_TRUE(ads.IsReady("Interstitial"));
+}
+
+TEST(AdCard, ItsButtonSaysWhatItDoesAndBackIsTheSkip) {
+    const Vec2 button{670 - 170, 200 + 52};
+    auto press = [&](AdCard& card, Vec2 at) {
+        card.Pointer({PointerEvent::Kind::Press, at});
+        card.Pointer({PointerEvent::Kind::Release, at});
     };
     struct Case {
         bool rewarded;
         double watched;
-        AdResult result;
+        const char* text;
+        std::optional<AdResult> pressed;  // what a press of the button ends it with
+        AdResult back;                    // and the back action
     };
-    for (Case c : {Case{true, 4.9, AdResult::Skipped}, Case{true, 5.1, AdResult::Finished},
-                   Case{false, 3.1, AdResult::Finished}}) {
-        AdCard card;
-        card.Begin("any", c.rewarded);
-        EXPECT_EQ(card.Step(c.watched), std::nullopt);
-        card.Pointer({PointerEvent::Kind::Press, {360, 640}});  // the poster is no button
-        card.Pointer({PointerEvent::Kind::Release, {360, 640}});
-        EXPECT_EQ(card.Step(0), std::nullopt);
-        press_close(card);
-        EXPECT_EQ(card.Step(0), c.result) << c.watched;
-        EXPECT_FALSE(card.showing());
+    const Case cases[] = {
+        {true, 0.5, "Skip \u2014 no reward", AdResult::Skipped, AdResult::Skipped},
+        {true, 4.9, "Skip \u2014 no reward", AdResult::Skipped, AdResult::Skipped},
+        {true, 5.1, "Close", AdResult::Finished, AdResult::Finished},
+        {false, 0.5, "Close in 3", std::nullopt, AdResult::Skipped},
+        {false, 2.5, "Close in 1", std::nullopt, AdResult::Skipped},
+        {false, 3.1, "Close", AdResult::Finished, AdResult::Finished},
+    };
+    for (const Case& c : cases) {
+        for (bool by_back : {false, true}) {
+            AdCard card;
+            card.Begin("any", c.rewarded);
+            EXPECT_EQ(card.Step(c.watched), std::nullopt);
+            EXPECT_EQ(card.ButtonText(), c.text);
+            press(card, {360, 640});  // the poster is no button
+            EXPECT_EQ(card.Step(0), std::nullopt);
+            if (by_back)
+                card.Back();
+            else
+                press(card, button);
+            std::optional<AdResult> expected = by_back ? c.back : c.pressed;
+            EXPECT_EQ(card.Step(0), expected) << c.text << c.watched << by_back;
+            EXPECT_EQ(card.showing(), !expected);
+        }
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr SDL_Color kFramePixel{0x1E, 0x28, 0x46, 255};
-constexpr SDL_Color kBarPixel{0x12, 0x18, 0x29, 255};
+constexpr SDL_Color kBarPixel{22, 30, 52, 255};  // the night ground, a shade darker
 const Rect kWholeFrame{0, 0, 720, 1280};
 
 bool Near(SDL_Color a, SDL_Color b, int tolerance = 2) {
@@ -102,6 +102,14 @@ TEST_F(SdlPainterTest, BarsBesideTheFrame) {
     EXPECT_TRUE(Near(At(720, 400), kBarPixel));
     EXPECT_TRUE(Near(At(400, 400), kFramePixel));
     EXPECT_TRUE(Near(At(176, 10), kFramePixel));
+
+    // A landscape window: the bars carry on the scene's sky.
+    Open(1280, 720);
+    Frame([](Painter& p) { FillRect(p, Affine{}, {0, 0, 720, 1280}, Color::Hex(0x80B0F0)); });
+    SDL_Color sky_shade{96, 132, 180, 255};
+    EXPECT_TRUE(Near(At(100, 360), sky_shade));
+    EXPECT_TRUE(Near(At(1180, 360), sky_shade));
+    EXPECT_TRUE(Near(At(640, 360), {0x80, 0xB0, 0xF0, 255}));
 }
 
 TEST_F(SdlPainterTest, ShapesAreMappedIntoTheFrameAndStayInside) {
@@ -198,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SdlPainterAlign,
 TEST_F(SdlPainterTest, AShrinkingTextWiderThanItsBoxIsDrawnSmallerInside) {
     Open(720, 1280);
     const Rect box{100, 500, 200, 120};
-    const std::string wide = "+ 26584559915698317458.00Sx";
+    const std::string wide = "+ 26584559.00Sx";
     TextStyle style{44, Color::White(), true, TextAlign::Left};
     Ink spilling = TextInk(wide, box, style);
     EXPECT_GT(spilling.x1, box.x + box.w);  // without it the text runs over the edge
@@ -208,6 +216,22 @@ TEST_F(SdlPainterTest, AShrinkingTextWiderThanItsBoxIsDrawnSmallerInside) {
     EXPECT_LE(inside.x1, box.x + box.w);
     EXPECT_GT(inside.x1 - inside.x0, box.w * 0.8f);  // about as large as still fits
     EXPECT_EQ(TextInk("+ 2", box, style).y1 - TextInk("+ 2", box, {44}).y1, 0);  // narrow: as is
+}
+
+TEST_F(SdlPainterTest, NoTextIsDrawnBelowTheSmallestSize) {
+    Open(720, 1280);
+    const Rect box{0, 500, 720, 200};
+    const TextStyle style{20, Color::White(), true, TextAlign::Left};
+    Ink smallest = TextInk("88", box, style);
+    for (const char* text : {"<size=12>88</size>", "<size=8>88</size>"}) {
+        Ink tagged = TextInk(text, box, style);
+        EXPECT_EQ(tagged.x1 - tagged.x0, smallest.x1 - smallest.x0) << text;
+        EXPECT_EQ(tagged.height(), smallest.height()) << text;
+    }
+    // Shrinking to fit stops there too, even when the text then runs over its box.
+    const Rect narrow{100, 500, 60, 120};
+    Ink shrunk = TextInk("8888888888", narrow, {44, Color::White(), true, TextAlign::Left, true});
+    EXPECT_EQ(shrunk.height(), TextInk("8888888888", narrow, style).height());
 }
 
 TEST_F(SdlPainterTest, TagsAreAppliedNotShown) {

@@ -22,52 +22,21 @@
 #include "device/data_lock.h"
 #include "device/rotating_log_file.h"
 #include "support/ending_signals.h"
+#include "support/game_process.h"
 #include "support/png_image.h"
 #include "support/scoped_env.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
 
-extern char** environ;
-
 namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HasDisplay;
+using test::Lines;
+using test::StartGame;
 using test::TempDir;
-
-// Starts the game with `args`, its standard error going to `err`, without the variables
-// named in `drop`, through the program `wrapper` names if any; -1 when it cannot be started.
-pid_t StartGame(const std::vector<std::string>& args, const fs::path& err,
-                const std::vector<std::string>& drop = {},
-                const std::vector<std::string>& wrapper = {}) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        std::string name = entry.substr(0, entry.find('='));
-        if (std::find(drop.begin(), drop.end(), name) == drop.end()) env.push_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (const auto& w : wrapper) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(const_cast<char*>(BRUKHOLD_BINARY));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
+using test::Wait;
 
 // The exit status of `pid`, which is killed if it is still running after `patience`.
 int WaitOrKill(pid_t pid, std::chrono::seconds patience) {
@@ -81,18 +50,6 @@ int WaitOrKill(pid_t pid, std::chrono::seconds patience) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return status;
-}
-
-std::vector<std::string> Lines(const fs::path& file) {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
-bool HasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
 }
 
 TEST(Window, ScreenshotShowsTheScene) {

@@ -145,21 +145,24 @@ TEST_F(BonusPopupsTest, AVideoPaysOnlyThePurposeItWasAskedFor) {
     EXPECT_EQ(GameController::curMoney, coins);
 }
 
-TEST_F(BonusPopupsTest, ButtonsThatCannotActLookDisabledWhileTheirPopupIsOpen) {
+TEST_F(BonusPopupsTest, ButtonsThatCannotActLookDisabledAndAVideoOnItsWaySaysItLoads) {
     WindowsController::Instance->OpenWindow(TypeWindow::X2_Speed);
+    Node& video_button = *scene().Find("X2SpeedController.GetSpeedWithAds");
     Image& diamonds =
         *scene().Find("X2SpeedController.GetSpeedWithDiamonds")->FindComponent<Image>();
-    Image& video = *scene().Find("X2SpeedController.GetSpeedWithAds")->FindComponent<Image>();
+    Image& video = *video_button.FindComponent<Image>();
+    Label& caption = *video_button.Child(0).FindComponent<Label>();
     GameController::curDiamond = 4;
     ads.ready = false;
     Frames(3);  // the popup has begun to grow
     EXPECT_EQ(diamonds.color, palette::kDisabled);
-    EXPECT_EQ(video.color, palette::kDisabled);
+    EXPECT_EQ(video.color, palette::kSuccess);
+    EXPECT_EQ(caption.text, "LOADING\u2026");
     GameController::curDiamond = 5;
     ads.ready = true;
     Frames(1);
     EXPECT_EQ(diamonds.color, palette::kDiamond);
-    EXPECT_EQ(video.color, palette::kSuccess);
+    EXPECT_EQ(caption.text, "FREE");
 }
 
 }  // namespace

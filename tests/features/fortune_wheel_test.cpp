@@ -198,7 +198,7 @@ TEST_F(FortuneWheelTest, AWatchedVideoSpinsWithoutAFreeSpinAndNoVideoChangesNoth
     EXPECT_FALSE(wheel().turning());
 }
 
-TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndGreysTheSpinsItCannotMake) {
+TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndShowsWhichSpinsItCanMake) {
     Node& panel = *scene().Find("FortuneWheel");
     EXPECT_NE(panel.FindComponent<WindowFortuneWheel>(), nullptr);
     ads.ready = false;
@@ -208,7 +208,7 @@ TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndGreysTheSpinsItCannot
     EXPECT_EQ(panel.scale, Vec3::One());
     EXPECT_FALSE(ui().mainCanvas->activeFlag());
     EXPECT_EQ(Label(), std::string(kFreeSpinLead) + "3");
-    EXPECT_EQ(Face("FortuneWheelController.SpinWithAds"), palette::kDisabled);
+    EXPECT_EQ(Face("FortuneWheelController.SpinWithAds"), palette::kSuccess);  // it says it loads
     EXPECT_EQ(Face("FortuneWheelController.Spin"), palette::kGold);
     ads.ready = true;
     wheel().CountFreeSpin = 0;

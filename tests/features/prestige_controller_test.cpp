@@ -202,6 +202,7 @@ TEST_F(PrestigeTest, AResetBanksTheLevelsErasesEverythingElseAndStartsTheSceneOv
 }
 
 TEST_F(PrestigeTest, DiamondsAndVideosAreAskedForOnlyWhenTheyCanPayAndTheButtonsSaySo) {
+    prestige().TempPrestigeLvl = 1;
     Frames(1);
     EXPECT_EQ(prestige().VideoButton->color, palette::kDisabled);
     prestige().GetPrestigeWithAds();
@@ -223,6 +224,105 @@ TEST_F(PrestigeTest, DiamondsAndVideosAreAskedForOnlyWhenTheyCanPayAndTheButtons
     EXPECT_NE(&prestige(), old);
     // The diamonds that were left went with the reset.
     EXPECT_EQ(GameController::curDiamond, 0);
+}
+
+TEST_F(PrestigeTest, WithNoTemporaryLevelEveryResetIsRefusedAndItsButtonsLookSo) {
+    GameController::AddMoney(5000);
+    GameController::AddDiamond(40);
+    prestige().PrestigeLvl = 4;
+    prestige().RefreshUI();
+    EXPECT_EQ(prestige().ResetButton->color, palette::kDisabled);
+    EXPECT_EQ(prestige().DiamondButton->color, palette::kDisabled);
+    const PrestigeController* old = &prestige();
+    prestige().GetPrestige();
+    prestige().GetPrestigeWithDiamond();
+    Click("CallWindowButton_Prestige");
+    Frames(20);
+    Click("PrestigeController.GetPrestige");  // asks nothing either
+    Frames(20);
+    EXPECT_EQ(scene().Find("PrestigeConfirmation")->scale.x, 0);
+    EXPECT_EQ(&prestige(), old);
+    EXPECT_EQ(GameController::curMoney, 5005);
+    EXPECT_EQ(GameController::curDiamond, 40);
+    EXPECT_EQ(prestige().PrestigeLvl, 4);
+
+    // The first temporary level makes both resets possible.
+    prestige().PrestigeTime = 179;
+    Ticks(1);
+    EXPECT_EQ(prestige().ResetButton->color, palette::kGold);
+    EXPECT_EQ(prestige().DiamondButton->color, palette::kDiamond);
+}
+
+class PrestigeConfirmationTest : public PrestigeTest {
+protected:
+    void SetUp() override {
+        PrestigeTest::SetUp();
+        Frames(150);
+        GameController::AddMoney(1995);
+        GameController::AddDiamond(12);
+        prestige().PrestigeLvl = 2;
+        prestige().TempPrestigeLvl = 3;
+        prestige().RefreshUI();
+        Click("CallWindowButton_Prestige");
+        Frames(20);
+    }
+    float Question() { return scene().Find("PrestigeConfirmation")->scale.x; }
+    std::string Text(const char* label) {
+        return scene().Find(label)->FindComponent<Label>()->text;
+    }
+};
+
+TEST_F(PrestigeConfirmationTest, EachResetButtonAsksSayingWhatItTakesAndGives) {
+    struct Case {
+        const char* button;
+        const char* confirm;
+    };
+    for (Case c : {Case{"PrestigeController.GetPrestige", "PRESTIGE X1.05"},
+                   Case{"PrestigeController.GetPrestigeWithDiamond", "PRESTIGE FOR 5"}}) {
+        Click(c.button);
+        Frames(20);
+        EXPECT_EQ(Question(), 1) << c.button;
+        EXPECT_EQ(Text("TakesLabel"),
+                  "A new start takes\n2.00K coins, 12 diamonds,\n0 weapons and items,\nevery kick "
+                  "and coin level,\nenemy level 1 and 0 booster levels.");
+        EXPECT_EQ(Text("GivesLabel"), "It banks 3 prestige levels:\nevery coin x1.05 from then on.");
+        EXPECT_EQ(Text("ConfirmLabel"), c.confirm);
+        Click("PrestigeConfirmation.Cancel");
+        Frames(20);
+        EXPECT_EQ(Question(), 0);
+        EXPECT_EQ(PanelScale(TypeWindow::Prestige), 1);  // the popup stays, the game too
+        EXPECT_EQ(prestige().TempPrestigeLvl, 3);
+        EXPECT_EQ(GameController::curDiamond, 12);
+    }
+}
+
+TEST_F(PrestigeConfirmationTest, ConfirmingResetsTheWayThatWasAsked) {
+    Click("PrestigeController.GetPrestigeWithDiamond");
+    Frames(20);
+    const PrestigeController* old = &prestige();
+    Click("PrestigeConfirmation.Confirm");
+    EXPECT_EQ(GameController::curDiamond, 7);  // paid, then gone with the reset
+    Frames(2);
+    ASSERT_NE(&prestige(), old);
+    EXPECT_EQ(prestige().PrestigeLvl, 5);
+    EXPECT_EQ(Question(), 0);
+}
+
+TEST_F(PrestigeConfirmationTest, BackAndATapBesideTheQuestionCancelItFirst) {
+    Click("PrestigeController.GetPrestige");
+    Frames(20);
+    engine.input().PressBack();
+    Frames(20);
+    EXPECT_EQ(Question(), 0);
+    EXPECT_EQ(PanelScale(TypeWindow::Prestige), 1);
+    Click("PrestigeController.GetPrestige");
+    Frames(20);
+    engine.input().AddPointer(PointerEvent::Kind::Press, {20, 1240});
+    engine.input().AddPointer(PointerEvent::Kind::Release, {20, 1240});
+    Frames(20);
+    EXPECT_EQ(Question(), 0);
+    EXPECT_EQ(PanelScale(TypeWindow::Prestige), 1);
+    EXPECT_EQ(prestige().TempPrestigeLvl, 3);
 }
 
 TEST_F(PrestigeTest, APrestigeVideoIsNeverShownAndWouldPayNothing) {

@@ -1,0 +1,22 @@
+// The windowed game run as its own process, as the player runs it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bh::test {
+
+// Starts the game with `args`, its standard error going to `err`, without the variables
+// named in `drop`, through the program `wrapper` names if any; -1 when it cannot be started.
+pid_t StartGame(const std::vector<std::string>& args, const std::filesystem::path& err,
+                const std::vector<std::string>& drop = {},
+                const std::vector<std::string>& wrapper = {});
+// Waits for the process to end; its wait status.
+int Wait(pid_t pid);
+std::vector<std::string> Lines(const std::filesystem::path& file);
+bool HasDisplay();
+
+}  // namespace bh::test
