@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -210,6 +211,120 @@ void ShowAdvertisement(Engine& engine, LocalAdNetwork& ads, AdCard& card, double
     game_paused = false;
 }
 
+// What this computer provides the game beside its window: the store on disk, the clock,
+// sound and rumble, and the local ad network, store, reminders, settings, social and
+// analytics services, wired as the engine expects them.
+class DesktopDevice {
+public:
+    DesktopDevice(const std::filesystem::path& folder, Log& log)
+        : prefs_(OpenPrefs(folder, log)),
+          haptics_(log),
+          audio_(SdlMixerAudio::Open(log)),
+          ads(adCard, kAdLoadSeconds),
+          store_(purchaseDialog, culture_, kPlatformName),
+          notifications_(clock_, log, folder),
+          settings_(folder, log),
+          social_(log),
+          analytics_(log),
+          services(*prefs_, clock_, haptics_, culture_, &ads, &store_) {
+        services.notifications = &notifications_;
+        services.social = &social_;
+        services.analytics = &analytics_;
+        if (!folder.empty()) services.settings = &settings_;
+        services.audio = audio_.get();
+    }
+
+private:
+    std::unique_ptr<PrefsBackend> prefs_;
+    SystemClock clock_;
+    SdlHaptics haptics_;
+    std::unique_ptr<SdlMixerAudio> audio_;
+    const Culture culture_ = DeviceCulture();
+
+public:
+    // The advertisement card and the purchase dialog are drawn over the game and take its
+    // touches while they show.
+    AdCard adCard;
+    LocalAdNetwork ads;
+    PurchaseDialog purchaseDialog;
+
+private:
+    LocalStore store_;
+    LocalNotifications notifications_;
+    SettingsFile settings_;
+    LocalSocial social_;
+    LocalAnalytics analytics_;
+
+public:
+    DeviceServices services;
+};
+
+// The game's window with its icon, or nothing with the one line that says why.
+std::unique_ptr<SdlWindow> OpenGameWindow() {
+    WindowError error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open({.desktopId = BRUKHOLD_APP_ID}, error);
+    if (!window) {
+        if (error.noDisplay)
+            std::fprintf(stderr,
+                         "brukhold: no display to open the window on (%s); `brukhold sim` runs "
+                         "the game headless\n",
+                         error.message.c_str());
+        else
+            std::fprintf(stderr, "brukhold: %s\n", error.message.c_str());
+        return nullptr;
+    }
+    if (SdlSurfaceHandle icon = PaintSpriteImage(AppIconSprite(), kWindowIconSize))
+        window->SetIcon(*icon);
+    return window;
+}
+
+// Frames until `ending` says stop or the screenshot is taken; the exit status so far.
+int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEvents& events,
+               SdlPainter& painter, const PlayOptions& options,
+               const std::function<bool()>& ending) {
+    FrameTimer timer;
+    double played = 0;
+    bool pausedForAd = false;
+    for (;;) {
+        events.Pump(engine);
+        // Minimised is paused: nothing to draw, so wait for the window to come back.
+        while (events.minimised() && !ending()) {
+            events.Pump(engine, 100);
+            timer.Restart();
+        }
+        if (ending()) return 0;
+
+        double delta = timer.Lap();
+        if (device.adCard.showing()) {
+            ShowAdvertisement(engine, device.ads, device.adCard, delta, pausedForAd);
+        } else {
+            // The game plays on behind the purchase dialog, which takes every touch.
+            if (device.purchaseDialog.showing()) {
+                for (const PointerEvent& e : engine.input().pointerEvents())
+                    device.purchaseDialog.Pointer(e);
+                if (engine.input().TakeBack()) device.purchaseDialog.Back();
+                engine.input().ClearPointers();
+            }
+            engine.RunFrame(delta);
+        }
+        played += delta;
+
+        painter.BeginFrame();
+        RenderScene(engine.scene(), painter);
+        device.adCard.Draw(painter);
+        device.purchaseDialog.Draw(painter);
+        painter.EndFrame();
+        if (options.screenshot && played >= options.after) {
+            std::string why;
+            if (window.SavePng(*options.screenshot, why)) return 0;
+            std::fprintf(stderr, "brukhold: --screenshot: %s\n", why.c_str());
+            return 1;
+        }
+        window.Present();
+        if (!window.vsync()) timer.Hold(60);
+    }
+}
+
 }  // namespace
 
 int PlayMain(int argc, const char* const* argv) {
@@ -229,23 +344,10 @@ int PlayMain(int argc, const char* const* argv) {
     // The window: without a display there is nothing to play in.
     QuitSignals signals;
     X11Endings endings;  // outlives the window, whose teardown may still fail on X
-    WindowError error;
-    std::unique_ptr<SdlWindow> window =
-        SdlWindow::Open({.desktopId = BRUKHOLD_APP_ID}, error);
-    if (!window) {
-        if (error.noDisplay)
-            std::fprintf(stderr,
-                         "brukhold: no display to open the window on (%s); `brukhold sim` runs "
-                         "the game headless\n",
-                         error.message.c_str());
-        else
-            std::fprintf(stderr, "brukhold: %s\n", error.message.c_str());
-        return 1;
-    }
+    std::unique_ptr<SdlWindow> window = OpenGameWindow();
+    if (!window) return 1;
     endings.Watch(window->window());
     const WaylandConnection wayland(window->window());
-    if (SdlSurfaceHandle icon = PaintSpriteImage(AppIconSprite(), kWindowIconSize))
-        window->SetIcon(*icon);
 
     // One copy of the game per data folder, or the two would mix their saves.
     const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
@@ -262,26 +364,8 @@ int PlayMain(int argc, const char* const* argv) {
     log.Write("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
-    std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
-    SystemClock clock;
-    SdlHaptics haptics(log);
-    std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open(log);
-    AdCard adCard;
-    LocalAdNetwork ads(adCard, kAdLoadSeconds);
-    PurchaseDialog purchaseDialog;
-    const Culture culture = DeviceCulture();
-    LocalStore store(purchaseDialog, culture, kPlatformName);
-    LocalNotifications notifications(clock, log, folder);
-    SettingsFile settingsFile(folder, log);
-    LocalSocial social(log);
-    LocalAnalytics analytics(log);
-    DeviceServices device{*prefs, clock, haptics, culture, &ads, &store};
-    device.notifications = &notifications;
-    device.social = &social;
-    device.analytics = &analytics;
-    if (!folder.empty()) device.settings = &settingsFile;
-    device.audio = audio.get();
-    GameSession session(device, log, options->seed.value_or(SeedFromClock()),
+    DesktopDevice device(folder, log);
+    GameSession session(device.services, log, options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log, *fonts);
@@ -296,53 +380,10 @@ int PlayMain(int argc, const char* const* argv) {
     });
 
     // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
-    auto ending = [&] {
+    status = PlayFrames(engine, device, *window, events, painter, *options, [&] {
         return events.quitRequested() || signals.raised() || endings.windowGone() ||
                wayland.lost();
-    };
-    FrameTimer timer;
-    double played = 0;
-    bool pausedForAd = false;
-    for (;;) {
-        events.Pump(engine);
-        // Minimised is paused: nothing to draw, so wait for the window to come back.
-        while (events.minimised() && !ending()) {
-            events.Pump(engine, 100);
-            timer.Restart();
-        }
-        if (ending()) break;
-
-        double delta = timer.Lap();
-        if (adCard.showing()) {
-            ShowAdvertisement(engine, ads, adCard, delta, pausedForAd);
-        } else {
-            // The game plays on behind the purchase dialog, which takes every touch.
-            if (purchaseDialog.showing()) {
-                for (const PointerEvent& e : engine.input().pointerEvents())
-                    purchaseDialog.Pointer(e);
-                if (engine.input().TakeBack()) purchaseDialog.Back();
-                engine.input().ClearPointers();
-            }
-            engine.RunFrame(delta);
-        }
-        played += delta;
-
-        painter.BeginFrame();
-        RenderScene(engine.scene(), painter);
-        adCard.Draw(painter);
-        purchaseDialog.Draw(painter);
-        painter.EndFrame();
-        if (options->screenshot && played >= options->after) {
-            std::string why;
-            if (!window->SavePng(*options->screenshot, why)) {
-                std::fprintf(stderr, "brukhold: --screenshot: %s\n", why.c_str());
-                status = 1;
-            }
-            break;
-        }
-        window->Present();
-        if (!window->vsync()) timer.Hold(60);
-    }
+    });
 
     // Leaving is the game's quit, as on a device: its owners save.
     engine.Quit();
