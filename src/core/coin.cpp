@@ -14,14 +14,14 @@ const ClassWideFields kClassWide{Coin::ico_coin_pivot};
 
 void Coin::OnStart() {
     ico_coin_pivot = engine().scene().Find(kPivotName);
-    float grow = 0.4f + engine().random().Range(-RandomDelayMove, RandomDelayMove);
+    float grow = 0.4f + engine().random().Between(-RandomDelayMove, RandomDelayMove);
     engine().tweens().Scale(node(), Vec3::One(),
                             {grow, Ease::OutQuad, BoundCall(*this, &Coin::FlyToCounter)});
 }
 
 void Coin::FlyToCounter() {
     if (!ico_coin_pivot) return engine().scene().Destroy(node());
-    float flight = engine().random().Range(0.4f, 0.7f);
+    float flight = engine().random().Between(0.4f, 0.7f);
     engine().tweens().MoveWorld(
         node(), ico_coin_pivot->WorldPosition(),
         {flight, Ease::OutExpo, Bound([this] {

@@ -61,16 +61,16 @@ double EnemyController::GetHpEnemy() const {
 }
 
 void EnemyController::ShowHpLabels(double first, double second) {
-    _UiController->enemyHpLabel->text = FormattingNum::Get(first) + "/" + FormattingNum::Get(second);
-    _UiController->enemyLevel->text = "lvl. " + std::to_string(LvlEnemy);
+    uiController->enemyHpLabel->text = FormattingNum::Get(first) + "/" + FormattingNum::Get(second);
+    uiController->enemyLevel->text = "lvl. " + std::to_string(LvlEnemy);
 }
 
 void EnemyController::InitEnemy() {
-    CurIdEnemy = engine().random().Range(0, int(AllEnemy.size()));
+    CurIdEnemy = engine().random().WholeBelow(0, int(AllEnemy.size()));
     Current().CurEnemyGO->SetActiveFlag(true);
     maxHp = curHp = GetHpEnemy();
-    _UiController->enemyHpProgressBarPrev->fillAmount = 1;
-    _UiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
+    uiController->enemyHpProgressBarPrev->fillAmount = 1;
+    uiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
     ShowHpLabels(maxHp, curHp);
     SetDissolve(1.5f);
     CurrentAnimator()->Play("Idle", 0, 0.5f);
@@ -80,7 +80,7 @@ void EnemyController::InitEnemy() {
 
 void EnemyController::SetDissolve(float value) {
     timerDissolve = value;
-    Current()._CurSkinnedMeshRenderer->material.SetProperty(kDissolveProperty, value);
+    Current().CurSkinnedMeshRenderer->material.SetProperty(kDissolveProperty, value);
 }
 
 void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
@@ -93,7 +93,7 @@ void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
         timerDissolve = -1;
     } else {
         CurrentAnimator()->Play("TakeDamage", 0, 0);
-        Material& material = Current()._CurSkinnedMeshRenderer->material;
+        Material& material = Current().CurSkinnedMeshRenderer->material;
         engine().tweens().Colour(
             *Current().CurEnemyGO, material, Color::Red(),
             {0.15f, Ease::OutQuad, BoundCall(*this, &EnemyController::EndAnim)});
@@ -104,14 +104,14 @@ void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
 }
 
 void EnemyController::EndAnim() {
-    Material& material = Current()._CurSkinnedMeshRenderer->material;
+    Material& material = Current().CurSkinnedMeshRenderer->material;
     engine().tweens().Colour(*Current().CurEnemyGO, material, Color::White(), {0.2f});
 }
 
 Routine EnemyController::UiRefreshHp() {
-    _UiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
+    uiController->enemyHpProgressBar->fillAmount = float(curHp / maxHp);
     co_await WaitSeconds{0.5f};
-    _UiController->enemyHpProgressBarPrev->fillAmount = float(curHp / maxHp);
+    uiController->enemyHpProgressBarPrev->fillAmount = float(curHp / maxHp);
     ShowHpLabels(curHp, maxHp);
 }
 

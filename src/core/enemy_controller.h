@@ -23,7 +23,7 @@ public:
 
     std::vector<Ref<EnemyData>> AllEnemy;
     int CurIdEnemy = 0;
-    Ref<UiController> _UiController;
+    Ref<UiController> uiController;
     double maxHp = 100;
     double curHp = 0;
     bool isDie = false;
@@ -37,7 +37,7 @@ public:
     void TakeDamage(double _dmg);
     double GetHpEnemy() const;
     EnemyData& Current() const { return *AllEnemy[size_t(CurIdEnemy)]; }
-    ClipPlayer* CurrentAnimator() const { return Current()._Animator; }
+    ClipPlayer* CurrentAnimator() const { return Current().animator; }
 
     void InitEnemy();
     void SubDamage(double _dmg, FightFeedback::HitKind kind);

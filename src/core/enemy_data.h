@@ -10,8 +10,8 @@ namespace bh {
 
 class EnemyData : public ComponentOf<EnemyData> {
 public:
-    Ref<ClipPlayer> _Animator;
-    Ref<Renderer> _CurSkinnedMeshRenderer;
+    Ref<ClipPlayer> animator;
+    Ref<Renderer> CurSkinnedMeshRenderer;
     Ref<Node> CurEnemyGO;
     // The sound of its fall.
     SoundController::SoundType deathSound = SoundController::SoundType::EnemyDeadHuman;

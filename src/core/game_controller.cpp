@@ -127,19 +127,19 @@ void GameController::DisableReachedMaxMult() {
 
 void GameController::AttackCooldown() {
     if (!CanAttack) return;
-    if (!_GunsAnimator->IsInState("Idle")) return;
+    if (!GunsAnimator->IsInState("Idle")) return;
     if (allOpenedKickId.empty()) return;
-    int k = engine().random().Range(0, int(allOpenedKickId.size()));
+    int k = engine().random().WholeBelow(0, int(allOpenedKickId.size()));
     std::string state = "Kick_" + std::to_string(allOpenedKickId[size_t(k)]);
-    _GunsAnimator->Play(state, 0);
-    _GunsAnimatorSecond->Play(state, 0);
+    GunsAnimator->Play(state, 0);
+    GunsAnimatorSecond->Play(state, 0);
 }
 
-void GameController::SetDamage() { _EnemyController->TakeDamage(); }
+void GameController::SetDamage() { enemyController->TakeDamage(); }
 
 void GameController::SetFighterSpeed(float speed) {
-    _GunsAnimator->speed = speed;
-    _GunsAnimatorSecond->speed = speed;
+    GunsAnimator->speed = speed;
+    GunsAnimatorSecond->speed = speed;
 }
 
 void GameController::LoadPrefs() {
@@ -166,10 +166,10 @@ void GameController::OnStart() {
 
 void GameController::OnFrame() {
     _currentMult = std::clamp(_currentMult, kMinMult, kMaxMult);
-    ClipPlayer* enemy = _EnemyController->CurrentAnimator();
+    ClipPlayer* enemy = enemyController->CurrentAnimator();
     enemy->speed = _currentMult + 1;
-    _GunsAnimator->SetParameter("SpeedAttack", _currentMult);
-    _GunsAnimatorSecond->SetParameter("SpeedAttack", _currentMult);
+    GunsAnimator->SetParameter("SpeedAttack", _currentMult);
+    GunsAnimatorSecond->SetParameter("SpeedAttack", _currentMult);
 
     const float pace = KickPaceFactor();
     curTimerAttack += engine().time().gameDelta * pace;

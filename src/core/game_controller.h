@@ -33,9 +33,9 @@ public:
     static Event OnRefreshMoneyReceived;
 
     // Scene references.
-    Ref<EnemyController> _EnemyController;
-    Ref<ClipPlayer> _GunsAnimator;
-    Ref<ClipPlayer> _GunsAnimatorSecond;
+    Ref<EnemyController> enemyController;
+    Ref<ClipPlayer> GunsAnimator;
+    Ref<ClipPlayer> GunsAnimatorSecond;
 
     float curTimerAttack = 0;
     float maxTimerAttack = 1.0f;

@@ -61,7 +61,7 @@ void GetMoney::ClickGetMoney() {
     // A new tween of the scale takes over the one running there, so the settle back waits
     // for the punch to end instead of starting beside it and cutting it off. A tap during
     // either shakes the button from where it is, and the settle always ends at rest.
-    engine().tweens().PunchScale(coinButton->node(), Vec3::One() * kPunchStrength, kPunchSeconds,
+    engine().tweens().BounceScale(coinButton->node(), Vec3::One() * kPunchStrength, kPunchSeconds,
                                  kPunchVibrato, kPunchElasticity,
                                  BoundCall(*this, &GetMoney::SettleButton));
     UiController::AddMoney(TapPays(), coinButton->node().WorldPosition());

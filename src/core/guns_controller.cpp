@@ -24,6 +24,6 @@ void GunsController::DeclareOffers(OffersOf<GunsController>& offers) {
         .Operation("AttackEnd", &GunsController::AttackEnd);
 }
 
-void GunsController::AttackEnd() { _GameController->_EnemyController->TakeDamage(); }
+void GunsController::AttackEnd() { gameController->enemyController->TakeDamage(); }
 
 }  // namespace bh

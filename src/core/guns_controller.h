@@ -12,7 +12,7 @@ class GunsController : public ComponentOf<GunsController> {
 public:
     static constexpr const char* kHitEffectPool = "SoftFightAction2";
 
-    Ref<GameController> _GameController;
+    Ref<GameController> gameController;
     Ref<Node> pivot_effect_rightFoot;
     Ref<Node> pivot_effect_leftFoot;
     Ref<Node> pivot_effect_rightHand;

@@ -72,7 +72,7 @@ void SoundController::PlaySound(SoundType _type) {
     }
     std::span<const Sound* const> clips = ClipsOf(_type);
     if (clips.empty()) return;
-    const Sound* clip = clips[size_t(variants_.Range(0, int(clips.size())))];
+    const Sound* clip = clips[size_t(variants_.WholeBelow(0, int(clips.size())))];
     if (clip) e.audio().Play(*clip);
 }
 

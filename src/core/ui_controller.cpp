@@ -36,7 +36,7 @@ void UiController::RefreshInfo() {
 void UiController::BurstCoins(int max_coins, Vec2 start) {
     // The bound is drawn anew before every icon.
     Random& random = Instance->engine().random();
-    for (int i = 0; i < random.Range(2, max_coins + 1); ++i) Instance->MakeCoinIcon(start);
+    for (int i = 0; i < random.WholeBelow(2, max_coins + 1); ++i) Instance->MakeCoinIcon(start);
 }
 
 void UiController::AddMoney(float _cost, Vec2 _startPos) {
@@ -57,9 +57,9 @@ void UiController::MakeCoinIcon(Vec2 start) {
     Node& icon = engine().scene().CopyTemplate(*icon_template, *center);
     icon.scale = {0, 0, 0};
     Random& random = engine().random();
-    float dx = random.Range(-110.0f, 110.0f);
-    float dy = random.Range(-110.0f, 110.0f);
-    random.Range(-110.0f, 110.0f);  // depth: drawn to keep the sequence, flat on screen
+    float dx = random.Between(-110.0f, 110.0f);
+    float dy = random.Between(-110.0f, 110.0f);
+    random.Between(-110.0f, 110.0f);  // depth: drawn to keep the sequence, flat on screen
     icon.SetWorldPosition({start.x + dx, start.y + dy});
 }
 

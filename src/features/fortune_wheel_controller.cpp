@@ -100,7 +100,7 @@ void FortuneWheelController::SpinWithAds() {
 void FortuneWheelController::TurnWheel() {
     if (turn_._isStarted) return;  // the running turn keeps its prize
     engine().log().Write("assa");
-    turn_.Start(engine().random().Range(0, wheel::kSectorCount));
+    turn_.Start(engine().random().WholeBelow(0, wheel::kSectorCount));
 }
 
 void FortuneWheelController::GiveAwardByAngle() {

@@ -17,7 +17,7 @@ void GetPrize::DeclareOffers(OffersOf<GetPrize>& offers) {
     offers.Named("GetPrize").Operation("Dismiss", &GetPrize::Dismiss);
 }
 
-void GetPrize::OpenWindow(TypePrize _TypePrize, int32_t _count) {
+void GetPrize::OpenWindow(TypePrize typePrize, int32_t _count) {
     Tweens& tweens = engine().tweens();
     Blackscreen->takesTouches = true;  // the tap that dismisses it
     tweens.Colour(Blackscreen->node(), *Blackscreen, ColorBlackscreen, {kDimSeconds});
@@ -29,7 +29,7 @@ void GetPrize::OpenWindow(TypePrize _TypePrize, int32_t _count) {
         MainLabel->text = std::move(text);
     };
     const std::string count = std::to_string(_count);
-    switch (_TypePrize) {
+    switch (typePrize) {
         case TypePrize::Money:
             show(MoneyIco, ColorMoneyIco, MoneyIcoSize, FormattingNum::Get(double(_count)));
             break;

@@ -28,7 +28,7 @@ public:
     Color ColorOtherIco = Color::White();
     Vec2 OtherIcoSize{140, 140};
 
-    void OpenWindow(TypePrize _TypePrize, int32_t _count);
+    void OpenWindow(TypePrize typePrize, int32_t _count);
     // Shrinks the panel and fades the dim out again.
     void Dismiss();
 

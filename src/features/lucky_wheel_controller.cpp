@@ -45,7 +45,7 @@ void LuckyWheelController::TurnWheel() {
 }
 
 void LuckyWheelController::StartSpin() {
-    turn_.Start(engine().random().Range(0, wheel::kSectorCount));
+    turn_.Start(engine().random().WholeBelow(0, wheel::kSectorCount));
     engine().log().Write("randomFinalAngle_" + FloatText(wheel::RestAngle(turn_._finalAngle)));
 }
 

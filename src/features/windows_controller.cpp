@@ -34,14 +34,14 @@ void WindowsController::WriteState(StateWriter& out) const {
     });
 }
 
-void WindowsController::OpenWindow(TypeWindow _TypeWindow) {
+void WindowsController::OpenWindow(TypeWindow typeWindow) {
     engine().tweens().Colour(BlackScreen->node(), *BlackScreen, ColorBlack, {1.0f});
-    if (Window* panel = PanelOf(_TypeWindow)) panel->OpenWindow();
+    if (Window* panel = PanelOf(typeWindow)) panel->OpenWindow();
 }
 
-void WindowsController::CloseWindow(TypeWindow _TypeWindow) {
+void WindowsController::CloseWindow(TypeWindow typeWindow) {
     HideBackground();
-    if (Window* panel = PanelOf(_TypeWindow)) panel->CloseWindow();
+    if (Window* panel = PanelOf(typeWindow)) panel->CloseWindow();
 }
 
 void WindowsController::HideBackground() {

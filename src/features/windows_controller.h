@@ -19,8 +19,8 @@ public:
     // does not have.
     Window* PanelOf(TypeWindow type) const { return Window::Of(type); }
 
-    void OpenWindow(TypeWindow _TypeWindow);
-    void CloseWindow(TypeWindow _TypeWindow);
+    void OpenWindow(TypeWindow typeWindow);
+    void CloseWindow(TypeWindow typeWindow);
     void HideBackground();
     // The device's back action and a tap on the dim: the topmost open popup closes.
     void CloseTopmost();

@@ -34,13 +34,13 @@ uint32_t Random::NextUInt() {
     return result;
 }
 
-int Random::Range(int min, int max_exclusive) {
+int Random::WholeBelow(int min, int max_exclusive) {
     if (max_exclusive <= min) return min;
     uint64_t span = uint64_t(int64_t(max_exclusive) - min);
     return int(int64_t(min) + int64_t((uint64_t(NextUInt()) * span) >> 32));
 }
 
-float Random::Range(float min, float max_inclusive) {
+float Random::Between(float min, float max_inclusive) {
     // 24 random bits over 2^24 - 1 reach both ends exactly.
     float u = float(NextUInt() >> 8) / float((1u << 24) - 1);
     return min + (max_inclusive - min) * u;

@@ -11,10 +11,10 @@ public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
 
-    // An integer from min to max - 1; min when the range is empty.
-    int Range(int min, int max_exclusive);
-    // A float from min to max, both included.
-    float Range(float min, float max_inclusive);
+    // A whole number from min to max - 1; min when there is none between.
+    int WholeBelow(int min, int max_exclusive);
+    // A number from min to max, both included.
+    float Between(float min, float max_inclusive);
     uint32_t NextUInt();
 
 private:

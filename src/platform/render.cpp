@@ -36,7 +36,7 @@ void RenderScene(const Scene& scene, Painter& painter) {
     VisitScene(
         scene.root(),
         [&](const Node& node, const Affine& world) {
-            if (node.FindComponent<RectMask>()) painter.PushClip(WorldBounds(node, world));
+            if (node.FindComponent<ClipToRect>()) painter.PushClip(WorldBounds(node, world));
             for (size_t i = 0; i < node.ComponentCount(); ++i) {
                 auto* drawable = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
                 if (drawable && drawable->enabled()) drawable->Draw(painter, world);
@@ -47,7 +47,7 @@ void RenderScene(const Scene& scene, Painter& painter) {
                 DrawButtonState(painter, node, world, kHoverLight);
         },
         [&](const Node& node) {
-            if (node.FindComponent<RectMask>()) painter.PopClip();
+            if (node.FindComponent<ClipToRect>()) painter.PopClip();
         });
 }
 

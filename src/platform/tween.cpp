@@ -73,7 +73,7 @@ TweenId Tweens::Colour(Node& owner, ColorTarget& target, Color to, TweenSettings
                std::move(s.onComplete), &target);
 }
 
-TweenId Tweens::PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
+TweenId Tweens::BounceScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
                            BoundCall on_complete) {
     TweenId id = Add(node, Property::Punch, node.scale, punch, duration, Ease::Linear,
                      std::move(on_complete));

@@ -52,7 +52,7 @@ public:
     TweenId Colour(Node& owner, ColorTarget& target, Color to, TweenSettings settings);
     // An oscillation of the scale about its start that dies away at the end: `vibrato`
     // swings, each swing back past the start `elasticity` times as far as the one out.
-    TweenId PunchScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
+    TweenId BounceScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,
                        BoundCall on_complete = {});
 
     void Kill(TweenId id);

@@ -16,15 +16,15 @@ void Image::Draw(Painter& painter, const Affine& world) const {
     if (color.a <= 0) return;  // a faded-out dim covers the screen and shows nothing
     Rect box = node().LocalRect();
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
-    if (fillMethod == FillMethod::Radial360) {
+    if (fillShape == FillShape::Circle) {
         float outer = std::min(box.w, box.h) / 2;
         FillRingSector(painter, world, box.Center(), outer * radialInner, outer, 0, 360 * fill,
                        color);
         return;
     }
     Rect shown = box;
-    if (fillMethod == FillMethod::Horizontal) shown.w *= fill;
-    if (fillMethod == FillMethod::Vertical) {
+    if (fillShape == FillShape::Horizontal) shown.w *= fill;
+    if (fillShape == FillShape::Vertical) {
         shown.h *= fill;
         shown.y = box.y + box.h - shown.h;  // fills from the bottom up
     }
@@ -37,7 +37,7 @@ void Image::Draw(Painter& painter, const Affine& world) const {
         FillRoundRect(painter, world, shown, cornerRadius, color);
         return;
     }
-    bool clipped = fillMethod != FillMethod::None && fill < 1;
+    bool clipped = fillShape != FillShape::None && fill < 1;
     if (clipped) {
         Vec2 a = world.Apply({shown.x, shown.y}), b = world.Apply({shown.x + shown.w, shown.y + shown.h});
         painter.PushClip({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),

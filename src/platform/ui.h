@@ -28,7 +28,7 @@ public:
     void SetColor(Color c) override { color = c; }
 };
 
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+enum class FillShape { None, Horizontal, Vertical, Circle };
 
 // Draws one sprite of the scene's art into a rectangle; null draws a flat rectangle.
 using SpritePainter =
@@ -44,7 +44,7 @@ class Image : public ComponentOf<Image, TintedDrawable> {
 public:
     Image() { takesTouches = true; }
     const Sprite* sprite = nullptr;  // owned by the scene's art
-    FillMethod fillMethod = FillMethod::None;
+    FillShape fillShape = FillShape::None;
     float fillAmount = 1;
     float cornerRadius = 0;  // for flat images
     float radialInner = 0;   // a radial fill's hole, as a share of the radius
@@ -152,6 +152,6 @@ public:
 class Canvas : public ComponentOf<Canvas> {};
 
 // Clips what is drawn under it to its rectangle.
-class RectMask : public ComponentOf<RectMask> {};
+class ClipToRect : public ComponentOf<ClipToRect> {};
 
 }  // namespace bh

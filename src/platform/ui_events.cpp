@@ -34,7 +34,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
         scene.root(),
         [&](const Node& node, const Affine& world) {
             if (node.touchesPass) ++passing;
-            if (node.FindComponent<RectMask>()) {
+            if (node.FindComponent<ClipToRect>()) {
                 masks.push_back(InsideRect(node, world, point));
                 if (!masks.back()) ++masks_missed;
             }
@@ -50,7 +50,7 @@ Node* HitTest(const Scene& scene, Vec2 point) {
         },
         [&](const Node& node) {
             if (node.touchesPass) --passing;
-            if (!node.FindComponent<RectMask>()) return;
+            if (!node.FindComponent<ClipToRect>()) return;
             if (!masks.back()) --masks_missed;
             masks.pop_back();
         });

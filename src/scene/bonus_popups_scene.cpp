@@ -84,7 +84,7 @@ void BuildSpeedPopup(Node& canvas, X2SpeedController& speed) {
     track.takesTouches = false;
     speed.FillAmountSpeed =
         &AddImage(panel, "FillAmountSpeed", {60, 346, kPopupWidth - 120, 34}, palette::kGold, 12);
-    speed.FillAmountSpeed->fillMethod = FillMethod::Horizontal;
+    speed.FillAmountSpeed->fillShape = FillShape::Horizontal;
     speed.FillAmountSpeed->fillAmount = 0;
     speed.FillAmountSpeed->takesTouches = false;
     Button& diamonds =

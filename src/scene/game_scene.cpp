@@ -124,11 +124,11 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     managers.Attach<GyroscopeController>();
 
     WorldParts world = BuildWorld(scene.root());
-    game._EnemyController = &enemy;
-    game._GunsAnimator = world.fighter.primary;
-    game._GunsAnimatorSecond = world.fighter.second;
+    game.enemyController = &enemy;
+    game.GunsAnimator = world.fighter.primary;
+    game.GunsAnimatorSecond = world.fighter.second;
     enemy.AllEnemy = world.enemies;
-    enemy._UiController = &ui;
+    enemy.uiController = &ui;
     enemy.CoinEffect = world.coinEffect;
     levels.AllLevel = world.levels;
     // The scene starts in the first surroundings' sky and fog, as a later switch back sets them.
@@ -136,7 +136,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     engine.atmosphere().fogDensity = world.levels.front()->DensityFog;
 
     auto& guns = world.fighter.root->Attach<GunsController>();
-    guns._GameController = &game;
+    guns.gameController = &game;
     guns.pivot_effect_rightFoot = world.fighter.rightFoot;
     guns.pivot_effect_leftFoot = world.fighter.leftFoot;
     guns.pivot_effect_rightHand = world.fighter.rightHand;

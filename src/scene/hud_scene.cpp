@@ -37,7 +37,7 @@ void BuildStatus(Node& canvas, UiController& ui) {
     ui.enemyHpProgressBar =
         &AddImage(canvas, "enemyHpProgressBar", {100, 190, 520, 34}, palette::kHitRed, 12);
     for (Image* bar : {ui.enemyHpProgressBarPrev, ui.enemyHpProgressBar}) {
-        bar->fillMethod = FillMethod::Horizontal;
+        bar->fillShape = FillShape::Horizontal;
         bar->takesTouches = false;
     }
     // The hit points sit on a dark plate of their own, whatever part of the bar is under it.
@@ -56,12 +56,12 @@ CooldownParts BuildWeaponCooldown(Node& hud) {
         AddImage(hud, "WeaponCooldown", {16, 262, 236, 84}, palette::kPanel.WithAlpha(0.8f), 18);
     panel.takesTouches = false;
     Image& ring_back = AddImage(panel.node(), "ring", {10, 8, 68, 68}, Color::Hex(0x141B33));
-    ring_back.fillMethod = FillMethod::Radial360;
+    ring_back.fillShape = FillShape::Circle;
     ring_back.radialInner = 0.62f;
     ring_back.takesTouches = false;
     CooldownParts parts;
     parts.fill = &AddImage(panel.node(), "FillIndicator", {10, 8, 68, 68}, palette::kGold);
-    parts.fill->fillMethod = FillMethod::Radial360;
+    parts.fill->fillShape = FillShape::Circle;
     parts.fill->radialInner = 0.62f;
     parts.fill->fillAmount = 0;
     parts.fill->takesTouches = false;

@@ -123,7 +123,7 @@ ShopPanels BuildShopPopup(Node& canvas) {
     }
 
     Node& view = AddBox(panel, "ShopList", {20, kListTop, kPanelWidth - 40, kListHeight});
-    view.Attach<RectMask>();
+    view.Attach<ClipToRect>();
     Image& view_back = view.Attach<Image>();
     view_back.color = palette::kNight.WithAlpha(0.6f);
     view_back.cornerRadius = 14;

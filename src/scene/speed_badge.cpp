@@ -28,7 +28,7 @@ void BuildSpeedBadge(Node& hud) {
     auto& shows = hud.Attach<SpeedBadge>();
     shows.badge = &panel.node();
     shows.fill = &AddImage(panel.node(), "fill", {88, 54, 136, 14}, palette::kGold, 7);
-    shows.fill->fillMethod = FillMethod::Horizontal;
+    shows.fill->fillShape = FillShape::Horizontal;
     shows.fill->takesTouches = false;
     shows.timeLeft = &AddLabel(panel.node(), "timeLeft", {88, 8, 136, 44}, "", 26, palette::kText,
                                TextAlign::Left);

@@ -50,8 +50,8 @@ WorldParts BuildWorld(Node& scene_root) {
     for (int kind = 0; kind < kEnemyKindCount; ++kind) {
         EnemyRig rig = BuildEnemy(enemies, kind, kEnemyFeet);
         EnemyData& data = rig.root->Attach<EnemyData>();
-        data._Animator = rig.animator;
-        data._CurSkinnedMeshRenderer = rig.renderer;
+        data.animator = rig.animator;
+        data.CurSkinnedMeshRenderer = rig.renderer;
         data.CurEnemyGO = rig.root;
         data.deathSound = EnemyKindAt(kind).creature ? SoundController::SoundType::EnemyDeadCreature
                                                      : SoundController::SoundType::EnemyDeadHuman;

@@ -54,8 +54,8 @@ void AdsController::OnAdFinished(std::string_view placement, AdResult result) {
     engine().log().Write("showResult ");
 }
 
-void AdsController::ShowVideo(TypeAds _TypeAds) {
-    CurTypeAds = _TypeAds;
+void AdsController::ShowVideo(TypeAds typeAds) {
+    CurTypeAds = typeAds;
     AdsService& ads = engine().ads();
     if (ads.IsReady(reward_id)) ads.Show(reward_id);
 }

@@ -31,8 +31,8 @@ public:
     std::string reward_id = "rewardedVideo";
     std::string interstitial_id = "Interstitial";
 
-    // Asks for a rewarded video for `_TypeAds`; shows it if one is ready, else nothing.
-    void ShowVideo(TypeAds _TypeAds);
+    // Asks for a rewarded video for `typeAds`; shows it if one is ready, else nothing.
+    void ShowVideo(TypeAds typeAds);
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
     // Whether the prestige popup may offer its video: never.

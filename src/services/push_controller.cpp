@@ -23,8 +23,8 @@ void PushController::OnFocus(bool focused) {
 void PushController::ScheduleReminder(int day) {
     engine().log().Write("Push add");
     Random& random = engine().random();
-    const std::string& body = PushBodyText[random.Range(0, int(PushBodyText.size()))];
-    int minutes = random.Range(0, 60);
+    const std::string& body = PushBodyText[random.WholeBelow(0, int(PushBodyText.size()))];
+    int minutes = random.WholeBelow(0, 60);
     double delay = 24.0 * 3600 * (day + 1) + 60.0 * minutes;
     engine().notifications().Schedule(kTitle, body, delay, "", "", "");
 }

@@ -25,24 +25,24 @@ void EquipController::WriteState(StateWriter& out) const {
     out.Write("hat", IdHatEquiped);
 }
 
-void EquipController::AddEquip(EquipContainer& _Equip, int _index) {
+void EquipController::AddEquip(EquipContainer& equip, int _index) {
     auto& entry = MakeItemEntry<EquipUiContainer>(*EquipUIContainerTemplate, *PanelForContainers,
-                                                  _Equip.NameEquip, _Equip.IconEquip, _index + 1);
-    entry.LinkToSelfEquipContainer = &_Equip;
+                                                  equip.NameEquip, equip.IconEquip, _index + 1);
+    entry.LinkToSelfEquipContainer = &equip;
     AllEquipUiContainer.push_back(&entry);
-    _Equip.node().SetActiveFlag(false);
+    equip.node().SetActiveFlag(false);
 }
 
-void EquipController::EquipThing(EquipUiContainer& _EquipContainer) {
+void EquipController::EquipThing(EquipUiContainer& equipContainer) {
     for (EquipContainer* item : AllEquipContainer) item->node().SetActiveFlag(false);
     for (EquipUiContainer* entry : AllEquipUiContainer) {
         entry->IsEquip = 0;
         entry->RefreshUI();
     }
-    EquipContainer& item = *_EquipContainer.LinkToSelfEquipContainer;
+    EquipContainer& item = *equipContainer.LinkToSelfEquipContainer;
     item.node().SetActiveFlag(true);
-    _EquipContainer.IsEquip = 1;
-    _EquipContainer.RefreshUI();
+    equipContainer.IsEquip = 1;
+    equipContainer.RefreshUI();
 
     GameController& game = *GameController::Instance;
     game.EquipDmgAdditionalCoefficient = 1;
@@ -59,7 +59,7 @@ void EquipController::EquipThing(EquipUiContainer& _EquipContainer) {
             game.EquipGoldAdditionalCoefficient = item.Value;
             break;
     }
-    IdHatEquiped = _EquipContainer.id;
+    IdHatEquiped = equipContainer.id;
     // Kept with the entries' flags, which the press that puts it on saves.
     engine().prefs().WriteInt(kIdKey, IdHatEquiped);
     game.RefreshAllUi();

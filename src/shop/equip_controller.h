@@ -21,8 +21,8 @@ public:
     const Node* EquipUIContainerTemplate = nullptr;  // outside the scene
     Ref<Node> PanelForContainers;
 
-    void AddEquip(EquipContainer& _Equip, int _index);
-    void EquipThing(EquipUiContainer& _EquipContainer);
+    void AddEquip(EquipContainer& equip, int _index);
+    void EquipThing(EquipUiContainer& equipContainer);
     void LoadPrefs();
     // Writes every key it keeps with its current value; every save of the game calls it.
     void WritePrefs();

@@ -5,9 +5,9 @@
 namespace bh {
 
 void GunController::OnStart() {
-    _UiController = UiController::Instance.get();
+    uiController = UiController::Instance.get();
     for (size_t i = 0; i < allUpgrade.size(); ++i)
-        _UiController->CreateGunContainer(allUpgrade[i], int(i));
+        uiController->CreateGunContainer(allUpgrade[i], int(i));
 }
 
 }  // namespace bh

@@ -17,7 +17,7 @@ public:
     void OnStart() override;
 
 private:
-    Ref<UiController> _UiController;
+    Ref<UiController> uiController;
 };
 
 }  // namespace bh

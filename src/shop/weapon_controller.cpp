@@ -56,25 +56,25 @@ void WeaponController::InitWeaponUI(WeaponData& _weapon, int _index) {
     _weapon.node().SetActiveFlag(false);
 }
 
-void WeaponController::EquipThing(WeaponUiContainer& _WeaponUiContainer) {
+void WeaponController::EquipThing(WeaponUiContainer& weaponUiContainer) {
     for (WeaponData* weapon : AllWeaponData) weapon->node().SetActiveFlag(false);
     for (WeaponUiContainer* entry : AllWeaponUiContainer) {
         entry->IsEquip = 0;
         entry->RefreshUI();
     }
-    _WeaponUiContainer.LinkToSelfWeaponContainer->node().SetActiveFlag(true);
-    _WeaponUiContainer.IsEquip = 1;
-    _WeaponUiContainer.RefreshUI();
+    weaponUiContainer.LinkToSelfWeaponContainer->node().SetActiveFlag(true);
+    weaponUiContainer.IsEquip = 1;
+    weaponUiContainer.RefreshUI();
 
-    EquipWeapon = &_WeaponUiContainer;
-    IdWeaponEquiped = _WeaponUiContainer.id;
+    EquipWeapon = &weaponUiContainer;
+    IdWeaponEquiped = weaponUiContainer.id;
     // Kept with the entries' flags, which the press that equips saves.
     engine().prefs().WriteInt(kIdKey, IdWeaponEquiped);
-    CurCooldownTime = MaxCooldownTime = _WeaponUiContainer.AttackTime;
+    CurCooldownTime = MaxCooldownTime = weaponUiContainer.AttackTime;
     RefreshUI();
     GameController::Instance->RefreshAllUi();
     engine().log().Write("equip weapon " + std::to_string(IdWeaponEquiped) + " (" +
-                         _WeaponUiContainer.node().name() + "), cooldown " +
+                         weaponUiContainer.node().name() + "), cooldown " +
                          FloatText(MaxCooldownTime) + " s");
 }
 

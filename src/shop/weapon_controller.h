@@ -34,7 +34,7 @@ public:
     float MaxCooldownTime = 0;
 
     void InitWeaponUI(WeaponData& _weapon, int _index);
-    void EquipThing(WeaponUiContainer& _WeaponUiContainer);
+    void EquipThing(WeaponUiContainer& weaponUiContainer);
     void Attack();
     void AttackEndAnim();
     void LoadPrefs();

@@ -61,19 +61,19 @@ TEST_F(GameControllerTest, DiamondsStopAtTheEndsOfTheirCountInsteadOfWrapping) {
 TEST_F(GameControllerTest, TheFirstKickComesInTheFrameTheEnemyStands) {
     ASSERT_TRUE(RunUntil([] { return GameController::CanAttack; }));
     // The timer ran on while the enemy appeared, so the tick came at once.
-    EXPECT_EQ(game()._GunsAnimator->StateName(), "Kick_0");
-    EXPECT_EQ(game()._GunsAnimatorSecond->StateName(), "Kick_0");
+    EXPECT_EQ(game().GunsAnimator->StateName(), "Kick_0");
+    EXPECT_EQ(game().GunsAnimatorSecond->StateName(), "Kick_0");
     EXPECT_EQ(game().curTimerAttack, 0);
 }
 
 TEST_F(GameControllerTest, ATickWhileTheFighterIsBusyStartsNoKickButResetsTheTimer) {
     ASSERT_TRUE(RunUntil([] { return GameController::CanAttack; }));
-    ASSERT_EQ(game()._GunsAnimator->StateName(), "Kick_0");
+    ASSERT_EQ(game().GunsAnimator->StateName(), "Kick_0");
     game().allOpenedKickId = {3};  // a kick that did start would show as Kick_3
     game().curTimerAttack = 2;
     Frames(1);
     EXPECT_EQ(game().curTimerAttack, 0);
-    EXPECT_EQ(game()._GunsAnimator->StateName(), "Kick_0");
+    EXPECT_EQ(game().GunsAnimator->StateName(), "Kick_0");
 }
 
 TEST_F(GameControllerTest, TapsBuildAndHoldTheMultiplierThenItDecays) {

@@ -22,7 +22,7 @@ constexpr const char* kFreeSpinLead = "FREE SPIN \n<size=12> STILL HAVE ";
 // A seed of the shared generator whose next pick among the eight sectors is `sector`.
 uint64_t SeedFor(int sector) {
     for (uint64_t seed = 1;; ++seed)
-        if (Random(seed).Range(0, wheel::kSectorCount) == sector) return seed;
+        if (Random(seed).WholeBelow(0, wheel::kSectorCount) == sector) return seed;
 }
 
 class FortuneWheelTest : public GameTest {

@@ -48,20 +48,20 @@ TEST(RandomTest, RangesKeepTheirBoundsAndRepeatForASeed) {
     Random a(7), b(7);
     bool saw_low = false, saw_high = false;
     for (int i = 0; i < 20000; ++i) {
-        int v = a.Range(0, 8);
-        EXPECT_EQ(v, b.Range(0, 8));
+        int v = a.WholeBelow(0, 8);
+        EXPECT_EQ(v, b.WholeBelow(0, 8));
         ASSERT_GE(v, 0);
         ASSERT_LT(v, 8);
         saw_low |= v == 0;
         saw_high |= v == 7;
-        float f = a.Range(-0.5f, 0.5f);
-        EXPECT_EQ(f, b.Range(-0.5f, 0.5f));
+        float f = a.Between(-0.5f, 0.5f);
+        EXPECT_EQ(f, b.Between(-0.5f, 0.5f));
         ASSERT_GE(f, -0.5f);
         ASSERT_LE(f, 0.5f);
     }
     EXPECT_TRUE(saw_low && saw_high);
-    EXPECT_EQ(a.Range(3, 3), 3);  // an empty range gives its start
-    EXPECT_EQ(a.Range(2.5f, 2.5f), 2.5f);
+    EXPECT_EQ(a.WholeBelow(3, 3), 3);  // an empty range gives its start
+    EXPECT_EQ(a.Between(2.5f, 2.5f), 2.5f);
 }
 
 TEST(LogTest, RecentLinesAreHandedOverOnceAndCapped) {

@@ -66,7 +66,7 @@ TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
 
 TEST_F(TweenTest, ColourAndPunchTweens) {
     engine.tweens().Colour(*panel, *tint, Color::Red(), {0.2f, Ease::Linear});
-    engine.tweens().PunchScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
+    engine.tweens().BounceScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
     Frames(1);
     bool swung = false;
     for (int i = 0; i < 40; ++i) {
@@ -115,7 +115,7 @@ TEST_F(TweenTest, ANewTweenOfAPropertyTakesItOverWithoutTheOldCompletion) {
              tweens.Scale(*panel, {3, 3, 3}, {1, Ease::Linear, c});
          },
          [&] {
-             tweens.PunchScale(*panel, {1, 1, 1}, 0.1f, 2, 1);
+             tweens.BounceScale(*panel, {1, 1, 1}, 0.1f, 2, 1);
          },
          [&] { return panel->scale.x < 3; }, false},
         {"move then world move",

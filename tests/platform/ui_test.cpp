@@ -33,7 +33,7 @@ protected:
             Clicks(close, [this] { ++closes; });
 
             Node& view = Box(canvas, "List", {360, 1100}, {400, 100});
-            view.Attach<RectMask>();
+            view.Attach<ClipToRect>();
             scroll = &view.Attach<ScrollView>();
             Node& content = view.AddChild("Content");
             content.SetRect({0, 0}, {400, 300}, {0.5f, 0}, {0.5f, 0});
