@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -132,6 +133,7 @@ public:
     }
     float scale() const { return float(width_) / 720; }
     Shot Grab() const {
+        if (!display_) return Shot(nullptr, scale());
         // The display's screen saver would blank the window during a long wait.
         XResetScreenSaver(display_);
         XImage* image = XGetImage(display_, window_, 0, 0, unsigned(width_), unsigned(height_),
@@ -241,7 +243,13 @@ public:
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        // The server is none of ours: what the sanitized tests preload is not for it.
+        std::vector<char*> envp;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0) envp.push_back(*e);
+        envp.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         // The server writes its number once it takes clients.
@@ -322,7 +330,7 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     Player player(fs::path(BRUKHOLD_BUILD_DIR) / "playthrough");
 
     // The first session: fight and tap, spend in the shop, try every bonus, then leave.
-    Start(player);
+    ASSERT_NO_FATAL_FAILURE(Start(player));
     ASSERT_TRUE(player.WaitFor("fight", [](const Shot& s) {
         // An enemy stands right of the fighter: a skeleton, a bandit or a brute.
         int drawn = 0;
@@ -424,7 +432,7 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     ASSERT_EQ(granted.status, 0) << granted.err;
 
     // The second session: the prestige, through its question.
-    Start(player);
+    ASSERT_NO_FATAL_FAILURE(Start(player));
     player.Click(MenuButton(4).x, MenuButton(4).y);
     ASSERT_TRUE(player.WaitFor("prestige", [](const Shot& s) {
         return Shows(s, kPrestigeTitle, kPanelEdge) && Shows(s, kPrestigeReset, kGold);
@@ -445,7 +453,7 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     EXPECT_EQ(saved.value("UpgradeContainer_lvl_0", 1), 1);
     EXPECT_EQ(saved.value("WeaponContainer_isBuyed_1", 0), 0);
     EXPECT_EQ(saved.value("CurCountDiamond", 0), 0);
-    Start(player);
+    ASSERT_NO_FATAL_FAILURE(Start(player));
     player.Click(MenuButton(4).x, MenuButton(4).y);
     EXPECT_TRUE(player.WaitFor("next-start",
                                [](const Shot& s) { return Shows(s, kPrestigeReset, kDisabled); }));
