@@ -19,6 +19,8 @@ brukhold_packages=(
     libsqlite3-dev nlohmann-json3-dev libcli11-dev
     libgtest-dev libbenchmark-dev
 )
+# Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
+brukhold_fuzz_packages=(clang libclang-rt-dev)
 
 # Installs what is missing of the given packages: directly as root, otherwise it prints the
 # one command to run and stops.

@@ -348,6 +348,10 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
         ours = ColumnText(s, 0) == "table" && ColumnText(s, 1) == "prefs" &&
                ColumnText(s, 2) == ourTable;
     });
+    // The query is ours and well formed, so a plain error from it can only come from a
+    // header SQLite cannot understand (an unknown schema format): the file is damaged,
+    // and left in place it would keep every later run from saving.
+    if (step.rc == SQLITE_ERROR) return damaged(step.message);
     if (!step.ok()) return fail(step);
     if (objects > 1 || (objects == 1 && !ours)) return damaged("not a preference store schema");
 

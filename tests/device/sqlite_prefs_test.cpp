@@ -349,6 +349,14 @@ void MakeFreeListIntoLiveData(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
+// The header names a schema format SQLite does not know: nothing in the file can be read.
+void MakeUnknownSchemaFormat(const fs::path& file) {
+    MakeFullStore(file);
+    std::string bytes = ReadBytes(file);
+    bytes.replace(44, 4, std::string("\0\0\0\xfc", 4));
+    WriteBytes(file, bytes);
+}
+
 void MakeRandomBytes(const fs::path& file) {
     std::mt19937 random(11);
     std::string bytes(8192, '\0');
@@ -360,6 +368,7 @@ const DamagedFile kDamagedFiles[] = {
     {"TruncatedMidFile", MakeTruncated},
     {"RandomBytes", MakeRandomBytes},
     {"FreeListIntoLiveData", MakeFreeListIntoLiveData},
+    {"UnknownSchemaFormat", MakeUnknownSchemaFormat},
     {"ForeignSchema",
      [](const fs::path& file) {
          ExecSql(file,
