@@ -18,6 +18,7 @@
 #include "app/sim_calls.h"
 #include "app/sim_json.h"
 #include "app/sim_state.h"
+#include "app/sim_stats.h"
 #include "device/data_lock.h"
 #include "device/headless_device.h"
 #include "device/local_ad_network.h"
@@ -202,7 +203,10 @@ bool SimRun::Execute(const Args& a) {
         AdsCommand(a);
     else if (command == "store")
         StoreCommand(a);
-    else if (command == "state") {
+    else if (command == "stats") {
+        ExpectArgs(a, 1, "stats");
+        Print(StatsJson(engine));
+    } else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
     } else if (command == "label") LabelCommand(a);

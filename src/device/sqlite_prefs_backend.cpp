@@ -266,6 +266,7 @@ struct SqlitePrefsBackend::Attempt {
     std::unique_ptr<SqlitePrefsBackend> store;
     bool damaged = false;
     std::string reason;
+    bool refusedWrite = false;  // SQLite would not write to the file
 };
 
 SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, Log& log)
@@ -283,6 +284,11 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
                         "cannot write to " + directory.string() + " (" + ec.message() + ")");
     Attempt first = TryOpen(file, log, Access::ReadWrite);
     if (first.store) return std::move(first.store);
+    // A file the folder and its permissions let us write that SQLite still will not write
+    // has a header that forbids it (a write version from the future, or a flipped bit):
+    // kept as it is, not one later save would reach it.
+    if (first.refusedWrite && ::access(file.c_str(), W_OK) == 0)
+        if (auto carried = CarryOver(file, log, first.reason)) return carried;
     if (!first.damaged)
         return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
 
@@ -298,6 +304,35 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
     }
     log.Write("Preferences: " + damage + "; kept it as " + kept->string() +
               " and started from defaults");
+    return std::move(fresh.store);
+}
+
+// Reads every row of a store SQLite will not write, keeps the file aside and starts a new
+// store holding those rows. Null, with nothing changed, when any step fails.
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::CarryOver(const fs::path& file, Log& log,
+                                                           const std::string& why) {
+    Attempt old = TryOpen(file, log, Access::ReadOnly);
+    if (!old.store) return nullptr;
+    PrefChanges rows{.deleteAll = false, .written = old.store->Load()};
+    old.store.reset();
+    std::error_code ec;
+    const std::optional<fs::path> kept = MoveAside(file, ec);
+    if (!kept) return nullptr;
+    Attempt fresh = TryOpen(file, log, Access::ReadWrite);
+    if (!fresh.store || !fresh.store->Commit(rows)) {
+        // The file goes back as it was, for the game to play from without saving.
+        fresh.store.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::remove(WithSuffix(file, suffix), ec);
+            if (Exists(WithSuffix(*kept, suffix)))
+                fs::rename(WithSuffix(*kept, suffix), WithSuffix(file, suffix), ec);
+        }
+        return nullptr;
+    }
+    log.Write("Preferences: SQLite will not write to " + file.string() + " (" + why +
+              "); kept it as " + kept->string() + " and carried its " +
+              std::to_string(rows.written.size()) + " rows into a new store");
+    fresh.store->loaded_ = std::move(rows.written);
     return std::move(fresh.store);
 }
 
@@ -319,7 +354,8 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     const bool readOnly = mode != Access::ReadWrite;
     std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log));
     auto fail = [&file](Step step) {
-        return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message)};
+        return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message),
+                       (step.rc & 0xff) == SQLITE_READONLY};
     };
     auto damaged = [](std::string reason) { return Attempt{nullptr, true, std::move(reason)}; };
 

@@ -49,6 +49,8 @@ private:
     // Saving; reading only; reading a file that nobody changes while it is open.
     enum class Access { ReadWrite, ReadOnly, Unchanging };
     static Attempt TryOpen(const std::filesystem::path& file, Log& log, Access mode);
+    static std::unique_ptr<PrefsBackend> CarryOver(const std::filesystem::path& file, Log& log,
+                                                   const std::string& why);
     static std::unique_ptr<PrefsBackend> ReadOnly(const std::filesystem::path& file, Log& log,
                                                   const std::string& why);
     bool Write(const std::string& key, const PrefValue& value);

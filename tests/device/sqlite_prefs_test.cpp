@@ -415,6 +415,35 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A header whose write version SQLite does not know opens for reading only; left in place it
+// would keep every later save from the disk.
+TEST_F(SqlitePrefsTest, AStoreSqliteWillNotWriteIsCarriedIntoANewOne) {
+    {
+        auto backend = OpenStore();
+        ASSERT_TRUE(backend->Commit({.written = {{"LvlEnemy", int32_t{7}}, {"curMoney", "12.5"}}}));
+    }
+    ExecSql(file(), "PRAGMA journal_mode=DELETE");
+    std::string original = ReadBytes(file());
+    original[18] = '\x76';  // the version SQLite needs to write the file
+    WriteBytes(file(), original);
+    log_.TakeRecent();
+
+    auto backend = OpenStore();
+    const PrefMap rows{{"LvlEnemy", int32_t{7}}, {"curMoney", std::string("12.5")}};
+    EXPECT_EQ(backend->Load(), rows);
+    const std::vector<fs::path> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), original);
+    const std::vector<std::string> lines = log_.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("carried its 2 rows"), std::string::npos) << lines[0];
+
+    ASSERT_TRUE(backend->Commit({.written = {{"LvlEnemy", int32_t{8}}}}));
+    backend.reset();
+    EXPECT_EQ(OpenStore()->Load(),
+              (PrefMap{{"LvlEnemy", int32_t{8}}, {"curMoney", std::string("12.5")}}));
+}
+
 TEST_F(SqlitePrefsTest, ALaterDamagedFileDoesNotReplaceAnEarlierOne) {
     const std::string first(4096, 'a');
     const std::string second(4096, 'b');
