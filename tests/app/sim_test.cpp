@@ -136,6 +136,36 @@ TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     EXPECT_EQ(JsonLines(RunSim("label curCountDiamond_label\n").out)[0]["text"], "0");
 }
 
+TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
+    auto r = RunSim("stats\nwait 3\nstats\nlog\nstats\n"
+                    "call WindowsController.OpenWindow Shop\nstats\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 5u);
+    const json& launched = lines[0]["stats"];
+    std::vector<std::string> names;
+    for (const auto& [name, count] : launched.items()) {
+        names.push_back(name);
+        EXPECT_TRUE(count.is_number_unsigned()) << name;
+    }
+    // In the order read back, which sorts them.
+    EXPECT_EQ(names, (std::vector<std::string>{"components", "delayedCalls", "logLines", "nodes",
+                                               "pooledCopies", "routines", "subscribers",
+                                               "tweens"}));
+    EXPECT_GT(launched["subscribers"], 0);
+    // The pools fill two seconds after the start, each copy a node of the tree.
+    const json& filled = lines[1]["stats"];
+    EXPECT_EQ(launched["pooledCopies"], 0);
+    EXPECT_GT(filled["pooledCopies"], 0);
+    EXPECT_GE(filled["nodes"].get<int>() - launched["nodes"].get<int>(), filled["pooledCopies"]);
+    // The log holds what was written since the last `log`.
+    EXPECT_GT(filled["logLines"], 0);
+    EXPECT_EQ(lines[3]["stats"]["logLines"], 0);
+    // Nothing moves at rest; a popup opens with tweens.
+    EXPECT_EQ(lines[3]["stats"]["tweens"], 0);
+    EXPECT_GT(lines[4]["stats"]["tweens"], 0);
+}
+
 TEST(Sim, LogLinesAreHandedOutOnce) {
     TempDir dir;
         fs::path log_file = dir.path() / "debug.log";
