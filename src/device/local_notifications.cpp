@@ -1,13 +1,13 @@
 #include "device/local_notifications.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "device/atomic_file.h"
 
 namespace bh {
 
@@ -59,16 +59,8 @@ void LocalNotifications::Read() {
 
 void LocalNotifications::Write() {
     if (!file_) return;
-    std::filesystem::path temporary = *file_;
-    temporary += ".new";
-    std::string text = ToJson(batch_).dump(-1, ' ', false, Json::error_handler_t::replace);
-    bool written = false;
-    if (std::FILE* out = std::fopen(temporary.c_str(), "wb")) {
-        written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                  std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-        written = std::fclose(out) == 0 && written;
-    }
-    written = written && std::rename(temporary.c_str(), file_->c_str()) == 0;
+    const bool written = WriteFileAtomically(
+        *file_, ToJson(batch_).dump(-1, ' ', false, Json::error_handler_t::replace));
     if (!written && !writeFailed_)
         log_.Write("Notifications: cannot write '" + file_->string() +
                    "'; the reminders are kept only while the game runs");

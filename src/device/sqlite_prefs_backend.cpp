@@ -3,18 +3,21 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <variant>
 #include <vector>
 
+#include "device/sqlite_rows.h"
+#include "device/sqlite_store_repair.h"
+#include "device/store_backups.h"
 #include "platform/log.h"
 
 namespace bh {
@@ -30,145 +33,11 @@ void SqliteFinalize::operator()(sqlite3_stmt* statement) const {
 
 namespace {
 
-constexpr const char* kFileName = "prefs.sqlite3";
-
-// The whole schema, compared word for word when opening: a file whose schema differs in
-// anything is not one this game wrote, and guessing at its rows could feed the game nonsense.
-constexpr const char* kTableDefinition =
-    "prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value ANY NOT NULL) "
-    "STRICT, WITHOUT ROWID";
-
-// How a value is stored. A float keeps its 32-bit pattern in an integer: SQLite reals are
-// doubles and turn NaN into NULL, while the pattern brings back exactly the float saved.
-enum class StoredKind : int { Int = 0, Float = 1, Text = 2 };
+using namespace sqlite;
 
 constexpr int kBusyTimeoutMs = 1000;
-
-// One attempt at an open step: SQLITE_OK or the error, with the connection's own message.
-struct Step {
-    int rc = SQLITE_OK;
-    std::string message;
-    bool ok() const { return rc == SQLITE_OK; }
-};
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
-}
-
-// Log lines are single lines; SQLite's check reports are not.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\n' || c == '\r') c = ' ';
-    constexpr size_t kLongest = 160;
-    if (text.size() > kLongest) text.resize(kLongest);
-    return text;
-}
-
-Step Failed(sqlite3* db, int rc) {
-    return {rc, OneLine(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))};
-}
-
-SqliteStatement Prepare(sqlite3* db, const char* sql, int& rc) {
-    sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
-    return SqliteStatement(raw);
-}
-
-// Runs `sql` once, handing each row to `row`.
-Step ForEachRow(sqlite3* db, const char* sql,
-                const std::function<void(sqlite3_stmt*)>& row = nullptr) {
-    int rc = SQLITE_OK;
-    SqliteStatement statement = Prepare(db, sql, rc);
-    if (rc != SQLITE_OK) return Failed(db, rc);
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW)
-        if (row) row(statement.get());
-    return rc == SQLITE_DONE ? Step{} : Failed(db, rc);
-}
-
-// Runs a statement that returns no rows and leaves it ready for the next run.
-bool Run(sqlite3_stmt* statement) {
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    return rc == SQLITE_DONE;
-}
-
-int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
-                               SQLITE_UTF8);
-}
-
-const char* StorageName(int type) {
-    switch (type) {
-        case SQLITE_INTEGER:
-            return "an integer";
-        case SQLITE_FLOAT:
-            return "a real";
-        case SQLITE_TEXT:
-            return "a text";
-        case SQLITE_BLOB:
-            return "a blob";
-        default:
-            return "a null";
-    }
-}
-
-// The value of one row, or why the game cannot use it.
-std::variant<PrefValue, std::string> Decode(sqlite3_stmt* select) {
-    const int type = sqlite3_column_type(select, 2);
-    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
-    const sqlite3_int64 kind = sqlite3_column_int64(select, 1);
-    auto wrong = [type](const char* kindName) {
-        return std::string(StorageName(type)) + " under the " + kindName + " kind";
-    };
-    switch (kind) {
-        case int(StoredKind::Int):
-            if (type != SQLITE_INTEGER) return wrong("int");
-            if (number < std::numeric_limits<int32_t>::min() ||
-                number > std::numeric_limits<int32_t>::max())
-                return "an int outside 32 bits (" + std::to_string(number) + ")";
-            return PrefValue(static_cast<int32_t>(number));
-        case int(StoredKind::Float):
-            if (type != SQLITE_INTEGER) return wrong("float");
-            if (number < 0 || number > std::numeric_limits<uint32_t>::max())
-                return "a float pattern outside 32 bits (" + std::to_string(number) + ")";
-            return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(number)));
-        case int(StoredKind::Text):
-            if (type != SQLITE_TEXT) return wrong("text");
-            return PrefValue(ColumnText(select, 2));
-        default:
-            return "kind " + std::to_string(kind) + ", unknown to this game";
-    }
-}
-
-// Reads every row the game can use. A row it cannot use (written by a newer game, or
-// damaged on its own) costs that key alone: it is described in `skipped` and stays in the
-// file untouched until the game writes that key again.
-Step ReadAll(sqlite3_stmt* select, PrefMap& out, std::vector<std::string>* skipped = nullptr) {
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        auto value = Decode(select);
-        if (auto* usable = std::get_if<PrefValue>(&value)) {
-            out.insert_or_assign(ColumnText(select, 0), std::move(*usable));
-        } else if (skipped) {
-            skipped->push_back("'" + OneLine(ColumnText(select, 0)) + "': it holds " +
-                               std::get<std::string>(value));
-        }
-    }
-    Step result = rc == SQLITE_DONE ? Step{} : Failed(sqlite3_db_handle(select), rc);
-    sqlite3_reset(select);
-    return result;
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-fs::path WithSuffix(fs::path path, const std::string& suffix) {
-    path += suffix;
-    return path;
-}
+// A store past this size is no store this game wrote; it is not copied at every pause.
+constexpr int64_t kLargestBackedUp = 16 << 20;
 
 // Errors that say the file itself is bad, as opposed to the disk being full or the file
 // being busy in another process. Only those justify putting the player's file aside.
@@ -182,35 +51,6 @@ bool IsDamage(int rc, const fs::path& file) {
         default:
             return false;
     }
-}
-
-std::string LocalStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// Renames the damaged file, with its WAL and shared-memory files, to a name that no earlier
-// damaged file holds. Nothing is deleted: the player's data may still be recoverable.
-std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& ec) {
-    const std::string base = ".damaged-" + LocalStamp();
-    fs::path kept;
-    for (int n = 1;; ++n) {
-        kept = WithSuffix(file, n == 1 ? base : base + "-" + std::to_string(n));
-        if (!Exists(kept) && !Exists(WithSuffix(kept, "-wal")) && !Exists(WithSuffix(kept, "-shm")))
-            break;
-    }
-    fs::rename(file, kept, ec);
-    // A WAL left behind would be replayed into the fresh store, so it must go with the file.
-    for (const char* companion : {"-wal", "-shm"}) {
-        if (!ec && Exists(WithSuffix(file, companion)))
-            fs::rename(WithSuffix(file, companion), WithSuffix(kept, companion), ec);
-    }
-    if (ec) return std::nullopt;
-    return kept;
 }
 
 // The folder must exist before anything can be read from it.
@@ -228,36 +68,28 @@ std::error_code WriteAccess(const fs::path& directory) {
     return std::error_code(errno, std::generic_category());
 }
 
-// The store as a URI that opens it as a file nobody changes while it is open.
-std::string UnchangingUri(const fs::path& file) {
-    std::string uri = "file:";
-    for (unsigned char c : file.string()) {
-        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            uri += escaped;
-        } else {
-            uri += char(c);
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-// Reads the rows at open, with one log line for each row skipped.
-Step ReadAtOpen(sqlite3_stmt* select, PrefMap& out, const fs::path& file, Log& log) {
-    std::vector<std::string> skipped;
-    const Step step = ReadAll(select, out, &skipped);
-    if (!step.ok()) return step;
-    for (const std::string& row : skipped)
+void LogSkipped(const Rows& rows, const fs::path& file, Log& log) {
+    for (const std::string& row : rows.skipped)
         log.Write("Preferences: skipped the row " + row + " (" + file.string() +
                   "); it stays there unless the game writes that key again");
-    return step;
 }
 
 // The one line that tells the player the run will keep nothing.
 std::unique_ptr<PrefsBackend> Unkept(Log& log, const std::string& why, PrefMap onDevice = {}) {
     log.Notice("Preferences: " + why + "; progress will not be kept this run");
     return std::make_unique<UnkeptPrefsBackend>(std::move(onDevice));
+}
+
+// A name for a new store: it tells this store's WAL and backups from another's.
+std::string NewStoreId() {
+    std::random_device random;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08x%08x", random(), random());
+    return text;
+}
+
+fs::path BackupFolder(const fs::path& file) {
+    return file.parent_path() / "backups";
 }
 
 }  // namespace
@@ -282,58 +114,133 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
     if (std::error_code ec = WriteAccess(directory))
         return ReadOnly(file, log,
                         "cannot write to " + directory.string() + " (" + ec.message() + ")");
+    // A WAL is replayed into whatever file it lies beside: one that does not continue this
+    // store would replace its rows with another's.
+    if (std::optional<std::string> stray = StrayWal(file)) {
+        std::error_code ec;
+        const fs::path wal = WithSuffix(file, "-wal");
+        const std::optional<fs::path> kept = MoveAside(wal, ".stray", ec);
+        if (!kept)
+            return Unkept(log, wal.string() + " does not continue the store (" + *stray +
+                                   ") and cannot be moved aside (" + ec.message() + ")");
+        log.Write("Preferences: " + wal.string() + " does not continue the store (" + *stray +
+                  "); kept it as " + kept->string() + " without reading it");
+    }
     Attempt first = TryOpen(file, log, Access::ReadWrite);
-    if (first.store) return std::move(first.store);
     // A file the folder and its permissions let us write that SQLite still will not write
     // has a header that forbids it (a write version from the future, or a flipped bit):
-    // kept as it is, not one later save would reach it.
-    if (first.refusedWrite && ::access(file.c_str(), W_OK) == 0)
-        if (auto carried = CarryOver(file, log, first.reason)) return carried;
-    if (!first.damaged)
+    // left in place, not one later save would reach it, so its rows go into a new store.
+    if (!first.store && first.refusedWrite && ::access(file.c_str(), W_OK) == 0)
+        return Repair(file, log,
+                      "SQLite will not write to " + file.string() + " (" + first.reason + ")");
+    if (!first.store && !first.damaged)
         return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
+    if (!first.store) return Repair(file, log, file.string() + " is damaged (" + first.reason + ")");
 
-    const std::string damage = file.string() + " is damaged (" + first.reason + ")";
+    // A store that comes back behind the save the game last left it at lost saves: the newest
+    // backup holds that save.
+    const std::optional<SaveMark> mark = ReadSaveMark(first.store->MarkFile());
+    if (mark && (mark->store != first.store->storeId_ || first.store->saves_ < mark->saves)) {
+        const std::string behind = file.string() + " holds save " +
+                                   std::to_string(first.store->saves_) + " of store " +
+                                   first.store->storeId_ + ", behind save " +
+                                   std::to_string(mark->saves) + " of store " + mark->store +
+                                   " that the game last left";
+        first.store.reset();
+        if (auto restored = FromNewestBackup(file, log, behind)) return restored;
+        log.Write("Preferences: " + behind + "; no backup holds more, so it plays from it");
+        first = TryOpen(file, log, Access::ReadWrite);
+        if (!first.store) return Unkept(log, file.string() + " cannot be opened again");
+        first.store->Mark();
+    }
+    first.store->Checkpoint();
+    return std::move(first.store);
+}
+
+// The rows a damaged store still holds, in a new store; or the newest good backup when it
+// holds none. The damaged file is kept aside either way.
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, Log& log,
+                                                         const std::string& damage) {
+    Salvage salvage = SalvageRows(file);
     std::error_code ec;
-    const std::optional<fs::path> kept = MoveAside(file, ec);
+    const std::optional<fs::path> kept = MoveAside(file, ".damaged", ec);
     if (!kept) return Unkept(log, damage + " and cannot be moved aside (" + ec.message() + ")");
+    const std::string aside = damage + "; kept it as " + kept->string();
+    if (salvage.rows.game.empty())
+        if (auto restored = FromNewestBackup(file, log, aside)) return restored;
 
     Attempt fresh = TryOpen(file, log, Access::ReadWrite);
-    if (!fresh.store) {
-        return Unkept(log, damage + "; kept it as " + kept->string() +
-                               " but cannot start a new store (" + fresh.reason + ")");
+    if (!fresh.store) return Unkept(log, aside + " but cannot start a new store (" + fresh.reason + ")");
+    SqlitePrefsBackend& store = *fresh.store;
+    const size_t kept_rows = salvage.rows.game.size();
+    if (kept_rows > 0) {
+        // The salvaged rows go on as the same store, at the saves it had made.
+        if (auto id = salvage.rows.store.find(kStoreIdKey); id != salvage.rows.store.end() &&
+                                                            std::holds_alternative<std::string>(id->second)) {
+            store.storeId_ = std::get<std::string>(id->second);
+            store.idUnsaved_ = true;
+        }
+        if (auto saves = salvage.rows.store.find(kSavesKey); saves != salvage.rows.store.end() &&
+                                                             std::holds_alternative<int32_t>(saves->second))
+            store.saves_ = std::get<int32_t>(saves->second);
+        if (!store.Commit({.written = salvage.rows.game}))
+            return Unkept(log, aside + " but cannot save what it still holds");
+        store.loaded_ = std::move(salvage.rows.game);
     }
-    log.Write("Preferences: " + damage + "; kept it as " + kept->string() +
-              " and started from defaults");
+    const std::string lost = std::to_string(salvage.rows.skipped.size()) + " unreadable" +
+                             (salvage.damagedPart ? ", and those on its damaged pages" : "");
+    log.Write("Preferences: " + aside +
+              (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
+                                   " rows it still holds (lost: " + lost + ")"
+                             : " and started from defaults (nothing in it could be read)"));
+    store.Checkpoint();
     return std::move(fresh.store);
 }
 
-// Reads every row of a store SQLite will not write, keeps the file aside and starts a new
-// store holding those rows. Null, with nothing changed, when any step fails.
-std::unique_ptr<PrefsBackend> SqlitePrefsBackend::CarryOver(const fs::path& file, Log& log,
-                                                           const std::string& why) {
-    Attempt old = TryOpen(file, log, Access::ReadOnly);
-    if (!old.store) return nullptr;
-    PrefChanges rows{.deleteAll = false, .written = old.store->Load()};
-    old.store.reset();
-    std::error_code ec;
-    const std::optional<fs::path> kept = MoveAside(file, ec);
-    if (!kept) return nullptr;
-    Attempt fresh = TryOpen(file, log, Access::ReadWrite);
-    if (!fresh.store || !fresh.store->Commit(rows)) {
-        // The file goes back as it was, for the game to play from without saving.
-        fresh.store.reset();
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            fs::remove(WithSuffix(file, suffix), ec);
-            if (Exists(WithSuffix(*kept, suffix)))
-                fs::rename(WithSuffix(*kept, suffix), WithSuffix(file, suffix), ec);
-        }
-        return nullptr;
+// The newest backup that passes the checks, put in place of `file` (which must be out of the
+// way already, or is moved aside here), with one log line naming it; nothing when no backup
+// is good.
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::FromNewestBackup(const fs::path& file,
+                                                                          Log& log,
+                                                                          const std::string& why) {
+    Log quiet;  // a backup's skipped rows are told when the restored store opens
+    for (const fs::path& backup : StoreBackups(BackupFolder(file)).NewestFirst()) {
+        if (!TryOpen(backup, quiet, Access::ReadOnly).store) continue;
+        std::error_code ec;
+        std::optional<fs::path> kept;
+        if (Exists(file) && !(kept = MoveAside(file, ".older", ec))) return nullptr;
+        const fs::path incoming = WithSuffix(file, ".restoring");
+        fs::copy_file(backup, incoming, fs::copy_options::overwrite_existing, ec);
+        if (!ec) fs::rename(incoming, file, ec);
+        if (ec) return nullptr;
+        Attempt restored = TryOpen(file, log, Access::ReadWrite);
+        if (!restored.store) return nullptr;
+        log.Write("Preferences: " + why + (kept ? "; kept it as " + kept->string() : "") +
+                  " and restored the backup " + backup.string());
+        restored.store->Checkpoint();
+        restored.store->Mark();  // the save the game goes on from
+        return std::move(restored.store);
     }
-    log.Write("Preferences: SQLite will not write to " + file.string() + " (" + why +
-              "); kept it as " + kept->string() + " and carried its " +
-              std::to_string(rows.written.size()) + " rows into a new store");
-    fresh.store->loaded_ = std::move(rows.written);
-    return std::move(fresh.store);
+    return nullptr;
+}
+
+std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory,
+                                                      std::string& why) {
+    const fs::path file = directory / kFileName;
+    if (!Exists(file)) {
+        why = "no saved game in " + directory.string();
+        return std::nullopt;
+    }
+    Log quiet;
+    Attempt attempt = TryOpen(file, quiet, Access::ReadOnly);
+    if (attempt.store) return attempt.store->Load();
+    if (attempt.damaged) {
+        why = file.string() + " is damaged (" + attempt.reason + ")";
+        return std::nullopt;
+    }
+    std::optional<Rows> rows = ReadThroughCopy(file, why);
+    if (!rows) return std::nullopt;
+    return std::move(rows->game);
 }
 
 // A store that cannot be saved to still holds the player's progress: the game plays from it.
@@ -341,8 +248,19 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::ReadOnly(const fs::path& file,
                                                            const std::string& why) {
     if (!Exists(file)) return Unkept(log, why);
     // Reading a WAL store needs its shared-memory file, which a folder that takes no new
-    // files may lack; such a store can still be read as one nobody changes.
+    // files may lack: the store and its WAL are then read from a copy.
     Attempt attempt = TryOpen(file, log, Access::ReadOnly);
+    std::error_code ec;
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (!attempt.store && !attempt.damaged && Exists(wal) && fs::file_size(wal, ec) > 0) {
+        std::string failure;
+        if (std::optional<Rows> rows = ReadThroughCopy(file, failure)) {
+            LogSkipped(*rows, file, log);
+            return Unkept(log, why + "; playing from the progress saved there",
+                          std::move(rows->game));
+        }
+        return Unkept(log, why + " and cannot read it either (" + failure + ")");
+    }
     if (!attempt.store && !attempt.damaged) attempt = TryOpen(file, log, Access::Unchanging);
     if (!attempt.store)
         return Unkept(log, why + " and cannot read it either (" + attempt.reason + ")");
@@ -416,6 +334,7 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
             {&store->deleteAll_, "DELETE FROM prefs"},
             {&store->upsert_,
              "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+            {&store->backup_, "VACUUM INTO ?1"},
         };
         for (const auto& [statement, sql] : statements) {
             *statement = Prepare(db, sql, rc);
@@ -425,9 +344,22 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
 
     store->selectAll_ = Prepare(db, "SELECT key, kind, value FROM prefs", rc);
     if (rc != SQLITE_OK) return fail(Failed(db, rc));
-    step = ReadAtOpen(store->selectAll_.get(), store->loaded_, file, log);
+    Rows rows;
+    step = ReadAll(store->selectAll_.get(), rows);
     if (!step.ok()) return fail(step);
+    LogSkipped(rows, file, log);
+    store->loaded_ = std::move(rows.game);
+    const auto id = rows.store.find(kStoreIdKey);
+    const auto saves = rows.store.find(kSavesKey);
+    if (id != rows.store.end() && std::holds_alternative<std::string>(id->second))
+        store->storeId_ = std::get<std::string>(id->second);
+    if (saves != rows.store.end() && std::holds_alternative<int32_t>(saves->second))
+        store->saves_ = std::max(std::get<int32_t>(saves->second), 0);
     if (readOnly) return Attempt{std::move(store), false, {}};
+    if (store->storeId_.empty()) {
+        store->storeId_ = NewStoreId();
+        store->idUnsaved_ = true;
+    }
 
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return Attempt{std::move(store), false, {}};
@@ -459,11 +391,20 @@ bool SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
 }
 
 bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
+    // Every commit counts itself, in the same transaction, so that the store can be told
+    // apart from an older copy of itself.
+    const int64_t saves = std::min<int64_t>(saves_ + 1, std::numeric_limits<int32_t>::max());
     bool ok = Run(begin_.get());
     if (ok && changes.deleteAll) ok = Run(deleteAll_.get());
     for (auto it = changes.written.begin(); ok && it != changes.written.end(); ++it)
-        ok = Write(it->first, it->second);
+        ok = IsStoreRow(it->first) || Write(it->first, it->second);
+    if (ok && (idUnsaved_ || changes.deleteAll)) ok = Write(kStoreIdKey, storeId_);
+    if (ok) ok = Write(kSavesKey, static_cast<int32_t>(saves));
     if (ok) ok = Run(commit_.get());
+    if (ok) {
+        saves_ = saves;
+        idUnsaved_ = false;
+    }
     if (!ok) {
         // One line for a run of failed saves, say while the disk stays full.
         if (!failing_)
@@ -479,11 +420,46 @@ bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
 }
 
 PrefMap SqlitePrefsBackend::ReadSaved() {
-    PrefMap saved;
+    Rows saved;
     const Step step = ReadAll(selectAll_.get(), saved);
     if (!step.ok())
         log_.Write("Preferences: reading " + file_.string() + " failed: " + step.message);
-    return saved;
+    return std::move(saved.game);
+}
+
+// The WAL's saves go into the main file, so that the main file alone holds the game: a WAL
+// cut or lost later costs only what was saved after this.
+void SqlitePrefsBackend::Checkpoint() {
+    const Step step = ForEachRow(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (!step.ok()) log_.Write("Preferences: cannot settle " + file_.string() + ": " + step.message);
+}
+
+fs::path SqlitePrefsBackend::MarkFile() const {
+    return WithSuffix(file_, ".saves");
+}
+
+void SqlitePrefsBackend::Settle() {
+    if (failing_ || saves_ == settledSaves_) return;
+    Checkpoint();
+    // A copy of this save, the last few kept, then the mark that this is the save the game
+    // left at: a store that comes back older than the mark takes the newest copy.
+    const StoreBackups backups(BackupFolder(file_));
+    std::error_code ec;
+    fs::create_directories(backups.folder(), ec);
+    const fs::path copy = backups.FileFor(saves_);
+    const int64_t size = int64_t(fs::file_size(file_, ec));
+    bool copied = !ec && size <= kLargestBackedUp && !Exists(copy) &&
+                  BindText(backup_.get(), 1, copy.string()) == SQLITE_OK && Run(backup_.get());
+    if (!copied && !Exists(copy))
+        log_.Write("Preferences: cannot keep a backup in " + backups.folder().string());
+    backups.Prune();
+    Mark();
+    settledSaves_ = saves_;
+}
+
+void SqlitePrefsBackend::Mark() {
+    if (!WriteSaveMark(MarkFile(), {storeId_, saves_}))
+        log_.Write("Preferences: cannot write " + MarkFile().string());
 }
 
 }  // namespace bh

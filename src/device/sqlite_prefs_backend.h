@@ -1,9 +1,14 @@
 // The preference store on disk: one SQLite table in WAL mode, one transaction per save.
-// A damaged store file is moved aside and replaced by an empty one, so the game always starts.
+// Each start and each time the game leaves, the WAL goes into the main file; leaving also
+// keeps a backup and marks the save it left at. A damaged store is moved aside and the game
+// starts from the rows it still holds, or from the newest good backup; so does a store that
+// comes back older than the mark. The game always starts.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/preference_store.h"
 
@@ -24,12 +29,21 @@ using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteFinalize>;
 
 class SqlitePrefsBackend final : public PrefsBackend {
 public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
     // Opens `<directory>/prefs.sqlite3`, creating the directory and the file when missing.
-    // Never fails: a damaged file is kept aside and replaced; a store that cannot be saved
-    // to (a read-only or full folder) is read, and the game plays from it without keeping
-    // anything. Each of those writes one log line; rows the game cannot use are skipped,
-    // one log line each.
+    // Never fails: a damaged file is kept aside and replaced by what it still holds or by the
+    // newest good backup; a WAL that does not continue the store is kept aside unread; a
+    // store that cannot be saved to (a read-only or full folder) is read, and the game plays
+    // from it without keeping anything. Each of those writes one log line; rows the game
+    // cannot use are skipped, one log line each.
     static std::unique_ptr<PrefsBackend> Open(const std::filesystem::path& directory, Log& log);
+
+    // The game's rows of the store in `directory` as they are, without changing anything
+    // there (another copy of the game may be playing from it); nothing, with `why`, when
+    // there is no store or it cannot be read.
+    static std::optional<PrefMap> ReadAsItIs(const std::filesystem::path& directory,
+                                             std::string& why);
 
     ~SqlitePrefsBackend() override;
     SqlitePrefsBackend(const SqlitePrefsBackend&) = delete;
@@ -39,8 +53,11 @@ public:
     PrefMap Load() override;
     bool Commit(const PrefChanges& changes) override;
     PrefMap ReadSaved() override;
+    void Settle() override;
 
     const std::filesystem::path& file() const { return file_; }
+    // How many saves the store has made since it was new.
+    int64_t saves() const { return saves_; }
 
 private:
     struct Attempt;
@@ -49,11 +66,24 @@ private:
     // Saving; reading only; reading a file that nobody changes while it is open.
     enum class Access { ReadWrite, ReadOnly, Unchanging };
     static Attempt TryOpen(const std::filesystem::path& file, Log& log, Access mode);
-    static std::unique_ptr<PrefsBackend> CarryOver(const std::filesystem::path& file, Log& log,
-                                                   const std::string& why);
     static std::unique_ptr<PrefsBackend> ReadOnly(const std::filesystem::path& file, Log& log,
                                                   const std::string& why);
+    static std::unique_ptr<PrefsBackend> Repair(const std::filesystem::path& file, Log& log,
+                                                const std::string& damage);
+    static std::unique_ptr<SqlitePrefsBackend> FromNewestBackup(const std::filesystem::path& file,
+                                                                Log& log,
+                                                                const std::string& why);
     bool Write(const std::string& key, const PrefValue& value);
+    void Checkpoint();
+    // Marks the store's current save as the one the game left it at.
+    void Mark();
+    std::filesystem::path MarkFile() const;
+
+    // Which store this is, and its saves so far: kept in rows of the store's own.
+    std::string storeId_;
+    int64_t saves_ = 0;
+    bool idUnsaved_ = false;
+    int64_t settledSaves_ = -1;
 
     std::filesystem::path file_;
     Log& log_;
@@ -68,6 +98,7 @@ private:
     SqliteStatement deleteAll_;
     SqliteStatement upsert_;
     SqliteStatement selectAll_;
+    SqliteStatement backup_;
 };
 
 }  // namespace bh

@@ -66,11 +66,16 @@ void Engine::ReloadScene() {
 }
 
 // Leaving the game (a pause, a focus loss, a quit) saves it, after every component has
-// heard of it; whatever they save on the way is the same one commit.
+// heard of it; whatever they save on the way is one commit. A pause and a quit also let the
+// device settle the saves.
 void Engine::Pause(bool paused) {
-    PreferenceStore::Pass pass(prefs_);
-    scene_->BroadcastPause(paused);
-    if (paused) prefs_.Save();
+    {
+        PreferenceStore::Pass pass(prefs_);
+        scene_->BroadcastPause(paused);
+    }
+    if (!paused) return;
+    prefs_.Save();
+    prefs_.Settle();
 }
 void Engine::Focus(bool focused) {
     PreferenceStore::Pass pass(prefs_);
@@ -78,9 +83,12 @@ void Engine::Focus(bool focused) {
     if (!focused) prefs_.Save();
 }
 void Engine::Quit() {
-    PreferenceStore::Pass pass(prefs_);
-    scene_->BroadcastQuit();
+    {
+        PreferenceStore::Pass pass(prefs_);
+        scene_->BroadcastQuit();
+    }
     prefs_.Save();
+    prefs_.Settle();
 }
 
 void Engine::ForgetNode(const Node& node) {

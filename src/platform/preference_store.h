@@ -40,6 +40,9 @@ public:
     virtual bool Commit(const PrefChanges& changes) = 0;
     // What the device holds now.
     virtual PrefMap ReadSaved() = 0;
+    // The game is leaving for now (a pause, a quit) with everything saved: the moment to put
+    // the saves in their most lasting form and keep a copy.
+    virtual void Settle() {}
 };
 
 // A device that keeps nothing beyond the process: a run without a data folder.
@@ -86,6 +89,11 @@ public:
     // it). A failed commit keeps the changes pending for the next save. Inside a pass, or
     // from inside the writer, it returns true and the commit waits for the end of the pass.
     bool Save();
+    // After a save when the game leaves for now: the device settles what it holds, once
+    // every change has reached it.
+    void Settle() {
+        if (!sealed_ && !hasPendingChanges()) backend_.Settle();
+    }
     // What writes the whole game's state into the store before each commit.
     void SetStateWriter(std::function<void()> write) { writeState_ = std::move(write); }
     // Until Unseal, writes, deletes and saves do nothing: a scene that is about to be loaded

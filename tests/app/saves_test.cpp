@@ -339,6 +339,32 @@ TEST(Saves, AReadOnlyFolderPlaysFromTheStoreAndSaysProgressIsNotKept) {
     EXPECT_EQ(StartOn(data).state["diamonds"], 40);
 }
 
+TEST(Saves, AReadOnlyFolderWhoseStoreHasAWalButNoSharedMemoryPlaysFromTheWal) {
+    TempDir dir;
+    const fs::path running = dir.path() / "running", data = dir.path() / "data";
+    Log log;
+    auto store = SqlitePrefsBackend::Open(running, log);
+    ASSERT_TRUE(store->Commit({.written = kBaseline}));
+    // As a killed game left it: its saves in the WAL, no shared-memory file beside them.
+    fs::create_directories(data);
+    for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal"})
+        fs::copy_file(running / name, data / name);
+    auto r = RunSimReadOnly(data, "state\nlog\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["coins"], 1234.5);
+    EXPECT_EQ(lines[0]["enemy"]["level"], 12);
+    const auto said = lines[1]["log"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find_if(said.begin(), said.end(),
+                           [](const std::string& l) {
+                               return l.find("playing from the progress saved there") !=
+                                      std::string::npos;
+                           }),
+              said.end());
+    fs::permissions(data, fs::perms(0755));
+}
+
 TEST(Saves, OutputReplacesBytesThatAreNotUtf8) {
     TempDir dir;
     const fs::path data = dir.path() / "bad\xff";

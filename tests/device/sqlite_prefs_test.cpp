@@ -303,6 +303,7 @@ TEST_F(SqlitePrefsTest, EverySaveReportedBeforeAKillSurvivesIt) {
 struct DamagedFile {
     const char* name;
     std::function<void(const fs::path& file)> make;
+    bool rowsSurvive;  // some rows of the game still decode
 };
 void PrintTo(const DamagedFile& damaged, std::ostream* out) {
     *out << damaged.name;
@@ -365,28 +366,30 @@ void MakeRandomBytes(const fs::path& file) {
 }
 
 const DamagedFile kDamagedFiles[] = {
-    {"TruncatedMidFile", MakeTruncated},
-    {"RandomBytes", MakeRandomBytes},
-    {"FreeListIntoLiveData", MakeFreeListIntoLiveData},
-    {"UnknownSchemaFormat", MakeUnknownSchemaFormat},
+    {"TruncatedMidFile", MakeTruncated, true},
+    {"RandomBytes", MakeRandomBytes, false},
+    {"FreeListIntoLiveData", MakeFreeListIntoLiveData, true},
+    {"UnknownSchemaFormat", MakeUnknownSchemaFormat, false},
     {"ForeignSchema",
      [](const fs::path& file) {
          ExecSql(file,
                  "CREATE TABLE scores (name TEXT, points INTEGER);"
                  "INSERT INTO scores VALUES ('ada', 12);");
-     }},
+     },
+     false},
     {"OurTableWithOtherColumns",
      [](const fs::path& file) {
          ExecSql(file,
                  "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
                  "INSERT INTO prefs VALUES ('curMoney', '5');");
-     }},
+     },
+     false},
 };
 
 class DamagedStoreTest : public SqlitePrefsTest,
                          public ::testing::WithParamInterface<DamagedFile> {};
 
-TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
+TEST_P(DamagedStoreTest, StartsFromTheRowsItStillHoldsAndKeepsTheFileAside) {
     GetParam().make(file());
     if (HasFatalFailure()) return;
     const std::string original = ReadBytes(file());
@@ -394,7 +397,8 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
 
     auto backend = OpenStore();
     PreferenceStore prefs(*backend, log_);
-    EXPECT_TRUE(prefs.values().empty());
+    PrefMap salvaged = prefs.values();
+    EXPECT_EQ(salvaged.empty(), !GetParam().rowsSurvive);
 
     const std::vector<fs::path> kept = KeptFiles();
     ASSERT_EQ(kept.size(), 1u);
@@ -408,7 +412,8 @@ TEST_P(DamagedStoreTest, StartsOnDefaultsAndKeepsTheFileAside) {
     prefs.WriteInt("LvlEnemy", 4);
     ASSERT_TRUE(prefs.Save());
     backend.reset();
-    EXPECT_EQ(OpenStore()->Load(), (PrefMap{{"LvlEnemy", int32_t{4}}}));
+    salvaged.insert_or_assign("LvlEnemy", int32_t{4});
+    EXPECT_EQ(OpenStore()->Load(), salvaged);
     EXPECT_TRUE(log_.TakeRecent().empty());
 }
 
@@ -436,7 +441,7 @@ TEST_F(SqlitePrefsTest, AStoreSqliteWillNotWriteIsCarriedIntoANewOne) {
     EXPECT_EQ(ReadBytes(kept[0]), original);
     const std::vector<std::string> lines = log_.TakeRecent();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("carried its 2 rows"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("started from the 2 rows"), std::string::npos) << lines[0];
 
     ASSERT_TRUE(backend->Commit({.written = {{"LvlEnemy", int32_t{8}}}}));
     backend.reset();
