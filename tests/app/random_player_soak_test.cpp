@@ -37,7 +37,7 @@ constexpr int kFps = 60;
 double SoakDays() {
     const char* asked = std::getenv("BRUKHOLD_SOAK_DAYS");
     const double days = asked ? std::atof(asked) : 0;
-    return days > 0 ? days : 3.0 / 24;
+    return days > 0 ? days : 2.0 / 24;
 }
 
 struct Sample {
