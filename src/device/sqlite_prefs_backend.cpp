@@ -7,10 +7,12 @@
 #include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -51,6 +53,18 @@ bool IsDamage(int rc, const fs::path& file) {
         default:
             return false;
     }
+}
+
+// The file format's write version (byte 18 of the header) above 2 with a read version SQLite
+// knows: a file from a later SQLite, or one with a flipped bit there, opens for reading only.
+bool HeaderForbidsWrites(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    const auto write = static_cast<unsigned char>(header[18]);
+    const auto read = static_cast<unsigned char>(header[19]);
+    return std::string_view(header, 16) == std::string_view("SQLite format 3", 16) &&
+           write > 2 && read >= 1 && read <= 2;
 }
 
 // The folder must exist before anything can be read from it.
@@ -98,7 +112,6 @@ struct SqlitePrefsBackend::Attempt {
     std::unique_ptr<SqlitePrefsBackend> store;
     bool damaged = false;
     std::string reason;
-    bool refusedWrite = false;  // SQLite would not write to the file
 };
 
 SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, Log& log)
@@ -127,12 +140,11 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
                   "); kept it as " + kept->string() + " without reading it");
     }
     Attempt first = TryOpen(file, log, Access::ReadWrite);
-    // A file the folder and its permissions let us write that SQLite still will not write
-    // has a header that forbids it (a write version from the future, or a flipped bit):
-    // left in place, not one later save would reach it, so its rows go into a new store.
-    if (!first.store && first.refusedWrite && ::access(file.c_str(), W_OK) == 0)
+    // Left in place, a store SQLite reads but will not write would keep every later save
+    // from the disk: its rows go into a new store.
+    if (!first.store && HeaderForbidsWrites(file))
         return Repair(file, log,
-                      "SQLite will not write to " + file.string() + " (" + first.reason + ")");
+                      file.string() + "'s header forbids writing (" + first.reason + ")");
     if (!first.store && !first.damaged)
         return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
     if (!first.store) return Repair(file, log, file.string() + " is damaged (" + first.reason + ")");
@@ -272,8 +284,7 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     const bool readOnly = mode != Access::ReadWrite;
     std::unique_ptr<SqlitePrefsBackend> store(new SqlitePrefsBackend(file, log));
     auto fail = [&file](Step step) {
-        return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message),
-                       (step.rc & 0xff) == SQLITE_READONLY};
+        return Attempt{nullptr, IsDamage(step.rc, file), std::move(step.message)};
     };
     auto damaged = [](std::string reason) { return Attempt{nullptr, true, std::move(reason)}; };
 
