@@ -1,5 +1,8 @@
 #include "app/scene_query.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene.h"
 #include "platform/ui.h"
 
@@ -45,6 +48,19 @@ std::string KindOf(const Node& node) {
     if (node.FindComponent<Canvas>()) return "canvas";
     if (node.FindComponent<Drawable>()) return "drawable";
     return "node";
+}
+
+const Node* ClippingScrollView(const Node& node, Vec2 point) {
+    for (const Node* up = node.parent(); up; up = up->parent()) {
+        if (!up->FindComponent<ScrollView>()) continue;
+        const Rect area = up->LocalRect();
+        const Vec2 a = up->WorldMatrix().Apply({area.x, area.y});
+        const Vec2 b = up->WorldMatrix().Apply({area.x + area.w, area.y + area.h});
+        const Rect visible{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                           std::abs(b.y - a.y)};
+        if (!visible.Contains(point)) return up;
+    }
+    return nullptr;
 }
 
 }  // namespace bh

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math.h"
+
 namespace bh {
 
 class Node;
@@ -19,5 +21,8 @@ class Scene;
 std::vector<Node*> FindAll(const Scene& scene, std::string_view name);
 // The kind of element a node holds, for listings: button, label, image, ...
 std::string KindOf(const Node& node);
+// The scroll view whose visible area `point` (in the frame's pixels) lies outside of, among
+// those `node` sits in; null when a finger at `point` could reach it through all of them.
+const Node* ClippingScrollView(const Node& node, Vec2 point);
 
 }  // namespace bh

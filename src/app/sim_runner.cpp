@@ -98,6 +98,10 @@ private:
     void Frames(const Args& a);
     void Wait(const Args& a);
     void Click(const Args& a);
+    void Drag(const Args& a);
+    // The centre of the visible object `name`, where a finger touches it; an error when it
+    // lies outside the visible part of a scroll view it sits in.
+    Vec2 TouchPoint(const std::string& name);
     void Tap(const Args& a);
     void Call(const Args& a);
     void PressAndRelease(Vec2 point);
@@ -186,6 +190,7 @@ bool SimRun::Execute(const Args& a) {
     if (command == "frames") Frames(a);
     else if (command == "wait") Wait(a);
     else if (command == "click") Click(a);
+    else if (command == "drag") Drag(a);
     else if (command == "tap") Tap(a);
     else if (command == "call") Call(a);
     else if (command == "key") KeyCommand(a);
@@ -284,10 +289,38 @@ void SimRun::PressAndRelease(Vec2 point) {
     RunFrames(1);
 }
 
+Vec2 SimRun::TouchPoint(const std::string& name) {
+    Node& node = FindVisible(name);
+    const Vec2 centre = node.WorldMatrix().Apply(node.LocalRect().Center());
+    if (const Node* view = ClippingScrollView(node, centre))
+        throw ScriptError{"'" + name + "' lies outside the visible part of the scroll view '" +
+                          view->name() + "'; drag the view to bring it in"};
+    return centre;
+}
+
 void SimRun::Click(const Args& a) {
     ExpectArgs(a, 2, "click NAME");
-    Node& node = FindVisible(a[1]);
-    PressAndRelease(node.WorldMatrix().Apply(node.LocalRect().Center()));
+    PressAndRelease(TouchPoint(a[1]));
+}
+
+// A finger pressed on the object, moved in even steps over kDragFrames frames, lifted.
+void SimRun::Drag(const Args& a) {
+    ExpectArgs(a, 4, "drag NAME DX DY");
+    constexpr int kDragFrames = 10;
+    const Vec2 start = TouchPoint(a[1]);
+    const Vec2 by{float(ParseNumber<double>(a[2], "drag")), float(ParseNumber<double>(a[3], "drag"))};
+    if (!std::isfinite(by.x) || !std::isfinite(by.y))
+        throw ScriptError{"drag needs finite distances"};
+    Input& input = session_->engine().input();
+    input.AddPointer(PointerEvent::Kind::Press, start);
+    RunFrames(1);
+    for (int i = 1; i <= kDragFrames; ++i) {
+        const float part = float(i) / kDragFrames;
+        input.AddPointer(PointerEvent::Kind::Move, {start.x + by.x * part, start.y + by.y * part});
+        RunFrames(1);
+    }
+    input.AddPointer(PointerEvent::Kind::Release, {start.x + by.x, start.y + by.y});
+    RunFrames(1);
 }
 
 void SimRun::Tap(const Args& a) {

@@ -5,7 +5,7 @@
 
 namespace bh {
 
-Node* Coin::ico_coin_pivot = nullptr;
+Ref<Node> Coin::ico_coin_pivot;
 
 namespace {
 const ClassWideFields kClassWide{Coin::ico_coin_pivot};

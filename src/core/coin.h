@@ -9,7 +9,7 @@ namespace bh {
 class Coin : public ComponentOf<Coin> {
 public:
     static constexpr const char* kPivotName = "end_pivot_coin_ico";
-    static Node* ico_coin_pivot;
+    static Ref<Node> ico_coin_pivot;
 
     float RandomDelayMove = 0.1f;
 

@@ -37,6 +37,10 @@ void GameController::DeclareOffers(OffersOf<GameController>& offers) {
         .Operation("AttackCooldown", &GameController::AttackCooldown)
         .Operation("SetDamage", &GameController::SetDamage)
         .Operation("RefreshAllUi", &GameController::RefreshAllUi)
+        .NumberOperation("AddMoney", &GameController::AddMoney)
+        .NumberOperation("SubtractMoney", &GameController::SubtractMoney)
+        .NumberOperation("AddDiamond", &GameController::AddDiamond)
+        .NumberOperation("SubtractDiamond", &GameController::SubtractDiamond)
         .Operation("LoadPrefs", &GameController::LoadPrefs)
         .Saves(&GameController::WritePrefs)
         .State(&GameController::WriteState);

@@ -14,7 +14,7 @@
 namespace bh {
 
 Published<UiController> UiController::Instance;
-Label* UiController::debugText = nullptr;
+Ref<Label> UiController::debugText;
 
 namespace {
 const ClassWideFields kClassWide{UiController::Instance, UiController::debugText};
@@ -96,13 +96,12 @@ void UiController::OnStart() {
 }
 
 void UiController::OnFrame() {
-    float real = engine().time().realDelta;
+    float real = engine().time().wholeRealDelta;
     if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
 }
 
 void UiController::OnDestroyed() {
     refresh_.Reset();
-    debugText = nullptr;  // it goes with the scene
 }
 
 }  // namespace bh

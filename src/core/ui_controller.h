@@ -19,7 +19,7 @@ public:
     static constexpr const char* kCoinIconPath = "UI/coin_ico";
 
     static Published<UiController> Instance;
-    static Label* debugText;
+    static Ref<Label> debugText;
 
     Ref<Node> mainCanvas;
     Ref<Label> curCountMoney_label;

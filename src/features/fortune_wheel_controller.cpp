@@ -106,23 +106,23 @@ void FortuneWheelController::TurnWheel() {
 void FortuneWheelController::GiveAwardByAngle() {
     engine().log().Write(FloatText(turn_._startAngle));
     struct Prize {
-        float angle;
         const char* line;
         TypeReward type;
         double amount;
     };
-    const Prize prizes[] = {
-        {-22.5f, " 10 000 coin ", TypeReward::Coins, 10000},
-        {-68, " 5 diam ", TypeReward::Diamonds, 5},
-        {-112, " 2 spin ", TypeReward::Spin, 2},
-        {-157, " 35 diam ", TypeReward::Diamonds, 35},
-        {-202, " +spin ", TypeReward::Spin, 1},
-        {-246, " 5 diam ", TypeReward::Diamonds, 5},
-        {-290, " 60 sec time trevel ", TypeReward::TimeTrevel, 0},
-        {-337, " 10 diam ", TypeReward::Diamonds, 10},
+    // By sector, in the order of the wheel's sectors.
+    static constexpr Prize kPrizes[wheel::kSectorCount] = {
+        {" 10 000 coin ", TypeReward::Coins, 10000},
+        {" 5 diam ", TypeReward::Diamonds, 5},
+        {" 2 spin ", TypeReward::Spin, 2},
+        {" 35 diam ", TypeReward::Diamonds, 35},
+        {" +spin ", TypeReward::Spin, 1},
+        {" 5 diam ", TypeReward::Diamonds, 5},
+        {" 60 sec time trevel ", TypeReward::TimeTrevel, 0},
+        {" 10 diam ", TypeReward::Diamonds, 10},
     };
-    for (const Prize& prize : prizes) {
-        if (turn_._startAngle != prize.angle) continue;
+    if (turn_.sector >= 0 && turn_.sector < wheel::kSectorCount) {
+        const Prize& prize = kPrizes[turn_.sector];
         engine().log().Write(prize.line);
         double amount = prize.type == TypeReward::TimeTrevel
                             ? TimeTravelController::Instance->GetRewardValue()
@@ -143,7 +143,6 @@ void FortuneWheelController::GiveAwardByAngle() {
                 break;
         }
         engine().prefs().Save();  // a prize paid is kept with the spin that won it
-        break;
     }
     RefreshUI();
 }

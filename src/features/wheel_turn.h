@@ -39,12 +39,15 @@ struct Turn {
     float _finalAngle = 0;
     float _startAngle = 0;  // the resting angle, where the next turn starts
     float _currentLerpRotationTime = 0;
+    // The sector the running or last turn went onto; -1 before the first.
+    int sector = -1;
 
     // A turn from where the wheel rests onto the sector at `sector`.
-    void Start(int sector) {
+    void Start(int onto) {
+        sector = onto;
         _currentLerpRotationTime = 0;
         _sectorsAngles = kSectorAngles;
-        _finalAngle = FinalAngle(_sectorsAngles[size_t(sector)]);
+        _finalAngle = FinalAngle(_sectorsAngles[size_t(onto)]);
         _isStarted = true;
     }
     // Moves a running turn on by `seconds`; true on its last step, when the wheel has come

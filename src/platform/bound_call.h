@@ -14,16 +14,18 @@
 namespace bh {
 
 class Component;
+class Node;
 
-// Reads alive until its component is destroyed, that is at the end of the frame that
-// destroys it, after its destroyed notification.
+// Reads alive until its component (or node) is destroyed, that is at the end of the frame
+// that destroys it, after its destroyed notification.
 class LifeToken {
 public:
-    LifeToken() = default;  // of no component: never alive
+    LifeToken() = default;  // of nothing: never alive
     bool alive() const { return !life_.expired(); }
 
 private:
     friend class Component;
+    friend class Node;
     explicit LifeToken(const std::shared_ptr<const bool>& life) : life_(life) {}
     std::weak_ptr<const bool> life_;
 };

@@ -14,6 +14,10 @@ LifeToken Component::Token() const {
     return LifeToken(life_);
 }
 
+LifeToken LifeTokenOf(const Component& component) {
+    return component.Token();
+}
+
 BoundCall::BoundCall(const Component& target, std::function<void()> operation)
     : target_(target.Token()), operation_(std::move(operation)) {}
 

@@ -24,17 +24,19 @@ void Engine::Launch(std::function<void(Scene&)> build) {
 }
 
 void Engine::RunFrame(double real_delta) {
-    // Input was set by the device before this call.
+    // Input was set by the device before this call. The services' reports come between
+    // frames, so what they change (a video's double speed) holds for the whole of this one.
+    const double whole = std::max(real_delta, 0.0);
+    ads().Update(whole);
+    store().Update(whole);
+
     double real = std::clamp(real_delta, 0.0, FrameTime::kMaxRealDelta);
     time_.realDelta = static_cast<float>(real);
+    time_.wholeRealDelta = static_cast<float>(whole);
     time_.gameDelta = static_cast<float>(real * time_.scale);
     // The real clock keeps the whole of a long frame; only the frame's step is clamped.
-    time_.realSeconds += std::max(real_delta, 0.0);
+    time_.realSeconds += whole;
     time_.gameSeconds += real * time_.scale;
-
-    // The services' reports come between frames, before this one's starts and calls.
-    ads().Update(std::max(real_delta, 0.0));
-    store().Update(std::max(real_delta, 0.0));
     scene_->RunPendingStarts();
 
     fixedAccumulator_ += real * time_.scale;

@@ -9,6 +9,15 @@ namespace bh {
 Node::Node(std::string name) : name_(std::move(name)) {}
 Node::~Node() = default;
 
+LifeToken Node::Token() const {
+    if (!life_) life_ = std::make_shared<const bool>(true);
+    return LifeToken(life_);
+}
+
+LifeToken LifeTokenOf(const Node& node) {
+    return node.Token();
+}
+
 std::string Node::Path() const {
     if (!parent_ || !parent_->parent_) return name_;
     return parent_->Path() + "/" + name_;

@@ -21,6 +21,9 @@ public:
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
 
+    // Liveness, for references that must know when this node is gone.
+    LifeToken Token() const;
+
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Node* parent() const { return parent_; }
@@ -110,6 +113,7 @@ private:
     bool activeFlag_ = true;
     bool activeInScene_ = true;
     bool markedForDestroy_ = false;
+    mutable std::shared_ptr<const bool> life_;  // made on first use, gone with the node
 };
 
 }  // namespace bh

@@ -41,6 +41,17 @@ std::optional<std::string> OfferedOperation::Run(Component& target,
             argument = *number;
             break;
         }
+        case ArgumentKind::WholeNumber: {
+            if (!text) return "needs a whole number";
+            auto number = ReadNumber<int32_t>(*text);
+            if (!number) return "'" + std::string(*text) + "' is not a whole number in 32 bits";
+            argument = *number;
+            break;
+        }
+        case ArgumentKind::Text:
+            if (!text) return "needs a text";
+            argument = std::string(*text);
+            break;
         case ArgumentKind::Choice: {
             std::string type(choices_.type);
             if (!text) return "needs a " + type + " name or number";

@@ -28,13 +28,13 @@ struct ChoiceNames {
     std::span<const std::string_view> names;  // by value, from 0
 };
 
-// What an operation takes: nothing, a number, or a value of an enumeration, by name or by
-// number.
-enum class ArgumentKind { None, Number, Choice };
+// What an operation takes: nothing, a number, a whole number in 32 bits, a text, or a value
+// of an enumeration, by name or by number.
+enum class ArgumentKind { None, Number, WholeNumber, Text, Choice };
 
 class OfferedOperation {
 public:
-    using Argument = std::variant<std::monostate, double, int32_t>;
+    using Argument = std::variant<std::monostate, double, int32_t, std::string>;
     using Body = std::function<void(Component&, const Argument&)>;
 
     OfferedOperation(std::string name, ArgumentKind kind, ChoiceNames choices, Body body)
@@ -116,6 +116,23 @@ public:
     OffersOf& NumberOperation(std::string name, void (T::*op)(double)) {
         return Add(std::move(name), ArgumentKind::Number, {},
                    [op](Component& c, const Argument& a) { (Self(c).*op)(std::get<double>(a)); });
+    }
+    // Operations of the class itself (static ones), reached through any of its components.
+    OffersOf& Operation(std::string name, void (*op)()) {
+        return Add(std::move(name), ArgumentKind::None, {},
+                   [op](Component&, const Argument&) { op(); });
+    }
+    OffersOf& NumberOperation(std::string name, void (*op)(double)) {
+        return Add(std::move(name), ArgumentKind::Number, {},
+                   [op](Component&, const Argument& a) { op(std::get<double>(a)); });
+    }
+    OffersOf& NumberOperation(std::string name, void (*op)(int32_t)) {
+        return Add(std::move(name), ArgumentKind::WholeNumber, {},
+                   [op](Component&, const Argument& a) { op(std::get<int32_t>(a)); });
+    }
+    OffersOf& TextOperation(std::string name, void (*op)(const std::string&)) {
+        return Add(std::move(name), ArgumentKind::Text, {},
+                   [op](Component&, const Argument& a) { op(std::get<std::string>(a)); });
     }
     template <class E>
     OffersOf& ChoiceOperation(std::string name, void (T::*op)(E)) {

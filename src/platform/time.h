@@ -11,6 +11,7 @@ struct FrameTime {
 
     float gameDelta = 0;  // this frame, game time
     float realDelta = 0;  // this frame, real time (after the clamp)
+    float wholeRealDelta = 0;  // this frame, real time as it passed (what a frame rate reads)
     float fixedDelta = kFixedDelta;
     float scale = 1;
     double gameSeconds = 0;  // game seconds since launch

@@ -23,10 +23,10 @@ public:
     void WriteState(StateWriter& out) const;
 
 private:
-    // Counted in double precision: a single-precision sum of 900 frames of 1/60 s falls
-    // short of 15.
-    double CurTouchTime = 0;
-    double MaxTouchTime = 15;
+    // A single-precision sum, as the game keeps it: 900 frames of 1/60 s fall a hair short
+    // of 15, so the panel opens on the 901st.
+    float CurTouchTime = 0;
+    float MaxTouchTime = 15;
 };
 
 }  // namespace bh

@@ -44,7 +44,7 @@ void GyroscopeController::OnFrame() {
     if (!input.hasGyroscope()) return;
     rotation = input.gyroAttitude() * startRot;
 
-    float real = engine().time().realDelta;
+    float real = engine().time().wholeRealDelta;
     int fps = real > 0 ? int(std::fmin(1 / real, 1e9f)) : 0;
     std::string attitude = QuatText(input.gyroAttitude());
     std::string turned = QuatText(rotation);

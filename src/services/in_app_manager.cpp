@@ -39,7 +39,15 @@ void InAppManager::DeclareOffers(OffersOf<InAppManager>& offers) {
     offers.Named("InAppManager")
         .Operation("InitializePurchasing", &InAppManager::InitializePurchasing)
         .Operation("RestoreClick", &InAppManager::RestoreClick)
-        .Operation("RestorePurchases", &InAppManager::RestorePurchases);
+        .Operation("RestorePurchases", &InAppManager::RestorePurchases)
+        .Operation("BuyCoinsPack1", &InAppManager::BuyCoinsPack1)
+        .Operation("BuyCoinsPack2", &InAppManager::BuyCoinsPack2)
+        .Operation("BuyCoinsPack3", &InAppManager::BuyCoinsPack3)
+        .Operation("BuyDiamondPack1", &InAppManager::BuyDiamondPack1)
+        .Operation("BuyDiamondPack2", &InAppManager::BuyDiamondPack2)
+        .Operation("BuyDiamondPack3", &InAppManager::BuyDiamondPack3)
+        .Operation("BuyMegapack", &InAppManager::BuyMegapack)
+        .TextOperation("BuyProductID", &InAppManager::BuyProductID);
 }
 
 bool InAppManager::IsInitialized() {

@@ -58,5 +58,13 @@ TEST(Ads, AnInterstitialWatchedToTheEndPaysNothing) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "showResult "), 2);
 }
 
+TEST(Ads, AVideosDoubleSpeedHoldsFromTheFrameAfterIt) {
+    auto lines = JsonLines(
+        RunSim("frames 5\nstate\ncall X2SpeedController.GetSpeedWithAds\nframes 1\nstate\n").out);
+    ASSERT_EQ(lines.size(), 2u);
+    const double game = lines[1]["time"]["game"].get<double>() - lines[0]["time"]["game"].get<double>();
+    EXPECT_NEAR(game, 2.0 / 60, 1e-9);
+}
+
 }  // namespace
 }  // namespace bh::test

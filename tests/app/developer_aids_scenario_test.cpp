@@ -8,7 +8,7 @@ namespace {
 
 TEST(DeveloperAids, ThreeFingersForFifteenSecondsShowThePanelInTheState) {
     auto r = RunSim(
-        "state\ntouches 3\nwait 14\nstate\ntouches 0\nwait 5\ntouches 3\nwait 1\nstate\n"
+        "state\ntouches 3\nwait 14\nstate\ntouches 0\nwait 5\ntouches 3\nwait 1\nframes 1\nstate\n"
         "touches 0\nclick CheatPanelActions.ClosePanel\nstate\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto lines = JsonLines(r.out);
@@ -35,6 +35,14 @@ TEST(DeveloperAids, TheGyroscopeLineShowsWhatTheDeviceReportsEvenNonsense) {
         << lines[1]["text"];
     // Without a gyroscope the line shows the display's own frame rate again.
     EXPECT_EQ(lines[2]["text"], "fps: 50");
+}
+
+TEST(DeveloperAids, TheFrameRateReadsTheFramesWholeTime) {
+    for (auto [fps, text] : {std::pair{"1", "fps: 1"}, std::pair{"50", "fps: 50"}}) {
+        auto r = RunSim("frames 2\nlabel debug_text\n", {"--fps", fps});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(JsonLines(r.out).at(0)["text"], text);
+    }
 }
 
 }  // namespace

@@ -122,26 +122,31 @@ TEST(SaveCommand, AnImportWaitsForTheGameOnThatFolderToQuit) {
     const fs::path data = dir.path() / "data", file = dir.path() / "save.json";
     Play(data);
     ASSERT_EQ(Save("export", file, data).status, 0);
-    // A game playing on the folder until its input ends.
-    int in[2];
+    // A game playing on the folder until its input ends; its first answer says it has
+    // started, and so holds the folder.
+    int in[2], out[2];
     ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
     const pid_t game = fork();
     if (game == 0) {
         dup2(in[0], 0);
-        close(in[1]);
-        freopen("/dev/null", "w", stderr);
+        dup2(out[1], 1);
+        for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+        if (!freopen("/dev/null", "w", stderr)) _exit(126);
         execl(BRUKHOLD_BINARY, BRUKHOLD_BINARY, "sim", "--data", data.c_str(), nullptr);
         _exit(127);
     }
     close(in[0]);
-    ProcessResult r;
-    for (int i = 0; i < 100 && r.status != 2; ++i) {
-        usleep(20000);
-        r = Save("import", file, data);
+    close(out[1]);
+    ASSERT_EQ(write(in[1], "state\n", 6), 6);
+    char c = 0;
+    while (read(out[0], &c, 1) == 1 && c != '\n') {
     }
+    const ProcessResult r = Save("import", file, data);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("the game is running on"), std::string::npos) << r.err;
     close(in[1]);
+    close(out[0]);
     int status = 0;
     waitpid(game, &status, 0);
     EXPECT_EQ(Save("import", file, data).status, 0);

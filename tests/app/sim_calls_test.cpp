@@ -62,12 +62,21 @@ TEST_F(SimCallsTest, EntriesAreFoundByTheirClassAndIdAndOnlyOfferTheirOwnOperati
          "BoosterUiContainer has no entry Gold"},
         {"EquipUiContainer[1].BuyMe", std::nullopt, std::nullopt},
         {"BoosterUiContainer[MoreCoin].UpgradeMe", std::nullopt, std::nullopt},
+        // Operations of the class itself.
+        {"GameController.AddDiamond", "7", std::nullopt},
+        {"GameController.SubtractDiamond", "2", std::nullopt},
+        {"GameController.AddDiamond", "1.5",
+         "GameController.AddDiamond '1.5' is not a whole number in 32 bits"},
+        {"GameController.AddMoney", "0.25", std::nullopt},
+        {"InAppManager.BuyCoinsPack1", std::nullopt, std::nullopt},
+        {"InAppManager.BuyProductID", std::nullopt, "InAppManager.BuyProductID needs a text"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunCall(scene(), c.target_op, c.argument), c.error) << c.target_op;
     auto& kick = static_cast<UpgradeContainer&>(*ui().allGunContainers[0]);
     EXPECT_EQ(kick.lvl, 2);
     EXPECT_EQ(toy->polished, 1);
+    EXPECT_EQ(GameController::curDiamond, 5);
 }
 
 }  // namespace

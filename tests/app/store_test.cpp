@@ -64,6 +64,20 @@ TEST(Store, ARefusedConnectionACancelAndAFailureCreditNothing) {
     EXPECT_EQ(JsonLines(r.out)[0]["text"], "BUY");
 }
 
+TEST(Store, APackOutsideTheListsVisiblePartIsNoClickUntilADragBringsItIn) {
+    auto hidden = RunSim(kOpenPacks + "click InAppBuyButton_megapack\n");
+    EXPECT_EQ(hidden.status, 2);
+    EXPECT_NE(hidden.err.find("line 5: 'InAppBuyButton_megapack' lies outside the visible part "
+                              "of the scroll view 'ShopList'"),
+              std::string::npos)
+        << hidden.err;
+    auto dragged = RunSim(kOpenPacks +
+                          "drag ShopList 0 -700\nwait 0.5\nclick InAppBuyButton_megapack\n"
+                          "frames 2\nstate\n");
+    ASSERT_EQ(dragged.status, 0) << dragged.err;
+    EXPECT_EQ(JsonLines(dragged.out).at(0)["coins"], 100000005.0);
+}
+
 TEST(Store, RestoringSaysThisPlatformHasNoneAndPricesFollowTheCulture) {
     auto r = RunSim(kOpenPacks +
                         "label InAppBuyButton_megapack/priceLabel\n"

@@ -54,5 +54,15 @@ TEST_F(ClassWideStateTest, EveryRegisteredFieldReturnsToItsFreshValue) {
     EXPECT_EQ(Window::Of(TypeWindow::Shop), nullptr);
 }
 
+TEST_F(ClassWideStateTest, ReferencesIntoTheSceneReadNullOnceItIsUnloaded) {
+    Frames(1);
+    ASSERT_NE(UiController::debugText, nullptr);
+    Coin::ico_coin_pivot = &scene().root().Child(0);
+    engine.RequestSceneReload();
+    Frames(1);  // the old scene is gone, the new one made but not started
+    EXPECT_EQ(UiController::debugText, nullptr);
+    EXPECT_EQ(Coin::ico_coin_pivot, nullptr);
+}
+
 }  // namespace
 }  // namespace bh::test

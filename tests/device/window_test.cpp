@@ -107,12 +107,17 @@ TEST(Window, ScreenshotShowsTheScene) {
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
 }
 
+// Waits up to 20 s for `done` to hold; whether it did.
+bool WaitFor(const std::function<bool()>& done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
+}
+
 // Waits until the game has opened its store, which it does once its window is up.
 bool WaitForStore(const fs::path& data) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!fs::exists(data / "prefs.sqlite3") && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return fs::exists(data / "prefs.sqlite3");
+    return WaitFor([&] { return fs::exists(data / "prefs.sqlite3"); });
 }
 
 // Ends the window of `pid` from outside through the display, as the helper does.
@@ -184,7 +189,8 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     fs::permissions(data, fs::perms(0555));
     pid_t pid = StartGame({"--data", data.string()}, err, {}, test::AsOrdinaryUser());
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    // Its one line comes once it has opened the store it cannot save to.
+    EXPECT_TRUE(WaitFor([&] { return !Lines(err).empty(); }));
     kill(pid, SIGTERM);
     int status = Wait(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;

@@ -18,6 +18,7 @@ public:
     Ref<Node> pair[2];
     Ref<Component> asBase;
     Ref<Label> label;  // a drawable with a tint: two bases
+    Ref<ColorTarget> tint;  // the second of those bases
     Ref<Node> outside;
 };
 
@@ -54,6 +55,7 @@ TEST_F(RefTest, ACopyOfATemplatePointsIntoItselfAndKeepsWhatLiesOutside) {
     holder.pair[1] = &a;
     holder.asBase = &text;
     holder.label = &text;
+    holder.tint = &text;
     holder.outside = &outside;
 
     Node& copy = Copy(entry);
@@ -66,6 +68,7 @@ TEST_F(RefTest, ACopyOfATemplatePointsIntoItselfAndKeepsWhatLiesOutside) {
     EXPECT_EQ(h.pair[1], ca);
     EXPECT_EQ(h.asBase, cb->FindComponent<Label>());
     EXPECT_EQ(h.label, cb->FindComponent<Label>());
+    EXPECT_EQ(h.tint.get(), static_cast<ColorTarget*>(cb->FindComponent<Label>()));
     EXPECT_EQ(h.outside, &outside);
     EXPECT_EQ(holder.node, &a);  // the template is untouched
 }
@@ -79,6 +82,23 @@ TEST_F(RefTest, ReferencesMovedWhileTheCopyRunsAreAllRepointed) {
     ASSERT_EQ(list.size(), 9u);
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(list[size_t(i)], copy.FindDescendant("N" + std::to_string(i)));
+}
+
+TEST_F(RefTest, AReferenceReadsNullOnceItsTargetIsDestroyed) {
+    Node& list = *scene().Find("List");
+    Node& doomed = list.AddChild("Doomed");
+    Label& text = list.AddChild("Text").Attach<Label>();
+    Ref<Node> node = &doomed;
+    Ref<Label> label = &text;
+    Ref<ColorTarget> tint = &text;
+    const Ref<Node> copied = node;
+    scene().Destroy(doomed);
+    scene().Destroy(text.node());
+    EXPECT_EQ(node, &doomed);  // until the end of the frame
+    Frames(1);
+    for (bool gone : {node == nullptr, copied == nullptr, label == nullptr, tint.get() == nullptr})
+        EXPECT_TRUE(gone);
+    EXPECT_EQ(Ref<Node>(), nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ protected:
         Frames(int(seconds * 60 + 0.5));
     }
     void Reveal() {
-        Hold(3, 15);
+        Hold(3, 15 + 1.0 / 60);
         Hold(0, 0.1);
         ASSERT_TRUE(cheat().shown());
     }
@@ -39,13 +39,30 @@ TEST_P(CheatPanelTouches, OpensAfterFifteenSecondsOfThreeFingers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheatPanelTouches,
-    ::testing::Values(TouchCase{"FifteenSecondsOfThree", {{3, 15}}, true},
-                      TouchCase{"FourFingersCountToo", {{4, 15}}, true},
+    ::testing::Values(TouchCase{"FifteenSecondsOfThree", {{3, 15 + 1.0 / 60}}, true},
+                      TouchCase{"FourFingersCountToo", {{4, 15 + 1.0 / 60}}, true},
                       TouchCase{"JustShort", {{3, 14.9}}, false},
-                      TouchCase{"LiftingAllFingersKeepsTheCount", {{3, 14}, {0, 5}, {3, 1}}, true},
+                      TouchCase{"LiftingAllFingersKeepsTheCount",
+                                {{3, 14}, {0, 5}, {3, 1 + 1.0 / 60}},
+                                true},
                       TouchCase{"TwoFingersStartItOver", {{3, 14}, {2, 1.0 / 60}, {3, 1}}, false},
                       TouchCase{"TwoFingersNever", {{2, 60}}, false}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(CheatPanelTest, ThePanelOpensOnTheFrameItsSinglePrecisionSumReachesFifteen) {
+    for (auto [fps, frame] : {std::pair{60, 901}, std::pair{50, 750}}) {
+        SCOPED_TRACE(fps);
+        Restart();
+        engine.input().SetTouchCount(3);
+        int frames = 0;
+        while (!cheat().shown() && frames < 2000) {
+            engine.RunFrame(1.0 / fps);
+            ++frames;
+        }
+        EXPECT_EQ(frames, frame);
+        engine.input().SetTouchCount(0);
+    }
+}
 
 TEST_F(CheatPanelTest, TheCountRunsOnGameTimeAndEveryTouchedFrameIsLogged) {
     log.KeepRecent(1000);
