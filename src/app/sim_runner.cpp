@@ -435,10 +435,14 @@ void SimRun::Tree(const Args& a) {
     auto walk = [&](auto& self, const Node& node) -> void {
         for (size_t i = 0; i < node.ChildCount(); ++i) {
             const Node& child = node.Child(i);
+            // Clipped: its centre, where a click touches it, lies outside the visible part
+            // of a scroll view it sits in.
+            const Vec2 centre = child.WorldMatrix().Apply(child.LocalRect().Center());
             nodes.push_back({{"path", child.Path()},
                              {"active", child.activeInScene()},
                              {"visible", IsVisible(child)},
-                             {"kind", KindOf(child)}});
+                             {"kind", KindOf(child)},
+                             {"clipped", ClippingScrollView(child, centre) != nullptr}});
             self(self, child);
         }
     };

@@ -92,7 +92,7 @@ public:
     const std::vector<std::string>& nans() const { return nans_; }
 
 private:
-    enum class PressKind { Button, Tap };
+    enum class PressKind { Button, Tap, Drag };
 
     int Uniform(int lowest, int highest) {
         return std::uniform_int_distribution<int>(lowest, highest)(random_);
@@ -103,13 +103,14 @@ private:
     }
     std::string Wait(int seconds) { return Frames(seconds * kFps); }
 
-    // What is on screen now: the buttons a finger can reach and the fight area.
+    // What is on screen now: the buttons a finger can reach, the fight area, the shop list.
     void Look(const json& tree) {
         buttons_.clear();
         popupButtons_.clear();
         tapArea_ = false;
+        shopList_.clear();
         for (const json& node : tree) {
-            if (!node["visible"].get<bool>()) continue;
+            if (!node["visible"].get<bool>() || node["clipped"].get<bool>()) continue;
             const std::string path = node["path"];
             if (path.find_first_of(" \t") != std::string::npos) continue;
             if (node["kind"] == "button") {
@@ -117,6 +118,7 @@ private:
                 if (path.find("/Hud/") == std::string::npos) popupButtons_.push_back(path);
             }
             tapArea_ = tapArea_ || path.ends_with("/TapArea");
+            if (path.ends_with("/ShopList")) shopList_ = path;
         }
     }
 
@@ -139,6 +141,10 @@ private:
                 played_ += double(taps) / kFps;
                 return "tap " + std::to_string(taps) + "\n";
             }
+            case PressKind::Drag:
+                if (shopList_.empty()) return Wait(1);
+                played_ += 12.0 / kFps;
+                return "drag " + shopList_ + " 0 " + std::to_string(Uniform(-900, 900)) + "\n";
         }
         return {};
     }
@@ -152,7 +158,8 @@ private:
     std::string Act() {
         const int roll = Uniform(0, 99);
         if (roll < 30) return LookThenPress(PressKind::Button);
-        if (roll < 47) return LookThenPress(PressKind::Tap);
+        if (roll < 45) return LookThenPress(PressKind::Tap);
+        if (roll < 47) return LookThenPress(PressKind::Drag);
         if (roll < 74) return Wait(Uniform(1, 60));
         if (roll < 75) return Wait(Uniform(300, 1800));
         if (roll < 78) {  // the developer keys: coins or diamonds while held
@@ -196,6 +203,7 @@ private:
     std::vector<std::string> buttons_;
     std::vector<std::string> popupButtons_;  // those not on the fight's own screen
     bool tapArea_ = false;
+    std::string shopList_;  // its path while it is on screen
     std::vector<Sample> samples_;
     std::vector<std::string> nans_;
 };

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -164,6 +165,24 @@ TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
     // Nothing moves at rest; a popup opens with tweens.
     EXPECT_EQ(lines[3]["stats"]["tweens"], 0);
     EXPECT_GT(lines[4]["stats"]["tweens"], 0);
+}
+
+TEST(Sim, TheTreeSaysWhatAScrollViewClips) {
+    auto r = RunSim("call WindowsController.OpenWindow Shop\nwait 1\ntree\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = JsonLines(r.out);
+    std::map<std::string, bool> clipped;
+    for (const json& node : lines.at(0)["tree"])
+        if (node["visible"].get<bool>())
+            clipped[node["path"].get<std::string>()] = node["clipped"].get<bool>();
+    const std::string entry = "Canvas/Shop/ShopList/UpgradePanel/UpgradeContainer_";
+    EXPECT_FALSE(clipped.at(entry + "0/buy_button"));
+    ASSERT_TRUE(clipped.at(entry + "8/buy_button"));
+    // Clipped is what a click finds out of reach.
+    auto click = RunSim("call WindowsController.OpenWindow Shop\nwait 1\nclick " + entry +
+                        "8/buy_button\n");
+    EXPECT_EQ(click.status, 2);
+    EXPECT_NE(click.err.find("outside the visible part"), std::string::npos) << click.err;
 }
 
 TEST(Sim, LogLinesAreHandedOutOnce) {
