@@ -247,10 +247,10 @@ TEST(RandomPlayerSoak, EveryFeatureOverGameDaysKeepsNumbersAndFlatCounts) {
     const double warmUp = std::max(3600.0, seconds / 4);
     for (const auto& [name, first] : samples.front().counts.items()) {
         double early = 0, later = 0;
-        for (const Sample& sample : samples)
-            (sample.seconds <= warmUp ? early : later) =
-                std::max(sample.seconds <= warmUp ? early : later,
-                         sample.counts[name].get<double>());
+        for (const Sample& sample : samples) {
+            double& peak = sample.seconds <= warmUp ? early : later;
+            peak = std::max(peak, sample.counts[name].get<double>());
+        }
         const double slack = name == "logLines" ? std::max(early, 1000.0) : std::max(early / 4, 64.0);
         EXPECT_LE(later, early + slack)
             << name << " grows with the time played: at most " << early << " in the first "
