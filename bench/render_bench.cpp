@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "device/font_faces.h"
 #include "device/sdl_painter.h"
 #include "device/sdl_window.h"
 #include "platform/engine.h"
@@ -31,12 +34,16 @@ struct Rig {
     std::unique_ptr<bh::SdlPainter> painter;
 
     Rig() {
+        std::string no_font;
+        std::optional<bh::FontFaces> fonts = bh::FindFontFaces(no_font);
         bh::WindowError error;
-        window = bh::SdlWindow::Open({.vsync = false}, error);
+        bh::WindowOptions options;
+        options.vsync = false;
+        if (fonts) window = bh::SdlWindow::Open(options, error);
         if (!window) return;
         engine = std::make_unique<bh::Engine>(bh::DeviceServices{prefs, clock, haptics}, log);
         engine->Launch([](bh::Scene& scene) { bh::BuildGameScene(scene); });
-        painter = std::make_unique<bh::SdlPainter>(window->renderer(), log);
+        painter = std::make_unique<bh::SdlPainter>(window->renderer(), log, *fonts);
     }
     ~Rig() {
         painter.reset();  // its textures go before the renderer

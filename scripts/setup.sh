@@ -1,23 +1,48 @@
 # Shared by play.sh and test.sh: installs the Debian packages the build needs when they are
-# missing, then configures and builds into build/ (with BRUKHOLD_SANITIZE=1: a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer, without benchmarks, into build-san/).
+# missing, then configures and builds with a CMake preset ("default" into build/, or with
+# BRUKHOLD_SANITIZE=1 "sanitize", under AddressSanitizer and UndefinedBehaviorSanitizer and
+# without benchmarks, into build-san/). The build's own output goes to build.log there.
 set -euo pipefail
 
 BRUKHOLD_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BRUKHOLD_SANITIZE="${BRUKHOLD_SANITIZE:-0}"
-if [ "$BRUKHOLD_SANITIZE" = 1 ]; then
-    BRUKHOLD_BUILD="${BRUKHOLD_BUILD:-$BRUKHOLD_ROOT/build-san}"
-    brukhold_options=(-DBRUKHOLD_SANITIZE=ON -DBRUKHOLD_BENCH=OFF)
+if [ "${BRUKHOLD_SANITIZE:-0}" = 1 ]; then
+    BRUKHOLD_PRESET=sanitize
+    BRUKHOLD_BUILD="$BRUKHOLD_ROOT/build-san"
 else
-    BRUKHOLD_BUILD="${BRUKHOLD_BUILD:-$BRUKHOLD_ROOT/build}"
-    brukhold_options=(-DBRUKHOLD_SANITIZE=OFF)
+    BRUKHOLD_PRESET=default
+    BRUKHOLD_BUILD="$BRUKHOLD_ROOT/build"
 fi
 
+# How many compilers run at once (BRUKHOLD_JOBS=N to share the machine).
+BRUKHOLD_JOBS="${BRUKHOLD_JOBS:-$(nproc)}"
+
+# What the game needs to build and run, one package a line.
 brukhold_packages=(
-    cmake g++ make pkg-config
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core
-    libsqlite3-dev nlohmann-json3-dev libcli11-dev
-    libgtest-dev libbenchmark-dev
+    cmake
+    g++
+    make
+    pkg-config
+    libsdl2-dev
+    libsdl2-ttf-dev
+    libfontconfig-dev
+    fonts-dejavu-core
+    libpng-dev
+    libx11-dev
+    libsqlite3-dev
+    nlohmann-json3-dev
+    libcli11-dev
+)
+
+# What the tests and benchmarks need besides, one package a line.
+brukhold_test_packages=(
+    libgtest-dev
+    libbenchmark-dev
+    xvfb
+    xauth
+    libgl1-mesa-dri
+    weston
+    desktop-file-utils
+    appstream
 )
 # Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 brukhold_fuzz_packages=(clang libclang-rt-dev)
@@ -42,9 +67,21 @@ brukhold_require() {
     fi
 }
 
+# Configures the build with the given CMake settings, then builds the given targets (none:
+# everything). Quiet unless it fails, when it shows the errors and where the whole log is.
 brukhold_build() {
-    brukhold_require "${brukhold_packages[@]}"
-    cmake -S "$BRUKHOLD_ROOT" -B "$BRUKHOLD_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        "${brukhold_options[@]}" >/dev/null
-    cmake --build "$BRUKHOLD_BUILD" -j"$(nproc)"
+    local settings=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do settings+=("$1"); shift; done
+    [ $# -gt 0 ] && shift
+    for target in "$@"; do targets+=(--target "$target"); done
+    local log="$BRUKHOLD_BUILD/build.log"
+    mkdir -p "$BRUKHOLD_BUILD"
+    echo "Building ${*:-everything} in ${BRUKHOLD_BUILD#"$BRUKHOLD_ROOT"/}/ (log: ${log#"$BRUKHOLD_ROOT"/})"
+    if ! (cd "$BRUKHOLD_ROOT" && cmake --preset "$BRUKHOLD_PRESET" "${settings[@]}" &&
+          cmake --build "$BRUKHOLD_BUILD" -j"$BRUKHOLD_JOBS" "${targets[@]}") >"$log" 2>&1; then
+        grep -E -m 30 -A 4 ': error|: fatal error|CMake Error|undefined reference|Error [0-9]' "$log" >&2 ||
+            tail -n 30 "$log" >&2
+        echo "The build failed; the whole log is $log" >&2
+        exit 1
+    fi
 }

@@ -13,22 +13,27 @@
 #include <optional>
 #include <string>
 
+#include "app/commands.h"
 #include "app/game_session.h"
 #include "device/ad_card.h"
 #include "device/data_dir.h"
 #include "device/data_lock.h"
+#include "device/debug_log_file.h"
+#include "device/font_faces.h"
 #include "device/local_notifications.h"
 #include "device/local_social.h"
 #include "device/purchase_dialog.h"
 #include "device/quit_signals.h"
-#include "device/rotating_log_file.h"
 #include "device/sdl_events.h"
 #include "device/sdl_painter.h"
 #include "device/sdl_window.h"
+#include "device/sprite_image.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
+#include "device/wayland_connection.h"
 #include "device/x11_endings.h"
 #include "platform/render.h"
+#include "scene/art.h"
 
 namespace bh {
 
@@ -47,7 +52,9 @@ struct PlayOptions {
 // The options, or nothing when the run ends here: `status` then says how.
 std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& status) {
     PlayOptions options;
-    CLI::App app{"Plays the game in a window (brukhold sim runs it headless)", "brukhold"};
+    CLI::App app{"Plays the game in a window", "brukhold"};
+    app.set_version_flag("--version", "brukhold " BRUKHOLD_VERSION, "print the version and exit");
+    app.footer(CommandsHelp());
     app.add_option("--screenshot", options.screenshot, "write a PNG of the window, then quit");
     app.add_option("--after", options.after, "seconds of play before the screenshot")
         ->check(CLI::Validator(
@@ -68,11 +75,16 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
                    "gestures without a touch screen")
         ->check(CLI::Range(0, 10));
     app.add_option("--log", options.logFile,
-                   "where the debug log goes (default: brukhold.log in the data folder)");
+                   "where the debug log goes (default: brukhold.log in the state folder, "
+                   "or in the --data folder)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
+        status = 0;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
         status = 0;
         return std::nullopt;
     } catch (const CLI::Error& e) {
@@ -109,35 +121,34 @@ std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log
     return SqlitePrefsBackend::Open(folder, log);
 }
 
-// Where the window's debug log goes: a bounded file in the data folder, or the file the
-// player named; the terminal only hears it with --dev, and always hears what the player
-// must know.
+// Where the window's debug log goes: a bounded file in `folder`, or the file the player
+// named, each line with its time; the terminal only hears it with --dev, and always hears
+// what the player must know.
 class PlayLog {
 public:
     PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
+        std::filesystem::path file;
         if (options.logFile) {
-            named_.reset(std::fopen(options.logFile->c_str(), "w"));
-            if (named_) {
-                namedSink_.SetStream(named_.get());
-                log_.AddSink(namedSink_);
-            }
-        } else if (!folder.empty() && file_.Open(folder / "brukhold.log")) {
-            log_.AddSink(file_);
+            file = *options.logFile;
+        } else if (!folder.empty()) {
+            std::error_code ignored;  // a folder that cannot be made takes no file either
+            std::filesystem::create_directories(folder, ignored);
+            file = folder / "brukhold.log";
         }
+        const bool opened = !file.empty() && file_.Open(file);
+        if (opened) log_.AddSink(file_.sink());
         if (options.developer)
             log_.AddSink(terminal_);
         else
             log_.SetTerminal(stderr);
-        if (options.logFile && !named_)
+        if (options.logFile && !opened)
             log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
     }
     Log& log() { return log_; }
 
 private:
     // Declared so that the log lets go of its sinks before they close.
-    OwnedStream named_;
-    StreamSink namedSink_{nullptr, true};
-    RotatingLogFile file_;
+    DebugLogFile file_;
     StreamSink terminal_{stderr, true};
     Log log_;
 };
@@ -170,6 +181,12 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
 };
 
+// The window's icon: large enough for a task switcher, which scales it down.
+constexpr int kWindowIconSize = 128;
+
+constexpr const char* kDisplayLost =
+    "brukhold: lost the connection to the display; the game quit as on closing its window\n";
+
 // How long the local ad network takes to load an advertisement.
 constexpr double kAdLoadSeconds = 2;
 
@@ -195,11 +212,21 @@ int PlayMain(int argc, const char* const* argv) {
     auto options = ParseOptions(argc, argv, status);
     if (!options) return status;
 
+    // Without a font the game could show nothing of its numbers and buttons.
+    std::string fontError;
+    const std::optional<FontFaces> fonts = FindFontFaces(fontError);
+    if (!fonts) {
+        std::fprintf(stderr, "brukhold: no font to write the game's text in: %s\n",
+                     fontError.c_str());
+        return 1;
+    }
+
     // The window: without a display there is nothing to play in.
     QuitSignals signals;
     X11Endings endings;  // outlives the window, whose teardown may still fail on X
     WindowError error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::Open({}, error);
+    std::unique_ptr<SdlWindow> window =
+        SdlWindow::Open({.desktopId = BRUKHOLD_APP_ID}, error);
     if (!window) {
         if (error.noDisplay)
             std::fprintf(stderr,
@@ -211,6 +238,9 @@ int PlayMain(int argc, const char* const* argv) {
         return 1;
     }
     endings.Watch(window->window());
+    const WaylandConnection wayland(window->window());
+    if (SdlSurfaceHandle icon = PaintSpriteImage(AppIconSprite(), kWindowIconSize))
+        window->SetIcon(*icon);
 
     // One copy of the game per data folder, or the two would mix their saves.
     const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
@@ -220,9 +250,11 @@ int PlayMain(int argc, const char* const* argv) {
         return 1;
     }
 
-    // The device and the game on it.
-    PlayLog playLog(*options, folder);
+    // The device and the game on it. The log of the player's own game is the program's state;
+    // a game on another data folder keeps its log there, beside its save.
+    PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory());
     Log& log = playLog.log();
+    log.Write("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
@@ -243,22 +275,20 @@ int PlayMain(int argc, const char* const* argv) {
     GameSession session(device, log, options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
-    SdlPainter painter(window->renderer(), log);
+    SdlPainter painter(window->renderer(), log, *fonts);
     SdlEvents events(*window);
     events.restingFingers = options->fingers;
     session.Launch();
     endings.OnConnectionLost([&] {
         engine.Quit();
         log.Flush();
-        std::fputs(
-            "brukhold: lost the connection to the display; the game quit as on closing its "
-            "window\n",
-            stderr);
+        std::fputs(kDisplayLost, stderr);
     });
 
     // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
     auto ending = [&] {
-        return events.quitRequested() || signals.raised() || endings.windowGone();
+        return events.quitRequested() || signals.raised() || endings.windowGone() ||
+               wayland.lost();
     };
     FrameTimer timer;
     double played = 0;
@@ -306,6 +336,11 @@ int PlayMain(int argc, const char* const* argv) {
     // Leaving is the game's quit, as on a device: its owners save.
     engine.Quit();
     endings.OnConnectionLost(nullptr);
+    if (wayland.lost()) {
+        log.Write("the Wayland compositor went away");
+        std::fputs(kDisplayLost, stderr);
+        status = 1;  // as when the X display goes
+    }
     log.Flush();
     // A window destroyed from outside is not ours to destroy again: tearing it down would
     // only fail on X once our handlers are gone. It is held here until the process ends.

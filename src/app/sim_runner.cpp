@@ -1,12 +1,17 @@
 #include "app/sim_runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -15,16 +20,19 @@
 
 #include "app/game_session.h"
 #include "app/scene_query.h"
+#include "app/script_lines.h"
 #include "app/sim_calls.h"
 #include "app/sim_json.h"
 #include "app/sim_state.h"
 #include "app/sim_stats.h"
 #include "device/data_lock.h"
+#include "device/debug_log_file.h"
 #include "device/headless_device.h"
 #include "device/local_ad_network.h"
 #include "device/local_notifications.h"
 #include "device/local_social.h"
 #include "device/local_store.h"
+#include "device/quit_signals.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "platform/ui.h"
@@ -41,6 +49,9 @@ using Args = std::vector<std::string>;
 struct ScriptError {
     std::string message;
 };
+
+// A quit signal came while a line's frames ran: the rest of them do not run.
+struct Interrupted {};
 
 // The most frames a run counts: beyond 2^53 its frame times stop being exact.
 constexpr int64_t kMostFrames = int64_t(1) << 53;
@@ -78,7 +89,7 @@ void ExpectArgs(const Args& args, size_t count, const char* usage) {
 
 class SimRun {
 public:
-    SimRun(const SimOptions& options, std::ostream& out);
+    SimRun(const SimOptions& options, std::ostream& out, const QuitSignals& signals);
     void FlushLog() { log_.Flush(); }
     // Carries out one command; false when the run ends.
     bool Execute(const Args& words);
@@ -120,7 +131,8 @@ private:
     // the lock and the log before its file closes.
     const SimOptions& options_;
     std::ostream& out_;
-    OwnedStream logFile_;
+    const QuitSignals& signals_;
+    DebugLogFile logFile_;
     Log log_;
     DataFolderLock lock_;
     std::unique_ptr<PrefsBackend> prefs_;
@@ -143,13 +155,15 @@ double StartClock(const SimOptions& options) {
     return options.clock ? *options.clock : SystemClock().LocalNow();
 }
 
-SimRun::SimRun(const SimOptions& options, std::ostream& out)
-    : options_(options), out_(out), clock_(StartClock(options)) {
+SimRun::SimRun(const SimOptions& options, std::ostream& out, const QuitSignals& signals)
+    : options_(options), out_(out), signals_(signals), clock_(StartClock(options)) {
     if (options.logFile) {
-        logFile_.reset(std::fopen(options.logFile->c_str(), "w"));
-        if (!logFile_) throw ScriptError{"--log: cannot write '" + *options.logFile + "'"};
+        if (!logFile_.Open(*options.logFile))
+            throw ScriptError{"--log: cannot write '" + *options.logFile + "'"};
+        log_.AddSink(logFile_.sink());
+    } else {
+        log_.SetSink(stderr);
     }
-    log_.SetSink(logFile_ ? logFile_.get() : stderr);
     log_.KeepRecent(kRecentLogLines);
     if (options.dataDir) {
         if (!lock_.Take(*options.dataDir))
@@ -174,6 +188,7 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out)
 void SimRun::RunFrames(int64_t count) {
     Engine& engine = session_->engine();
     for (int64_t i = 0; i < count; ++i) {
+        if (signals_.raised()) throw Interrupted{};
         // The difference of exact frame times, so that N frames at N fps make one second.
         double delta = double(frames_ + 1) / options_.fps - double(frames_) / options_.fps;
         ++frames_;
@@ -483,20 +498,29 @@ Args SplitWords(const std::string& line) {
 
 }  // namespace
 
-SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& out,
-                 std::ostream& err) {
+SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signals,
+                 std::ostream& out, std::ostream& err) {
     std::unique_ptr<SimRun> run;
     try {
-        run = std::make_unique<SimRun>(options, out);
+        run = std::make_unique<SimRun>(options, out, signals);
     } catch (...) {
         err << "brukhold sim: " << Describe(std::current_exception()) << '\n';
         return {2, false};
     }
+    ScriptLines lines(script, signals.wakeDescriptor());
     std::string line;
     int number = 0;
     try {
-        while (std::getline(script, line)) {
+        for (;;) {
             ++number;
+            // Whoever writes the script as it goes may wait for the answers so far.
+            out.flush();
+            const ScriptLines::Next next = lines.Read(line);
+            if (next == ScriptLines::Next::TooLong) throw ScriptError{"too long"};
+            if (next == ScriptLines::Next::Failed)
+                throw ScriptError{"cannot read the script: " + lines.error()};
+            // The end of the script and a quit signal are both a quit.
+            if (next != ScriptLines::Next::Line) break;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             Args words = SplitWords(line);
             if (words.empty() || words[0][0] == '#') continue;
@@ -508,9 +532,11 @@ SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& 
                 run.release();
                 return {0, true};
             }
+            if (signals.raised()) break;
         }
-        ++number;
-        run->Quit();  // the end of the script is a quit
+        run->Quit();
+    } catch (const Interrupted&) {
+        run->Quit();  // a quit signal during the line's frames
     } catch (...) {
         out.flush();
         err << "line " << number << ": " << Describe(std::current_exception()) << '\n';
@@ -519,6 +545,24 @@ SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& 
     out.flush();
     return {0, false};
 }
+
+namespace {
+
+// The script's descriptor, or -1 with `why` set. Standard input is the script for "-".
+int OpenScript(const std::string& script, std::string& why) {
+    if (script == "-") return STDIN_FILENO;
+    const int fd = ::open(script.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(fd);
+        why = "it is a folder";
+        return -1;
+    }
+    if (fd < 0) why = std::strerror(errno);
+    return fd;
+}
+
+}  // namespace
 
 int SimMain(int argc, const char* const* argv) {
     std::string message;
@@ -529,22 +573,23 @@ int SimMain(int argc, const char* const* argv) {
                                           << '\n';
         return is_help ? 0 : 2;
     }
-    std::ifstream file;
-    if (options->script != "-") {
-        file.open(options->script);
-        if (!file) {
-            std::cerr << "brukhold sim: cannot read script '" << options->script << "'\n";
-            return 2;
-        }
+    std::string why;
+    const int script = OpenScript(options->script, why);
+    if (script < 0) {
+        std::cerr << "brukhold sim: cannot read script '" << options->script << "': " << why
+                  << '\n';
+        return 2;
     }
+    QuitSignals signals;
     std::ios::sync_with_stdio(false);
-    SimResult result = RunSim(*options, file.is_open() ? file : std::cin, std::cout, std::cerr);
+    SimResult result = RunSim(*options, script, signals, std::cout, std::cerr);
     if (result.killed) {
         // A crash: nothing more runs, nothing is saved. What was printed stays printed.
         std::cout.flush();
         std::fflush(nullptr);
         std::_Exit(0);
     }
+    if (script != STDIN_FILENO) ::close(script);
     return result.status;
 }
 

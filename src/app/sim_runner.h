@@ -8,13 +8,16 @@
 
 namespace bh {
 
+class QuitSignals;
+
 struct SimResult {
     int status = 0;
     bool killed = false;  // the script ended the process as a crash would
 };
 
-SimResult RunSim(const SimOptions& options, std::istream& script, std::ostream& out,
-                 std::ostream& err);
+// Runs the script read from the descriptor `script`; a quit signal ends it as `quit` does.
+SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signals,
+                 std::ostream& out, std::ostream& err);
 
 // The entry point for the arguments after "sim".
 int SimMain(int argc, const char* const* argv);

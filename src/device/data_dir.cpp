@@ -24,15 +24,21 @@ fs::path HomeDirectory() {
     return {};
 }
 
-}  // namespace
-
-fs::path DefaultDataDirectory() {
-    // A relative XDG_DATA_HOME is to be ignored: it would depend on where the game was started.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+// The game's folder in the base directory that `variable` names, or in `fallback` under the
+// home folder.
+fs::path GameDirectory(const char* variable, const fs::path& fallback) {
+    // A relative setting is to be ignored: it would depend on where the game was started.
+    if (const char* xdg = std::getenv(variable); xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "brukhold";
     const fs::path home = HomeDirectory();
     if (home.empty()) return {};
-    return home / ".local" / "share" / "brukhold";
+    return home / fallback / "brukhold";
 }
+
+}  // namespace
+
+fs::path DefaultDataDirectory() { return GameDirectory("XDG_DATA_HOME", ".local/share"); }
+
+fs::path DefaultStateDirectory() { return GameDirectory("XDG_STATE_HOME", ".local/state"); }
 
 }  // namespace bh

@@ -1,4 +1,5 @@
-// Where the game keeps its files on this device: the player's preference store.
+// Where the game keeps its files on this device: the player's preference store, and its
+// debug log, which is the program's state rather than the player's data.
 #pragma once
 
 #include <filesystem>
@@ -8,5 +9,8 @@ namespace bh {
 // $XDG_DATA_HOME/brukhold when that is an absolute path, else $HOME/.local/share/brukhold.
 // Empty when the user has no home folder at all.
 std::filesystem::path DefaultDataDirectory();
+// $XDG_STATE_HOME/brukhold when that is an absolute path, else $HOME/.local/state/brukhold.
+// Empty when the user has no home folder at all.
+std::filesystem::path DefaultStateDirectory();
 
 }  // namespace bh

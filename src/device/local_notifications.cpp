@@ -72,7 +72,7 @@ void LocalNotifications::Initialize(bool cancel_pending) {
     // Nothing pending is nothing to write: a game started on a read-only folder stays quiet.
     if (!cancel_pending || (batch_.empty() && !damagedOnDisk_)) return;
     batch_.clear();
-    Write();
+    changed_ = true;
 }
 
 void LocalNotifications::Schedule(std::string_view title, std::string_view body,
@@ -83,6 +83,12 @@ void LocalNotifications::Schedule(std::string_view title, std::string_view body,
     std::erase_if(batch_, [now](const PendingNotification& n) { return n.due <= now; });
     if (!std::isfinite(delay_seconds)) return;
     batch_.push_back({std::string(title), std::string(body), now + delay_seconds});
+    changed_ = true;
+}
+
+void LocalNotifications::Commit() {
+    if (!changed_) return;
+    changed_ = false;
     Write();
 }
 

@@ -1,6 +1,7 @@
 // The reminders of this machine: the pending batch, kept in a file of the data folder so
 // that it outlives the game, as a phone keeps what an app scheduled after the app is gone.
-// Without a folder the batch lives in memory only.
+// Without a folder the batch lives in memory only. Changes reach the file on Commit, the
+// thirty reminders of a focus loss in one write.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +34,7 @@ public:
     void Schedule(std::string_view title, std::string_view body, double delay_seconds,
                   std::string_view small_icon, std::string_view large_icon,
                   std::string_view custom_data) override;
+    void Commit() override;
 
     // Those not shown yet (due after now), in the order they were scheduled.
     std::vector<PendingNotification> Pending() const;
@@ -47,6 +49,7 @@ private:
     Log& log_;
     std::optional<std::filesystem::path> file_;
     std::vector<PendingNotification> batch_;
+    bool changed_ = false;        // since the last commit
     bool writeFailed_ = false;    // said once in the log
     bool damagedOnDisk_ = false;  // until the next write replaces the damaged file
 };

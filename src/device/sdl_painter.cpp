@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "device/sdl_color.h"
 #include "device/sdl_picture_cache.h"
 #include "device/sdl_text_cache.h"
 #include "platform/rich_text.h"
@@ -19,9 +20,6 @@ constexpr Rect kFrame{0, 0, kReferenceFrameSize.x, kReferenceFrameSize.y};
 // Text larger than this many pixels is drawn at this size: a stray size tag must not ask
 // the font for a texture bigger than the screen.
 constexpr int kMaxPixelSize = 512;
-
-Uint8 Byte(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 SDL_Rect PixelRect(const Letterbox& fit, const Rect& r) {
     Vec2 a = fit.ToWindow({r.x, r.y}), b = fit.ToWindow({r.x + r.w, r.y + r.h});
@@ -61,7 +59,7 @@ bool CoversFrame(const Vec2* points, int count) {
 }  // namespace
 
 struct SdlPainter::State {
-    State(SDL_Renderer* r, Log& log, const std::filesystem::path& fonts)
+    State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
         : renderer(r), text(r, log, fonts), pictures(r) {}
 
     // Shapes and text wait here and reach the renderer together, in drawing order. Shapes
@@ -115,9 +113,8 @@ struct SdlPainter::State {
     std::vector<PlacedRun> placed;
 };
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Log& log,
-                       const std::filesystem::path& font_directory)
-    : state_(std::make_unique<State>(renderer, log, font_directory)) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, Log& log, const FontFaces& fonts)
+    : state_(std::make_unique<State>(renderer, log, fonts)) {}
 
 SdlPainter::~SdlPainter() = default;
 

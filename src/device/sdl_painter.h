@@ -2,10 +2,10 @@
 // renderer, fitted into the window with bars where its proportions differ.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "device/font_faces.h"
 #include "device/letterbox.h"
 #include "platform/painter.h"
 
@@ -17,18 +17,14 @@ namespace bh {
 
 class Log;
 
-// Where the game's fonts live on this system.
-inline const std::filesystem::path kDejaVuDirectory = "/usr/share/fonts/truetype/dejavu";
-
 // The bars beside or above the frame: the night sky, darker.
 inline constexpr Color kBarColor = Color::Hex(0x121829);
 
 class SdlPainter final : public Painter {
 public:
-    // Draws on `renderer`, which must outlive the painter; text in the fonts of
-    // `font_directory` (a missing font is one log line, and its text is not drawn).
-    SdlPainter(SDL_Renderer* renderer, Log& log,
-               const std::filesystem::path& font_directory = kDejaVuDirectory);
+    // Draws on `renderer`, which must outlive the painter; text in `fonts` (a font that
+    // cannot be read is one log line, and its text is not drawn).
+    SdlPainter(SDL_Renderer* renderer, Log& log, const FontFaces& fonts);
     ~SdlPainter() override;
     SdlPainter(const SdlPainter&) = delete;
     SdlPainter& operator=(const SdlPainter&) = delete;

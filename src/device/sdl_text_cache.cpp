@@ -11,8 +11,6 @@ namespace bh {
 
 namespace {
 
-const char* const kFaceFiles[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
-
 // Long enough that a label flickering between two texts keeps both; short enough that a
 // counter ticking every frame does not fill the pages.
 constexpr double kKeepSeconds = 3;
@@ -25,8 +23,8 @@ constexpr int kWhiteSize = 4;
 
 }  // namespace
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log& log, std::filesystem::path font_directory)
-    : renderer_(renderer), log_(log), directory_(std::move(font_directory)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log& log, FontFaces faces)
+    : renderer_(renderer), log_(log), fonts_(std::move(faces)) {
     if (!ttf_.ok()) log_.Write(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
 }
 
@@ -36,7 +34,7 @@ const SdlTextCache::FontFile& SdlTextCache::File(bool bold) {
     FontFile& file = files_[bold];
     if (!file.tried) {
         file.tried = true;
-        std::ifstream in(directory_ / kFaceFiles[bold], std::ios::binary);
+        std::ifstream in(bold ? fonts_.bold : fonts_.regular, std::ios::binary);
         file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     return file;
@@ -55,10 +53,12 @@ TTF_Font* SdlTextCache::Font(int pixel_size, bool bold) {
         const FontFile& other = File(!bold);
         if (!warnedNoFont_) {
             warnedNoFont_ = true;
+            const std::filesystem::path& missing = bold ? fonts_.bold : fonts_.regular;
             log_.Write(other.bytes.empty()
-                           ? "text: no font in " + directory_.string() + ", text is not drawn"
-                           : "text: cannot read " + (directory_ / kFaceFiles[bold]).string() +
-                                 ", drawing its text in " + kFaceFiles[!bold]);
+                           ? "text: cannot read the font " + missing.string() +
+                                 " or its other face, text is not drawn"
+                           : "text: cannot read the font " + missing.string() +
+                                 ", drawing its text in the other face");
         }
         if (other.bytes.empty()) return nullptr;
         file = &other;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "device/font_faces.h"
 #include "device/sdl_handles.h"
 
 namespace bh {
@@ -44,8 +44,8 @@ public:
         SDL_FPoint uv{};
     };
 
-    // Text on `renderer`, which must outlive the cache, in the faces of `font_directory`.
-    SdlTextCache(SDL_Renderer* renderer, Log& log, std::filesystem::path font_directory);
+    // Text on `renderer`, which must outlive the cache, in `faces`.
+    SdlTextCache(SDL_Renderer* renderer, Log& log, FontFaces faces);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -121,7 +121,7 @@ private:
 
     SDL_Renderer* renderer_;
     Log& log_;
-    std::filesystem::path directory_;
+    FontFaces fonts_;
     TtfLibrary ttf_;
     // Font files are declared before the faces opened on their bytes, which go first.
     FontFile files_[2];

@@ -1,11 +1,11 @@
 #include "device/sdl_window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "device/png_file.h"
 #include "device/sdl_handles.h"
 
 namespace bh {
@@ -66,6 +66,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowE
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     std::string drivers = DisplayDrivers();
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    // SDL reads the window's class from the environment, where the player may have set one.
+    if (!options.desktopId.empty()) {
+        setenv("SDL_VIDEO_X11_WMCLASS", options.desktopId.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.desktopId.c_str(), 0);
+    }
     auto parts = std::make_unique<Parts>();
     if (!parts->video.ok()) {
         error = {true, NoDisplayReason()};
@@ -115,6 +120,16 @@ void SdlWindow::Clear() {
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer()); }
 
+std::string SdlWindow::DriversInUse() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer(), &info);
+    const char* video = SDL_GetCurrentVideoDriver();
+    return std::string(video ? video : "unknown") + ", renderer " +
+           (info.name ? info.name : "unknown");
+}
+
+void SdlWindow::SetIcon(SDL_Surface& icon) { SDL_SetWindowIcon(window(), &icon); }
+
 bool SdlWindow::SavePng(const std::filesystem::path& file, std::string& error) const {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer(), &w, &h) != 0 || w <= 0 || h <= 0) {
@@ -128,11 +143,8 @@ bool SdlWindow::SavePng(const std::filesystem::path& file, std::string& error) c
         error = std::string("cannot read the window's pixels: ") + SDL_GetError();
         return false;
     }
-    if (IMG_SavePNG(shot.get(), file.c_str()) != 0) {
-        error = "cannot write '" + file.string() + "': " + IMG_GetError();
-        return false;
-    }
-    return true;
+    return WritePng(file, {static_cast<const uint8_t*>(shot->pixels), w, h, shot->pitch, false},
+                    error);
 }
 
 }  // namespace bh

@@ -10,6 +10,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace bh {
 
@@ -17,6 +18,8 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     bool vsync = true;
+    // The name the desktop matches the window to its entry and icon by; empty: SDL's own.
+    std::string desktopId;
 };
 
 struct WindowError {
@@ -36,6 +39,10 @@ public:
     SDL_Renderer* renderer() const;
     // Whether presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
+    // The video driver and the renderer in use, as "x11, renderer opengl".
+    std::string DriversInUse() const;
+    // The picture the desktop shows for the window (its title bar, the task switcher).
+    void SetIcon(SDL_Surface& icon);
     // The fit of the reference frame in window coordinates, where pointers are reported.
     Letterbox PointerFit() const;
 

@@ -3,10 +3,11 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
+
+#include "device/loaded_symbol.h"
 
 namespace bh {
 
@@ -26,12 +27,7 @@ struct Watched {
     XIOErrorHandler previousIoError = nullptr;
 } watched;
 
-// Xlib as SDL loaded it, without loading it for a run that shows no window.
-void* XlibSymbol(const char* name) {
-    if (void* symbol = dlsym(RTLD_DEFAULT, name)) return symbol;
-    void* library = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
-    return library ? dlsym(library, name) : nullptr;
-}
+void* XlibSymbol(const char* name) { return LoadedSymbol("libX11.so.6", name); }
 
 // A request on a window that is gone fails; that is how a destroyed window shows when its
 // destruction notice was not seen. Other failures are not worth ending the game for.

@@ -21,6 +21,7 @@ void Engine::Launch(std::function<void(Scene&)> build) {
     build_ = std::move(build);
     scene_->Load(build_);
     scene_->RunPendingStarts();
+    notifications().Commit();
 }
 
 void Engine::RunFrame(double real_delta) {
@@ -56,6 +57,7 @@ void Engine::RunFrame(double real_delta) {
     if (reloadRequested_) ReloadScene();
     input_.EndFrame();
     ++time_.frames;
+    notifications().Commit();
 }
 
 void Engine::ReloadScene() {
@@ -75,14 +77,17 @@ void Engine::Pause(bool paused) {
         PreferenceStore::Pass pass(prefs_);
         scene_->BroadcastPause(paused);
     }
-    if (!paused) return;
-    prefs_.Save();
-    prefs_.Settle();
+    if (paused) {
+        prefs_.Save();
+        prefs_.Settle();
+    }
+    notifications().Commit();
 }
 void Engine::Focus(bool focused) {
     PreferenceStore::Pass pass(prefs_);
     scene_->BroadcastFocus(focused);
     if (!focused) prefs_.Save();
+    notifications().Commit();
 }
 void Engine::Quit() {
     {
@@ -91,6 +96,7 @@ void Engine::Quit() {
     }
     prefs_.Save();
     prefs_.Settle();
+    notifications().Commit();
 }
 
 void Engine::ForgetNode(const Node& node) {

@@ -39,9 +39,28 @@ void Log::AddSink(LogSink& sink) {
     sinks_.push_back(&sink);
 }
 
-void Log::Write(std::string_view line) {
+void Log::Emit(std::string_view line) {
     stream_.Write(line);
     for (LogSink* sink : sinks_) sink->Write(line);
+}
+
+void Log::EndRun() {
+    if (runLength_ == 2)
+        Emit(runLine_);  // no shorter with its count
+    else if (runLength_ > 2)
+        Emit(runLine_ + " (repeated " + std::to_string(runLength_) + " times)");
+    runLength_ = 0;
+}
+
+void Log::Write(std::string_view line) {
+    if (runLength_ > 0 && line == runLine_) {
+        ++runLength_;
+    } else {
+        EndRun();
+        runLine_.assign(line);
+        runLength_ = 1;
+        Emit(line);
+    }
     if (keepRecent_) {
         if (recent_.size() == limit_) {
             recent_.pop_front();
@@ -59,6 +78,7 @@ void Log::Notice(std::string_view line) {
 }
 
 void Log::Flush() {
+    EndRun();
     stream_.Flush();
     for (LogSink* sink : sinks_) sink->Flush();
 }

@@ -1,10 +1,14 @@
 // The debug log: plain developer lines, never shown to the player. Each line goes to every
 // sink; a stream sink may hold lines back and hand them over in chunks.
+//
+// A line written over and over (a sensor's reading every frame) would bury the rest: a run
+// of three or more identical lines reaches the sinks as its first line, at once, and, when
+// the run ends (another line, or a flush), the line again with " (repeated N times)", N
+// counting the whole run. The lines kept for TakeRecent are every line as written.
 #pragma once
 
 #include <cstdio>
 #include <deque>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +24,6 @@ public:
     // Hands over whatever was held back.
     virtual void Flush() {}
 };
-
-// A C stream this program opened (a --log file), closed when it goes.
-struct CloseStream {
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-using OwnedStream = std::unique_ptr<std::FILE, CloseStream>;
 
 // A C stream the sink does not own. Lines are appended to a buffer and written in chunks,
 // or each at once when `eachLine` is set.
@@ -77,8 +75,15 @@ public:
     size_t heldCount() const { return recent_.size(); }
 
 private:
+    // To the stream and every sink.
+    void Emit(std::string_view line);
+    // What the sinks have not been told of the current run of identical lines.
+    void EndRun();
+
     StreamSink stream_;
     std::vector<LogSink*> sinks_;
+    std::string runLine_;
+    size_t runLength_ = 0;  // 0: no run started since the last flush
     std::FILE* terminal_ = nullptr;
     bool keepRecent_ = false;
     size_t limit_ = 0;

@@ -77,6 +77,10 @@ public:
     virtual void Schedule(std::string_view title, std::string_view body, double delay_seconds,
                           std::string_view small_icon, std::string_view large_icon,
                           std::string_view custom_data) = 0;
+    // What was scheduled or cancelled since the last call is kept by the device from now
+    // on. The engine calls it once the game has heard of a launch, a pause, a focus change
+    // or a quit, and after each frame: the reminders of one focus loss are kept together.
+    virtual void Commit() {}
 };
 
 // A device that shows no reminders.

@@ -64,5 +64,7 @@ const char* KickName(int id);
 const Sprite& ShopIconSprite();
 const Sprite& GearSprite();
 const Sprite& PadlockSprite();
+// The game's icon on the desktop and its window.
+const Sprite& AppIconSprite();
 
 }  // namespace bh

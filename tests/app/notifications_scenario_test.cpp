@@ -1,9 +1,12 @@
 // The reminders through brukhold sim: the pending batch as the protocol prints it, and kept
 // in the data folder past the end of the process.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "device/local_notifications.h"
 #include "support/engine_fixture.h"
@@ -14,6 +17,31 @@ namespace bh::test {
 namespace {
 
 constexpr double kDay = 86400;
+
+// Counts the files renamed into `folder` under a name, from its creation on: each is one
+// complete write put in place.
+class FilesPutInPlace {
+public:
+    explicit FilesPutInPlace(const std::filesystem::path& folder)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~FilesPutInPlace() { close(fd_); }
+    int Count(const std::string& name) {
+        alignas(inotify_event) char events[64 * 1024];
+        for (ssize_t got; (got = read(fd_, events, sizeof events)) > 0;)
+            for (const char* at = events; at < events + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                count_ += event->len > 0 && name == event->name;
+                at += sizeof(inotify_event) + event->len;
+            }
+        return count_;
+    }
+
+private:
+    int fd_;
+    int count_ = 0;
+};
 
 TEST(Notifications, ThirtyPendingAfterAFocusLossMeasuredFromTheSimulatedClock) {
     auto r = RunSim(
@@ -42,10 +70,14 @@ TEST(Notifications, ThirtyPendingAfterAFocusLossMeasuredFromTheSimulatedClock) {
 TEST(Notifications, TheBatchSurvivesAKillAndTheNextStartCancelsIt) {
     TempDir dir;
     const auto data = (dir.path() / "data").string();
+    std::filesystem::create_directory(data);
+    FilesPutInPlace written(data);
     auto r = RunSim("focus off\nnotifications\nkill\n", {"--data", data});
     ASSERT_EQ(r.status, 0) << r.err;
     auto printed = JsonLines(r.out).at(0)["notifications"];
     ASSERT_EQ(printed.size(), 30u);
+    // The thirty reminders of the focus loss went to the disk in one write.
+    EXPECT_EQ(written.Count(LocalNotifications::kFileName), 1);
 
     // What the device keeps, read as the device would after the process is gone.
     FixedClock clock;

@@ -1,9 +1,7 @@
 // The game killed at random moments while it buys and pauses: whatever the disk kept is one
 // consistent moment of play.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,11 +21,10 @@
 #include "shop/item_container.h"
 #include "shop/upgrade_container.h"
 #include "support/game_moment.h"
+#include "support/running_sim.h"
 #include "support/sim_process.h"
 #include "support/soak.h"
 #include "support/temp_dir.h"
-
-extern char** environ;
 
 namespace bh::test {
 namespace {
@@ -37,40 +34,14 @@ namespace fs = std::filesystem;
 // Starts `brukhold sim` on `data`, waits until the game has started, hands it `rounds`
 // of commands and kills it `micros` later, somewhere in the middle of carrying them out.
 void RunAndKill(const fs::path& data, const std::string& rounds, useconds_t micros) {
-    std::vector<std::string> args{BRUKHOLD_BINARY, "sim", "--data",  data.string(),
-                                  "--fps",         "10",  "--clock", "2026-03-01 12:00:00"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int in[2], out[2];
-    ASSERT_EQ(pipe(in), 0);
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    for (int fd : {in[1], out[0]}) posix_spawn_file_actions_addclose(&actions, fd);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(in[0]);
-    close(out[1]);
+    RunningSim sim({"--data", data.string(), "--fps", "10"});
     // Its answer comes once the scene has started: standard output is flushed whenever the
     // run waits for its next line.
-    const std::string ready = "state\n";
-    ASSERT_EQ(write(in[1], ready.data(), ready.size()), ssize_t(ready.size()));
-    char c = 0;
-    while (read(out[0], &c, 1) == 1 && c != '\n') {
-    }
-    ASSERT_EQ(write(in[1], rounds.data(), rounds.size()), ssize_t(rounds.size()));
+    ASSERT_TRUE(sim.StartedWith("state\n"));
+    ASSERT_TRUE(sim.Send(rounds));
     usleep(micros);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    close(in[1]);
-    close(out[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    kill(sim.pid(), SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(sim.Wait()));
 }
 
 PrefMap SavedIn(const fs::path& data) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -403,7 +404,10 @@ TEST(Saves, TheLogFileIsWholeAtTheEnd) {
     std::ifstream in(file);
     std::string first;
     std::getline(in, first);
-    EXPECT_EQ(first, "LvlEnemy: stored 0 is outside 1 to 1073741823; reading 1");
+    EXPECT_TRUE(std::regex_match(
+        first, std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4} )"
+                          R"(LvlEnemy: stored 0 is outside 1 to 1073741823; reading 1)")))
+        << first;
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ TEST_F(LocalNotificationsTest, TheBatchOutlivesTheServiceUntilCancelled) {
         LocalNotifications service(clock, log, dir.path());
         service.Schedule("Brukhold", "We need you", 86400, "", "", "");
         service.Schedule("Brukhold", "Ünïcode ✓", 172800, "", "", "");
+        // Kept together, on the commit.
+        EXPECT_FALSE(fs::exists(dir.path() / LocalNotifications::kFileName));
+        service.Commit();
     }
     LocalNotifications again(clock, log, dir.path());
     auto batch = again.Pending();
@@ -39,6 +42,7 @@ TEST_F(LocalNotificationsTest, TheBatchOutlivesTheServiceUntilCancelled) {
     EXPECT_EQ(batch[1].body, "Ünïcode ✓");
     EXPECT_EQ(batch[0].due, 1000 + 86400);
     again.Initialize(true);
+    again.Commit();
     EXPECT_TRUE(LocalNotifications(clock, log, dir.path()).Pending().empty());
     EXPECT_FALSE(fs::exists(dir.path() / "notifications.json.new"));
     EXPECT_TRUE(log.TakeRecent().empty());
@@ -57,6 +61,7 @@ TEST_F(LocalNotificationsTest, ADamagedFileIsAnEmptyBatchWithOneLineAndIsReplace
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find("is damaged"), std::string::npos) << lines[0];
         service.Initialize(true);  // the game's start writes a sound, empty batch
+        service.Commit();
         EXPECT_TRUE(LocalNotifications(clock, log, dir.path()).Pending().empty());
         EXPECT_TRUE(log.TakeRecent().empty());
     }
@@ -66,8 +71,10 @@ TEST_F(LocalNotificationsTest, AFolderThatCannotBeWrittenKeepsTheBatchInMemoryAn
     fs::create_directory(dir.path() / LocalNotifications::kFileName);  // in the file's way
     LocalNotifications service(clock, log, dir.path());
     log.TakeRecent();
-    service.Schedule("Brukhold", "We missed you!", 60, "", "", "");
-    service.Schedule("Brukhold", "We missed you!", 120, "", "", "");
+    for (double delay : {60, 120}) {
+        service.Schedule("Brukhold", "We missed you!", delay, "", "", "");
+        service.Commit();
+    }
     EXPECT_EQ(service.Pending().size(), 2u);
     EXPECT_EQ(log.TakeRecent().size(), 1u);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "device/sdl_handles.h"
+#include "support/system_fonts.h"
 #include "device/sdl_text_cache.h"
 #include "platform/log.h"
 
@@ -39,7 +40,7 @@ class SdlPainterTest : public ::testing::Test {
 protected:
     SdlPainterTest() { log_.KeepRecent(16); }
 
-    void Open(int width, int height, const std::filesystem::path& fonts = kDejaVuDirectory) {
+    void Open(int width, int height, const FontFaces& fonts = test::SystemFonts()) {
         painter_.reset();
         renderer_.reset();
         surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
@@ -268,7 +269,7 @@ TEST_F(SdlPainterTest, OddTextNeverFails) {
 }
 
 TEST_F(SdlPainterTest, MissingFontIsOneLogLineAndNoText) {
-    Open(720, 1280, "/nonexistent/fonts");
+    Open(720, 1280, {"/nonexistent/fonts/regular.ttf", "/nonexistent/fonts/bold.ttf"});
     Ink ink = TextInk("88", kWholeFrame, {40});
     TextInk("<b>88</b> again", kWholeFrame, {40});
     EXPECT_TRUE(ink.empty());
@@ -317,7 +318,7 @@ TEST(SdlTextCache, KeepsWhatIsDrawnAndLetsGoOfWhatIsNot) {
     SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     SdlRendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     Log log;
-    SdlTextCache cache(renderer.get(), log, kDejaVuDirectory);
+    SdlTextCache cache(renderer.get(), log, test::SystemFonts());
     const auto* first = cache.Get("Taps: 1", 21, true);
     ASSERT_NE(first, nullptr);
     cache.EndFrame(0.5);

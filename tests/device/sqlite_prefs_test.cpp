@@ -23,6 +23,7 @@
 #include "device/data_dir.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "support/scoped_env.h"
 #include "support/soak.h"
 #include "support/store_sql.h"
 #include "support/temp_dir.h"
@@ -478,35 +479,27 @@ TEST_F(SqlitePrefsTest, AFolderThatCannotBeMadeKeepsNothingAndSaysSo) {
     EXPECT_NE(lines[0].find("progress will not be kept"), std::string::npos) << lines[0];
 }
 
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(DataDirectory, FollowsAnAbsoluteXdgDataHomeElseHome) {
+TEST(DataDirectory, FollowsAnAbsoluteXdgSettingElseHome) {
     struct Case {
+        const char* variable;
+        std::filesystem::path (*directory)();
         const char* xdg;
         const char* expected;
     };
     const Case cases[] = {
-        {"/data/user", "/data/user/brukhold"},
-        {"relative/data", "/home/ada/.local/share/brukhold"},
-        {"", "/home/ada/.local/share/brukhold"},
-        {nullptr, "/home/ada/.local/share/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, "/data/user", "/data/user/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, "relative/data", "/home/ada/.local/share/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, "", "/home/ada/.local/share/brukhold"},
+        {"XDG_DATA_HOME", DefaultDataDirectory, nullptr, "/home/ada/.local/share/brukhold"},
+        {"XDG_STATE_HOME", DefaultStateDirectory, "/state/user", "/state/user/brukhold"},
+        {"XDG_STATE_HOME", DefaultStateDirectory, "relative", "/home/ada/.local/state/brukhold"},
+        {"XDG_STATE_HOME", DefaultStateDirectory, nullptr, "/home/ada/.local/state/brukhold"},
     };
-    ScopedEnv home("HOME", "/home/ada");
+    test::ScopedEnv home("HOME", "/home/ada");
     for (const Case& c : cases) {
-        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
-        EXPECT_EQ(DefaultDataDirectory(), fs::path(c.expected)) << (c.xdg ? c.xdg : "unset");
+        test::ScopedEnv xdg(c.variable, c.xdg);
+        EXPECT_EQ(c.directory(), fs::path(c.expected))
+            << c.variable << "=" << (c.xdg ? c.xdg : "unset");
     }
 }
 

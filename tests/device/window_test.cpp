@@ -1,8 +1,6 @@
 // The game's window, run as the player runs it: the real binary under the current display.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <SDL.h>
-#include <SDL_image.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,12 +14,16 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "device/data_lock.h"
-#include "device/sdl_handles.h"
+#include "device/rotating_log_file.h"
+#include "support/ending_signals.h"
+#include "support/png_image.h"
+#include "support/scoped_env.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
 
@@ -67,6 +69,20 @@ int Wait(pid_t pid) {
     return status;
 }
 
+// The exit status of `pid`, which is killed if it is still running after `patience`.
+int WaitOrKill(pid_t pid, std::chrono::seconds patience) {
+    auto give_up = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            kill(pid, SIGKILL);
+            return Wait(pid);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status;
+}
+
 std::vector<std::string> Lines(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> lines;
@@ -83,28 +99,56 @@ TEST(Window, ScreenshotShowsTheScene) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;
     fs::path shot = dir.path() / "shot.png", err = dir.path() / "stderr.txt";
+    // The save where the desktop keeps data, the log where it keeps state.
+    test::ScopedEnv data("XDG_DATA_HOME", (dir.path() / "data").c_str());
+    test::ScopedEnv state("XDG_STATE_HOME", (dir.path() / "state").c_str());
     // After the start-up screen has faded away.
-    pid_t pid = StartGame(
-        {"--screenshot", shot.string(), "--after", "2.5", "--data", (dir.path() / "data").string()},
-        err);
+    pid_t pid = StartGame({"--screenshot", shot.string(), "--after", "2.5"}, err);
     ASSERT_GT(pid, 0);
     int status = Wait(pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "status " << status << ", stderr: " << ::testing::PrintToString(Lines(err));
 
-    SdlSurfaceHandle image(IMG_Load(shot.c_str()));
-    ASSERT_TRUE(image) << IMG_GetError();
-    EXPECT_EQ(image->w, 540);
-    EXPECT_EQ(image->h, 960);
-    SdlSurfaceHandle rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_TRUE(rgba);
-    const auto* pixels = static_cast<const Uint32*>(rgba->pixels);
-    size_t count = size_t(rgba->pitch / 4) * size_t(rgba->h), differing = 0;
+    test::PngImage image = test::ReadPng(shot);
+    ASSERT_EQ(image.error, "");
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+    const auto* pixels = reinterpret_cast<const uint32_t*>(image.rgba.data());
+    size_t count = image.rgba.size() / 4, differing = 0;
     for (size_t i = 0; i < count; ++i) differing += pixels[i] != pixels[0];
     EXPECT_GT(differing, count / 100) << "the screenshot is one flat colour";
-    // The debug log went to its file in the data folder; the terminal stayed quiet.
-    EXPECT_FALSE(Lines(dir.path() / "data" / "brukhold.log").empty());
+    // The debug log went to its file in the state folder, each line with its time, the first
+    // naming the version and the drivers; the terminal stayed quiet.
+    EXPECT_TRUE(fs::exists(dir.path() / "data" / "brukhold" / "prefs.sqlite3"));
+    std::vector<std::string> log = Lines(dir.path() / "state" / "brukhold" / "brukhold.log");
+    ASSERT_FALSE(log.empty());
+    const std::regex stamped(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4} .*)");
+    for (const std::string& line : log) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    EXPECT_TRUE(std::regex_search(
+        log[0], std::regex(" brukhold " BRUKHOLD_VERSION ", video \\w+, renderer \\w+")))
+        << log[0];
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
+}
+
+TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    const fs::path log = dir.path() / "named.log", err = dir.path() / "stderr.txt";
+    std::string full;
+    while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
+    std::ofstream(log, std::ios::binary) << full;
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string(), "--log", log.string(),
+                           "--screenshot", (dir.path() / "shot.png").string(), "--after", "0"},
+                          err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(Lines(fs::path(log.string() + ".1")).size(),
+              size_t(std::count(full.begin(), full.end(), '\n')));
+    std::vector<std::string> lines = Lines(log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
+        << lines[0];
 }
 
 // Waits up to 20 s for `done` to hold; whether it did.
@@ -165,6 +209,119 @@ TEST(Window, EveryEndingButAKillIsAQuit) {
     }
 }
 
+TEST(Window, EverySignalThatWouldEndTheProcessIsAQuitThatSaves) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    const std::vector<int> signals = test::EndingSignals();
+    TempDir dir;
+    for (size_t first = 0; first < signals.size(); first += test::kGamesAtOnce) {
+        const size_t last = std::min(signals.size(), first + test::kGamesAtOnce);
+        std::vector<pid_t> games;
+        for (size_t i = first; i < last; ++i) {
+            const fs::path data = dir.path() / std::to_string(signals[i]);
+            games.push_back(StartGame({"--data", data.string()},
+                                      dir.path() / (std::to_string(signals[i]) + ".err")));
+            ASSERT_GT(games.back(), 0);
+        }
+        for (size_t i = first; i < last; ++i) {
+            ASSERT_TRUE(WaitForStore(dir.path() / std::to_string(signals[i])));
+            kill(games[i - first], signals[i]);
+        }
+        for (size_t i = first; i < last; ++i) {
+            SCOPED_TRACE(test::SignalName(signals[i]));
+            const int status = Wait(games[i - first]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            const fs::path data = dir.path() / std::to_string(signals[i]);
+            auto saved = test::RunSim("saved\nkill\n", {"--data", data.string()});
+            EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+        }
+    }
+}
+
+bool Installed(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (size_t at = 0; at <= folders.size();) {
+        size_t end = std::min(folders.find(':', at), folders.size());
+        if (end > at && access((folders.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
+// A Wayland compositor of the test's own, shown as a window on the X display the tests
+// run on, serving the socket kSocket in $XDG_RUNTIME_DIR.
+class NestedCompositor {
+public:
+    static constexpr const char* kSocket = "brukhold-test";
+
+    explicit NestedCompositor(const fs::path& log) {
+        const fs::path socket = fs::path(std::getenv("XDG_RUNTIME_DIR")) / kSocket;
+        std::vector<std::string> args{"weston", "--backend=x11-backend.so",
+                                      std::string("--socket=") + kSocket, "--idle-time=0",
+                                      "--width=600", "--height=1000"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid_ > 0 && !fs::exists(socket) && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ready_ = pid_ > 0 && fs::exists(socket);
+    }
+    ~NestedCompositor() { Stop(); }
+    NestedCompositor(const NestedCompositor&) = delete;
+    NestedCompositor& operator=(const NestedCompositor&) = delete;
+
+    bool ready() const { return ready_; }
+    // Ends the compositor, and with it every connection to it.
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        Wait(pid_);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+TEST(Window, ALostWaylandCompositorIsAQuitAndOneLine) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to show a compositor on";
+    if (!Installed("weston")) GTEST_SKIP() << "no Wayland compositor (weston) installed";
+    TempDir dir;
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    test::ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.c_str());
+    NestedCompositor compositor(dir.path() / "weston.log");
+    ASSERT_TRUE(compositor.ready()) << ::testing::PrintToString(Lines(dir.path() / "weston.log"));
+
+    test::ScopedEnv wayland("WAYLAND_DISPLAY", NestedCompositor::kSocket);
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", data.string()}, err, {"DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitForStore(data));
+    compositor.Stop();
+    int status = WaitOrKill(pid, std::chrono::seconds(20));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    // The game's own lines; the decoration library may add its own about its plug-ins.
+    std::vector<std::string> ours;
+    for (const std::string& line : Lines(err))
+        if (line.starts_with("brukhold:")) ours.push_back(line);
+    EXPECT_EQ(ours, std::vector<std::string>{"brukhold: lost the connection to the display; the "
+                                             "game quit as on closing its window"});
+    EXPECT_TRUE(Lines(data / "brukhold.log").back().ends_with("the Wayland compositor went away"));
+    auto saved = test::RunSim("saved\n", {"--data", data.string()});
+    EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+}
+
 TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;
@@ -200,6 +357,22 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     fs::permissions(data, fs::perms(0755));
     auto saved = test::JsonLines(test::RunSim("saved\n", {"--data", data.string()}).out);
     EXPECT_EQ(saved.at(0)["saved"]["CurCountDiamond"], 10);
+}
+
+TEST(Window, WithoutAFontSaysSoAndLeaves) {
+    TempDir dir;
+    const fs::path config = dir.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
+    fs::path err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::vector<std::string> lines = Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("no font"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(dir.path() / "data"));
 }
 
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {

@@ -73,6 +73,43 @@ TEST(LogTest, RecentLinesAreHandedOverOnceAndCapped) {
     EXPECT_TRUE(log.TakeRecent().empty());
 }
 
+// What reaches a sink, line by line.
+class KeptLines final : public LogSink {
+public:
+    void Write(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+TEST(LogTest, ARunOfOneLineReachesTheSinksOnceWithItsCountAndTheRecentLinesWhole) {
+    KeptLines sink;  // outlives the log, which flushes into it at the end
+    Log log;
+    log.AddSink(sink);
+    log.KeepRecent(10000);
+    // A sensor's line every frame for a minute, then another line.
+    for (int frame = 0; frame < 3600; ++frame) log.Write("False");
+    EXPECT_EQ(sink.lines, std::vector<std::string>{"False"});  // the first at once
+    log.Write("True");
+    EXPECT_EQ(sink.lines,
+              (std::vector<std::string>{"False", "False (repeated 3600 times)", "True"}));
+    std::vector<std::string> recent = log.TakeRecent();
+    EXPECT_EQ(recent.size(), 3601u);
+    EXPECT_EQ(recent[3599], "False");
+}
+
+TEST(LogTest, TwoLinesStayTwoAndAFlushEndsARun) {
+    KeptLines sink;  // outlives the log, which flushes into it at the end
+    Log log;
+    log.AddSink(sink);
+    for (const char* line : {"a", "a", "b", "c", "c", "c"}) log.Write(line);
+    log.Flush();
+    log.Write("c");
+    log.Write("");
+    log.Write("");
+    log.Flush();
+    EXPECT_EQ(sink.lines,
+              (std::vector<std::string>{"a", "a", "b", "c", "c (repeated 3 times)", "c", "", ""}));
+}
+
 TEST(PreferenceStoreTest, SaveCommitsOnlyWhatChangedAndDeleteAllClearsTheDevice) {
     MemoryPrefsBackend device;
     Log log;
