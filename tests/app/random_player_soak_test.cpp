@@ -1,28 +1,30 @@
-// A random player over game days, driven through brukhold sim's commands as a script author
-// would: taps, every button on screen (shop tabs and entries, buys with coins and diamonds,
-// boosters, both wheels, double speed, videos, packs, prestige, the developer panel), the
-// developer keys, resting fingers, the gyroscope, pauses with clock jumps, focus changes and
-// the ad and store answers. Every state holds numbers only, and nothing the engine holds
-// grows with the time played. A few game hours in every run of the suite; as many days as
-// BRUKHOLD_SOAK_DAYS asks for in a long run (scripts/soak.sh).
+// A random player over game days, driving brukhold sim's own process through its commands
+// as a script author would: taps, every button on screen (shop tabs and entries, buys with
+// coins and diamonds, boosters, both wheels, double speed, videos, packs, prestige, the
+// developer panel), drags of the shop list, the developer keys, resting fingers, the
+// gyroscope, pauses with clock jumps, focus changes and the ad and store answers. Every
+// state holds numbers only, and nothing the engine holds grows with the time played. Two
+// game hours in every run of the suite; as many days as BRUKHOLD_SOAK_DAYS asks for in a
+// long run (scripts/soak.sh).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <istream>
-#include <ostream>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/sim_runner.h"
-#include "platform/local_date_time.h"
-#include "support/line_streams.h"
+#include "support/running_sim.h"
 #include "support/temp_dir.h"
 
 namespace bh::test {
@@ -44,6 +46,22 @@ struct Sample {
     double seconds;  // of play when it was taken
     json counts;
 };
+
+// How many of the commands in `lines` print an answer.
+int AnswersTo(const std::string& lines) {
+    static const std::set<std::string> kAnswering{"stats", "state", "log", "tree",
+                                                  "notifications", "saved", "prefs", "label"};
+    std::istringstream in(lines);
+    int answers = 0;
+    for (std::string line; std::getline(in, line);)
+        answers += kAnswering.contains(line.substr(0, line.find(' ')));
+    return answers;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // Where a state holds something that is not a number ("NaN" is how the runner prints it).
 void FindNaN(const json& value, const std::string& path, std::vector<std::string>& found) {
@@ -224,19 +242,23 @@ TEST(RandomPlayerSoak, EveryFeatureOverGameDaysKeepsNumbersAndFlatCounts) {
     const double seconds = SoakDays() * kDay;
     RandomPlayer player(17, seconds);
     TempDir dir;
-    SimOptions options;
-    options.dataDir = dir.path().string();
-    options.clock = ToLocalSeconds({2026, 3, 1, 12, 0, 0});
-    options.logFile = "/dev/null";
-    options.fps = kFps;
+    const std::filesystem::path err = dir.path() / "err.txt";
+    RunningSim sim({"--data", (dir.path() / "data").string(), "--log", "/dev/null", "--fps",
+                    std::to_string(kFps)},
+                   err);
+    ASSERT_TRUE(sim.started());
 
-    LineSource script([&] { return player.Next(); });
-    LineSink answers([&](const std::string& line) { player.Answer(line); });
-    std::istream in(&script);
-    std::ostream out(&answers);
-    std::ostringstream err;
-    const SimResult result = RunSim(options, in, out, err);
-    ASSERT_EQ(result.status, 0) << err.str();
+    // The player's next lines go out once the answers to the last ones are in.
+    for (std::string lines; !(lines = player.Next()).empty();) {
+        ASSERT_TRUE(sim.Send(lines)) << ReadText(err);
+        for (int n = AnswersTo(lines); n > 0; --n) {
+            const std::string answer = sim.ReadLine();
+            ASSERT_FALSE(answer.empty()) << "the run ended early: " << ReadText(err);
+            player.Answer(answer);
+        }
+    }
+    const int status = sim.Wait();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(err);
     EXPECT_TRUE(player.nans().empty()) << player.nans().front();
 
     const std::vector<Sample>& samples = player.samples();

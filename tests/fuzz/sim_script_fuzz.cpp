@@ -2,6 +2,9 @@
 // 0 or with status 2 and one line naming its line, and every answer is one JSON object.
 // Inputs that would run more than a few thousand frames, or end the process as a crash
 // would, are passed over: the fuzzer is after the reading of lines, not long play.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "app/sim_runner.h"
+#include "device/quit_signals.h"
 #include "fuzz_check.h"
 #include "platform/local_date_time.h"
 
@@ -56,9 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.logFile = "/dev/null";
     if (!WorthRunning(script, options.fps)) return -1;
 
-    std::istringstream in(script);
+    // The script as a file in memory, read as the runner reads any script.
+    const int in = memfd_create("script", 0);
+    Require(in >= 0 && write(in, script.data(), script.size()) == ssize_t(script.size()) &&
+                lseek(in, 0, SEEK_SET) == 0,
+            "the script can be handed over");
+    static const QuitSignals signals;
     std::ostringstream out, err;
-    const SimResult result = RunSim(options, in, out, err);
+    const SimResult result = RunSim(options, in, signals, out, err);
+    close(in);
     Require(!result.killed, "only a kill ends the run as a crash");
     Require(result.status == 0 || result.status == 2, "a run ends with status 0 or 2");
     const std::string error = err.str();
