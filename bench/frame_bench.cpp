@@ -1,8 +1,11 @@
-// The cost of frames of the engine, headless: an empty scene, and the fight.
+// The cost of frames of the engine, headless: an empty scene, the fight, and the fight while
+// every frame shows a tap's spark and number and a hit's number (against the plain fight,
+// what the floating numbers add; idle they add nothing: no object of theirs is active).
 #include <benchmark/benchmark.h>
 
 #include "platform/engine.h"
 #include "scene/game_scene.h"
+#include "tap_and_hit.h"
 
 namespace bh {
 namespace {
@@ -34,6 +37,16 @@ void BM_GameFrame(benchmark::State& state) {
     for (auto _ : state) rig.engine.RunFrame(1.0 / 60);
 }
 BENCHMARK(BM_GameFrame);
+
+void BM_FightFrameWithFloatingNumbers(benchmark::State& state) {
+    Rig rig;
+    rig.engine.Launch([](Scene& scene) { BuildGameScene(scene); });
+    for (auto _ : state) {
+        TapAndHit(rig.engine);
+        rig.engine.RunFrame(1.0 / 60);
+    }
+}
+BENCHMARK(BM_FightFrameWithFloatingNumbers);
 
 }  // namespace
 }  // namespace bh

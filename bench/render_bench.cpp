@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/render.h"
 #include "scene/game_scene.h"
+#include "tap_and_hit.h"
 
 namespace {
 
@@ -66,10 +67,13 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
+// With numbers: every frame a tap's spark and number and a hit's number, all drawn.
 void BM_GameFrame(benchmark::State& state) {
     Rig& rig = TheRig();
     if (!rig.window) return state.SkipWithError("no display");
+    const bool numbers = state.range(0) != 0;
     for (auto _ : state) {
+        if (numbers) bh::TapAndHit(*rig.engine);
         rig.engine->RunFrame(1.0 / 60);
         rig.painter->BeginFrame();
         bh::RenderScene(rig.engine->scene(), *rig.painter);
@@ -77,6 +81,6 @@ void BM_GameFrame(benchmark::State& state) {
         rig.window->Present();
     }
 }
-BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_GameFrame)->ArgName("numbers")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 }  // namespace

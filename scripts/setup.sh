@@ -24,6 +24,7 @@ brukhold_packages=(
     pkg-config
     libsdl2-dev
     libsdl2-ttf-dev
+    libsdl2-mixer-dev
     libfontconfig-dev
     fonts-dejavu-core
     libpng-dev

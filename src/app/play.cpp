@@ -25,7 +25,10 @@
 #include "device/purchase_dialog.h"
 #include "device/quit_signals.h"
 #include "device/sdl_events.h"
+#include "device/sdl_haptics.h"
+#include "device/sdl_mixer_audio.h"
 #include "device/sdl_painter.h"
+#include "device/settings_file.h"
 #include "device/sdl_window.h"
 #include "device/sprite_image.h"
 #include "device/sqlite_prefs_backend.h"
@@ -259,19 +262,23 @@ int PlayMain(int argc, const char* const* argv) {
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     std::unique_ptr<PrefsBackend> prefs = OpenPrefs(folder, log);
     SystemClock clock;
-    NoHaptics haptics;
+    SdlHaptics haptics(log);
+    std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open(log);
     AdCard adCard;
     LocalAdNetwork ads(adCard, kAdLoadSeconds);
     PurchaseDialog purchaseDialog;
     const Culture culture = DeviceCulture();
     LocalStore store(purchaseDialog, culture, kPlatformName);
     LocalNotifications notifications(clock, log, folder);
+    SettingsFile settingsFile(folder, log);
     LocalSocial social(log);
     LocalAnalytics analytics(log);
     DeviceServices device{*prefs, clock, haptics, culture, &ads, &store};
     device.notifications = &notifications;
     device.social = &social;
     device.analytics = &analytics;
+    if (!folder.empty()) device.settings = &settingsFile;
+    device.audio = audio.get();
     GameSession session(device, log, options->seed.value_or(SeedFromClock()),
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();

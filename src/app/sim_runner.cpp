@@ -33,6 +33,7 @@
 #include "device/local_social.h"
 #include "device/local_store.h"
 #include "device/quit_signals.h"
+#include "device/settings_file.h"
 #include "device/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "platform/ui.h"
@@ -143,6 +144,7 @@ private:
     ScriptedPurchaseConfirmer purchaseAnswers_;
     std::unique_ptr<LocalStore> store_;
     std::unique_ptr<LocalNotifications> notifications_;
+    std::unique_ptr<SettingsFile> settings_;
     LocalSocial social_{log_};
     LocalAnalytics analytics_{log_};
     std::unique_ptr<GameSession> session_;
@@ -181,6 +183,10 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out, const QuitSignals& 
     device.notifications = notifications_.get();
     device.social = &social_;
     device.analytics = &analytics_;
+    if (options.dataDir) {
+        settings_ = std::make_unique<SettingsFile>(*options.dataDir, log_);
+        device.settings = settings_.get();
+    }
     session_ = std::make_unique<GameSession>(device, log_, options.seed);
     session_->Launch();
 }

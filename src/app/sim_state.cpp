@@ -18,12 +18,13 @@ using Json = nlohmann::ordered_json;
 
 // The members of the state object in the order the protocol lists them; members it does
 // not list follow in the order the scene's components wrote them.
-constexpr std::array<std::string_view, 25> kProtocolOrder = {
+constexpr std::array<std::string_view, 26> kProtocolOrder = {
     "coins",        "diamonds",    "damage",       "hit",         "canAttack",
     "mult",         "openedKicks", "enemy",        "environment", "manual",
     "kicks",        "weapons",     "weapon",       "equipment",   "hat",
     "coefficients", "boosters",    "fortuneWheel", "luckyWheel",  "prestige",
-    "x2",           "timeTravel",  "offline",      "windows",     "cheatPanel"};
+    "x2",           "timeTravel",  "offline",      "windows",     "cheatPanel",
+    "settings"};
 
 // Turns what the components write into JSON members of `root`.
 class JsonStateWriter final : public StateWriter {

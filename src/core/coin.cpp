@@ -1,6 +1,7 @@
 #include "core/coin.h"
 
 #include "core/class_wide_state.h"
+#include "core/sound_controller.h"
 #include "platform/engine.h"
 
 namespace bh {
@@ -23,7 +24,10 @@ void Coin::FlyToCounter() {
     float flight = engine().random().Range(0.4f, 0.7f);
     engine().tweens().MoveWorld(
         node(), ico_coin_pivot->WorldPosition(),
-        {flight, Ease::OutExpo, Bound([this] { engine().scene().Destroy(node()); })});
+        {flight, Ease::OutExpo, Bound([this] {
+             SoundController::Request(SoundController::SoundType::UiCoinGet);
+             engine().scene().Destroy(node());
+         })});
 }
 
 }  // namespace bh

@@ -6,8 +6,11 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
+#include "core/fight_feedback.h"
 #include "core/level_controller.h"
+#include "core/sound_controller.h"
 #include "core/ui_controller.h"
+#include "core/vibration.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "services/pref_texts.h"
@@ -43,9 +46,13 @@ void EnemyController::WriteState(StateWriter& out) const {
     });
 }
 
-void EnemyController::TakeDamage() { SubDamage(GameController::Instance->HitDamage()); }
+void EnemyController::TakeDamage() {
+    SubDamage(GameController::Instance->HitDamage(), FightFeedback::HitKind::Kick);
+}
 
-void EnemyController::TakeDamage(double _dmg) { SubDamage(_dmg); }
+void EnemyController::TakeDamage(double _dmg) {
+    SubDamage(_dmg, FightFeedback::HitKind::WeaponStrike);
+}
 
 double EnemyController::GetHpEnemy() const {
     // In floating point: twice the highest level is past the largest int.
@@ -76,9 +83,10 @@ void EnemyController::SetDissolve(float value) {
     Current()._CurSkinnedMeshRenderer->material.SetProperty(kDissolveProperty, value);
 }
 
-void EnemyController::SubDamage(double _dmg) {
+void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
     if (isDie) return;  // hits during the dissolve are lost
     curHp -= _dmg;
+    if (FightFeedback::Instance) FightFeedback::Instance->ShowHit(_dmg, kind);
     if (curHp <= 0) {
         DieEnemy();
         isDie = true;
@@ -111,7 +119,8 @@ void EnemyController::DieEnemy() {
     isRespawn = false;
     GameController::CanAttack = false;
     CurrentAnimator()->Play("Die", 0, 0.5f);
-    engine().haptics().LightImpact();
+    SoundController::Request(Current().deathSound);
+    LightTap(engine());
 }
 
 void EnemyController::OnFixedStep() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/enemy_data.h"
+#include "core/fight_feedback.h"
 #include "platform/routine.h"
 
 namespace bh {
@@ -39,7 +40,7 @@ public:
     ClipPlayer* CurrentAnimator() const { return Current()._Animator; }
 
     void InitEnemy();
-    void SubDamage(double _dmg);
+    void SubDamage(double _dmg, FightFeedback::HitKind kind);
     void DieEnemy();
     void DeactiveEnemy();
     void AddEnemyLvl();

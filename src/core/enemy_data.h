@@ -1,6 +1,7 @@
 // One enemy model of the scene: its animator, its renderer and its scene object.
 #pragma once
 
+#include "core/sound_controller.h"
 #include "platform/clip_player.h"
 #include "platform/component.h"
 #include "platform/material.h"
@@ -12,6 +13,8 @@ public:
     Ref<ClipPlayer> _Animator;
     Ref<Renderer> _CurSkinnedMeshRenderer;
     Ref<Node> CurEnemyGO;
+    // The sound of its fall.
+    SoundController::SoundType deathSound = SoundController::SoundType::EnemyDeadHuman;
 };
 
 }  // namespace bh

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/class_wide_state.h"
 #include "core/enemy_controller.h"
+#include "core/fight_feedback.h"
 #include "core/ui_controller.h"
 #include "features/prestige_controller.h"
 #include "platform/engine.h"
@@ -97,7 +99,15 @@ double GameController::HitDamage() const {
     return curDamagePerSec * static_cast<double>(bonus);
 }
 
-void GameController::Attack() { AddTime(); }
+void GameController::Attack() {
+    const float before = std::clamp(_currentMult, kMinMult, kMaxMult);
+    AddTime();
+    // The finger sees at once what its tap did to the multiplier the kicks will run at.
+    const std::optional<Vec2> finger = engine().ui().pressThisFrame();
+    if (finger && FightFeedback::Instance)
+        FightFeedback::Instance->ShowTap(*finger,
+                                         std::clamp(_currentMult, kMinMult, kMaxMult) - before);
+}
 
 void GameController::AddTime() {
     _currentMult += TIME_ON_TAP;

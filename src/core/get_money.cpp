@@ -4,6 +4,7 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -78,6 +79,7 @@ void GetMoney::Upgrade() {
         // The level is kept with the coins it took: a crash after a later purchase's save
         // must not keep the spent coins and lose the level.
         engine().prefs().Save();
+        SoundController::Request(SoundController::SoundType::Upgrade);
     }
     UpdateUI();
 }

@@ -2,14 +2,17 @@
 
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "platform/node.h"
 #include "services/pool_manager.h"
 
 namespace bh {
 
-void GunsController::ShowHitEffect(Node* pivot) {
+void GunsController::Strike(Node* pivot, Limb limb) {
     Node* effect = PoolManager::GetObject(kHitEffectPool);
     if (effect && pivot) effect->SetWorldPosition(pivot->WorldPosition());
+    SoundController::Request(limb == Limb::Foot ? SoundController::SoundType::Hit
+                                                                : SoundController::SoundType::Punch);
 }
 
 void GunsController::DeclareOffers(OffersOf<GunsController>& offers) {

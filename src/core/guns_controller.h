@@ -18,17 +18,19 @@ public:
     Ref<Node> pivot_effect_rightHand;
     Ref<Node> pivot_effect_leftHand;
 
-    void AttackRightFoot() { ShowHitEffect(pivot_effect_rightFoot); }
-    void AttackLeftFoot() { ShowHitEffect(pivot_effect_leftFoot); }
-    void AttackRightHand() { ShowHitEffect(pivot_effect_rightHand); }
-    void AttackLeftHand() { ShowHitEffect(pivot_effect_leftHand); }
+    void AttackRightFoot() { Strike(pivot_effect_rightFoot, Limb::Foot); }
+    void AttackLeftFoot() { Strike(pivot_effect_leftFoot, Limb::Foot); }
+    void AttackRightHand() { Strike(pivot_effect_rightHand, Limb::Hand); }
+    void AttackLeftHand() { Strike(pivot_effect_leftHand, Limb::Hand); }
     void AttackEnd();
 
     // What scripts, buttons and clip events reach by name.
     static void DeclareOffers(OffersOf<GunsController>& offers);
 
 private:
-    void ShowHitEffect(Node* pivot);
+    enum class Limb { Foot, Hand };
+    // The effect at the limb, and the sound of a kick or a punch landing.
+    void Strike(Node* pivot, Limb limb);
 };
 
 }  // namespace bh

@@ -1,5 +1,8 @@
 #include "core/level_controller.h"
 
+#include "core/sound_controller.h"
+#include "core/vibration.h"
+
 #include "core/class_wide_state.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
@@ -30,6 +33,7 @@ void LevelController::ChangeLevel() {
     LevelLvl += 1;
     if (LevelLvl < 5) return;
     GameController::AddDiamond(5);
+    SoundController::Request(SoundController::SoundType::UiDiamondGet);
     LevelLvl = 0;
     CurLevelLvl += 1;
     if (CurLevelLvl >= int(AllLevel.size())) CurLevelLvl = 0;
@@ -40,7 +44,8 @@ void LevelController::ChangeLevel() {
     render.fogColor = current.EnvColor;
     render.fogDensity = current.DensityFog;
     if (MainCam) MainCam->backgroundColor = current.EnvColor;
-    engine().haptics().MediumImpact();
+    MediumTap(engine());
+    if (SoundController::Instance) SoundController::Instance->PlayMusicOf(CurLevelLvl);
 }
 
 void LevelController::OnCreate() {

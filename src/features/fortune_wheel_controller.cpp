@@ -154,7 +154,7 @@ void FortuneWheelController::OnStart() {
 
 void FortuneWheelController::OnFrame() {
     if (!turn_._isStarted) return;
-    if (turn_.Advance(engine().time().gameDelta)) GiveAwardByAngle();
+    if (turn_.AdvanceAudibly(engine().time().gameDelta)) GiveAwardByAngle();
     Circle->eulerDegrees = {0, 0, turn_.Angle()};
 }
 

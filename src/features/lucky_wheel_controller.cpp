@@ -66,7 +66,7 @@ void LuckyWheelController::OnFixedStep() {
         StartSpin();
     }
     if (!turn_._isStarted) return;
-    if (turn_.Advance(engine().time().fixedDelta))
+    if (turn_.AdvanceAudibly(engine().time().fixedDelta))
         engine().log().Write(FloatText(turn_._startAngle) + " " + FloatText(turn_._finalAngle));
     Wheel->eulerDegrees = {startAngle.x, startAngle.y, turn_.Angle() - ParentsTurn(*Wheel)};
 }

@@ -4,6 +4,7 @@
 
 #include "core/class_wide_state.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
@@ -95,6 +96,7 @@ void PrestigeController::GetPrestige() {
     prefs.WriteInt(kLvlKey, PrestigeLvl);
     prefs.Save();
     WindowsController::Instance->PanelOf(TypeWindow::Prestige)->CloseWindow();
+    SoundController::Request(SoundController::SoundType::Prestige);
     engine().RequestSceneReload();
 }
 

@@ -1,30 +1,53 @@
 #include "features/settings_window.h"
 
+#include "core/player_switches.h"
 #include "platform/engine.h"
+#include "platform/state_writer.h"
 #include "platform/ui.h"
 
 namespace bh {
 
 void SettingsWindow::DeclareOffers(OffersOf<SettingsWindow>& offers) {
-    offers.Named("SettingsWindow").Operation("ToggleFrameRate", &SettingsWindow::ToggleFrameRate);
+    offers.Named("SettingsWindow")
+        .Operation("ToggleSound", &SettingsWindow::ToggleSound)
+        .Operation("ToggleMusic", &SettingsWindow::ToggleMusic)
+        .Operation("ToggleVibration", &SettingsWindow::ToggleVibration)
+        .State(&SettingsWindow::WriteState);
+}
+
+void SettingsWindow::WriteState(StateWriter& out) const {
+    PlayerSettings& settings = engine().settings();
+    out.Object("settings", [&] {
+        out.Write("sound", settings.Get(kSoundSwitch));
+        out.Write("music", settings.Get(kMusicSwitch));
+        out.Write("vibration", settings.Get(kVibrationSwitch));
+    });
 }
 
 void SettingsWindow::OnStart() {
-    Apply(engine().prefs().ReadInt(kShowFrameRateKey, showFrameRateByDefault ? 1 : 0) != 0);
+    settingsChanged_ = engine().settings().changed.Subscribe([this] { RefreshUI(); });
+    RefreshUI();
 }
 
-void SettingsWindow::ToggleFrameRate() {
-    bool show = !(frameRateLine && frameRateLine->activeFlag());
-    PreferenceStore& prefs = engine().prefs();
-    prefs.WriteInt(kShowFrameRateKey, show ? 1 : 0);
-    prefs.Save();
-    Apply(show);
+void SettingsWindow::ToggleSound() { Flip(kSoundSwitch); }
+void SettingsWindow::ToggleMusic() { Flip(kMusicSwitch); }
+void SettingsWindow::ToggleVibration() { Flip(kVibrationSwitch); }
+
+void SettingsWindow::Flip(const PlayerSwitch& item) {
+    PlayerSettings& settings = engine().settings();
+    settings.Set(item, !settings.Get(item));
 }
 
-void SettingsWindow::Apply(bool show) {
-    if (frameRateLine) frameRateLine->SetActiveFlag(show);
-    if (frameRateState) frameRateState->text = show ? "On" : "Off";
-    if (frameRateButton) frameRateButton->color = show ? onColor : offColor;
+void SettingsWindow::RefreshUI() {
+    PlayerSettings& settings = engine().settings();
+    auto draw = [&](const Toggle& toggle, const PlayerSwitch& item) {
+        bool on = settings.Get(item);
+        if (toggle.button) toggle.button->color = on ? onColor : offColor;
+        if (toggle.state) toggle.state->text = on ? "On" : "Off";
+    };
+    draw(SoundToggle, kSoundSwitch);
+    draw(MusicToggle, kMusicSwitch);
+    draw(VibrationToggle, kVibrationSwitch);
 }
 
 }  // namespace bh

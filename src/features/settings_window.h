@@ -1,35 +1,43 @@
-// The settings popup's content: whether the frame-rate line shows, kept on the device.
+// The settings popup's content: the player's switches for sound, music and vibration,
+// drawn as they stand and kept in the player's settings.
 #pragma once
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/math.h"
+#include "platform/player_settings.h"
 
 namespace bh {
 
 class Image;
 class Label;
-class Node;
 
 class SettingsWindow : public ComponentOf<SettingsWindow> {
 public:
-    static constexpr const char* kShowFrameRateKey = "ShowFrameRate";
-
-    Ref<Node> frameRateLine;     // the heads-up display's "debug_text"
-    Ref<Image> frameRateButton;  // the toggle, green while on
-    Ref<Label> frameRateState;   // the toggle's "On" / "Off"
+    // One switch's button: green and "On" while on, grey and "Off" while off.
+    struct Toggle {
+        Ref<Image> button;
+        Ref<Label> state;
+    };
+    Toggle SoundToggle, MusicToggle, VibrationToggle;
     Color onColor, offColor;
-    bool showFrameRateByDefault = false;  // before the player has chosen
 
-    // Shows or hides the frame-rate line and keeps the choice.
-    void ToggleFrameRate();
+    void ToggleSound();
+    void ToggleMusic();
+    void ToggleVibration();
 
     void OnStart() override;
 
-    // What scripts, buttons and clip events reach by name.
+    // What scripts, buttons and clip events reach by name, and the class's part of the
+    // headless state.
     static void DeclareOffers(OffersOf<SettingsWindow>& offers);
+    void WriteState(StateWriter& out) const;
 
 private:
-    void Apply(bool show);
+    void Flip(const PlayerSwitch& item);
+    void RefreshUI();
+
+    Subscription settingsChanged_;
 };
 
 }  // namespace bh

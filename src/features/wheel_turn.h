@@ -61,6 +61,9 @@ struct Turn {
         return true;
     }
     float Angle() const { return AngleAt(_startAngle, _finalAngle, _currentLerpRotationTime); }
+    // As Advance, and heard: a tick as each sector's edge passes the pointer, and the prize's
+    // chord when the wheel comes to rest.
+    bool AdvanceAudibly(float seconds);
 };
 
 }  // namespace bh::wheel

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/class_wide_state.h"
+#include "core/sound_controller.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"
 
@@ -37,10 +38,14 @@ void Window::OnDestroyed() {
 }
 
 void Window::OpenWindow() {
+    if (node().scale != Vec3::One())
+        SoundController::Request(SoundController::SoundType::PopupOpen);
     engine().tweens().Scale(node(), Vec3::One(), {OpenWindowTime, Ease::OutSine});
 }
 
 void Window::CloseWindow() {
+    if (node().scale != WindowScaleClose)
+        SoundController::Request(SoundController::SoundType::PopupClose);
     engine().tweens().Scale(node(), WindowScaleClose, {CloseWindowTime, Ease::OutSine});
     WindowsController::Instance->HideBackground();
 }

@@ -1,6 +1,7 @@
 #include "features/x2_speed_controller.h"
 
 #include "core/class_wide_state.h"
+#include "core/sound_controller.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -52,7 +53,13 @@ void X2SpeedController::AddSpeed() {
 }
 
 void X2SpeedController::OnFrame() {
+    // Heard as it starts and as it runs out, however the seconds came.
+    const bool running = CurrentCountSpeed > 0;
+    if (running != wasRunning_)
+        SoundController::Request(running ? SoundController::SoundType::SpeedStart
+                                         : SoundController::SoundType::SpeedEnd);
     if (CurrentCountSpeed > 0) CurrentCountSpeed -= engine().time().gameDelta;
+    wasRunning_ = CurrentCountSpeed > 0;
     if (CurrentCountSpeed <= 0) {
         SpeedKofX2 = 1;
         engine().time().scale = 1;

@@ -27,6 +27,9 @@ public:
 
     static void DeclareOffers(OffersOf<X2SpeedController>& offers);
     void WriteState(StateWriter& out) const;
+
+private:
+    bool wasRunning_ = false;  // double speed ran in the last frame
 };
 
 }  // namespace bh

@@ -9,6 +9,7 @@ Engine::Engine(DeviceServices device, Log& log, uint64_t seed)
       log_(log),
       random_(seed),
       prefs_(device_.prefs, log),
+      settings_(device_.settings ? *device_.settings : runSettings_),
       scene_(std::make_unique<Scene>(*this)) {
     prefs_.SetStateWriter([this] { scene_->WriteKeptState(); });
 }
@@ -30,6 +31,7 @@ void Engine::RunFrame(double real_delta) {
     const double whole = std::max(real_delta, 0.0);
     ads().Update(whole);
     store().Update(whole);
+    audio().Update();
 
     double real = std::clamp(real_delta, 0.0, FrameTime::kMaxRealDelta);
     time_.realDelta = static_cast<float>(real);

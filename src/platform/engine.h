@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/camera.h"
 #include "platform/clock.h"
 #include "platform/culture.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/player_settings.h"
 #include "platform/preference_store.h"
 #include "platform/random.h"
 #include "platform/routine.h"
@@ -35,6 +37,8 @@ struct DeviceServices {
     NotificationService* notifications = nullptr;  // none: no reminders
     SocialService* social = nullptr;               // none: no social network
     AnalyticsService* analytics = nullptr;         // none: no statistics
+    SettingsBackend* settings = nullptr;           // none: the player's settings last the run
+    AudioOutput* audio = nullptr;                  // none: silence
 };
 
 class Engine {
@@ -51,11 +55,13 @@ public:
     Random& random() { return random_; }
     Log& log() { return log_; }
     PreferenceStore& prefs() { return prefs_; }
+    PlayerSettings& settings() { return settings_; }
     Scheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     TemplateLibrary& templates() { return templates_; }
     UiEvents& ui() { return ui_; }
     Haptics& haptics() { return device_.haptics; }
+    AudioOutput& audio() { return device_.audio ? *device_.audio : noAudio_; }
     AdsService& ads() { return device_.ads ? *device_.ads : noAds_; }
     StoreService& store() { return device_.store ? *device_.store : noStore_; }
     NotificationService& notifications() {
@@ -99,6 +105,8 @@ private:
     Input input_;
     Random random_;
     PreferenceStore prefs_;
+    MemorySettingsBackend runSettings_;
+    PlayerSettings settings_;
     Scheduler scheduler_;
     Tweens tweens_;
     TemplateLibrary templates_;
@@ -109,6 +117,7 @@ private:
     NoNotifications noNotifications_;
     NoSocial noSocial_;
     NoAnalytics noAnalytics_;
+    NoAudio noAudio_;
     std::function<void(Scene&)> build_;
     std::unique_ptr<Scene> scene_;
     double fixedAccumulator_ = 0;

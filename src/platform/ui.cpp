@@ -58,6 +58,12 @@ void Image::Draw(Painter& painter, const Affine& world) const {
 
 void Label::Draw(Painter& painter, const Affine& world) const {
     if (text.empty()) return;
+    if (shadow) {
+        Rect below = node().LocalRect();
+        below.y += fontSize * 0.08f;
+        painter.DrawText(text, below, world,
+                         {fontSize, Color{0, 0, 0, 0.55f * color.a}, bold, align, shrinkToFit});
+    }
     painter.DrawText(text, node().LocalRect(), world, {fontSize, color, bold, align, shrinkToFit});
 }
 

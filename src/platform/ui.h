@@ -70,6 +70,8 @@ public:
     TextAlign align = TextAlign::Center;
     // For amounts that can grow past any box: drawn smaller rather than over the edge.
     bool shrinkToFit = false;
+    // The same text, dark, a little below: legible over any picture.
+    bool shadow = false;
     void Draw(Painter& painter, const Affine& world) const override;
 };
 
@@ -80,6 +82,11 @@ class Button : public ComponentOf<Button> {
 public:
     BoundCall onClick;
     bool pressable = true;
+    // Acts as the press lands rather than at the release: the fight answers a finger at
+    // once, as a tap game should.
+    bool clickOnPress = false;
+    // Makes no click sound of its own (the fight's taps sound through their kicks).
+    bool quiet = false;
 
     // Binds the click to `target`'s operation `operation`, which takes no argument.
     void Bind(Component& target, std::string_view operation) {

@@ -54,12 +54,18 @@ Node* HitTest(const Scene& scene, Vec2 point) {
 }
 
 void UiEvents::Dispatch(Scene& scene, const Input& input) {
+    moved_ = pressedThisFrame_ = false;
     for (const PointerEvent& e : input.pointerEvents()) {
         switch (e.kind) {
             case PointerEvent::Kind::Press: Press(scene, e.position); break;
             case PointerEvent::Kind::Move: Move(e.position); break;
             case PointerEvent::Kind::Release: Release(scene, e.position); break;
         }
+    }
+    // What lies under the pointer is looked up once a frame, however far it moved.
+    if (moved_) {
+        Button* under = FindUp<Button>(HitTest(scene, lastPoint_));
+        hovered_ = under ? &under->node() : nullptr;
     }
     if (input.scrollDelta() != 0) {
         if (ScrollView* scroll = FindUp<ScrollView>(HitTest(scene, lastPoint_)))
@@ -71,16 +77,32 @@ void UiEvents::Press(Scene& scene, Vec2 point) {
     pressed_ = HitTest(scene, point);
     dragging_ = FindUp<ScrollView>(pressed_);
     pressPoint_ = lastPoint_ = point;
+    pressedThisFrame_ = true;
     dragged_ = false;
+    Button* button = FindUp<Button>(pressed_);
+    held_ = hovered_ = button ? &button->node() : nullptr;
+    if (button && button->clickOnPress) {
+        pressed_ = nullptr;  // done with: the release does nothing more
+        Click(*button);
+    }
+}
+
+void UiEvents::Click(Button& button) {
+    button.Click();
+    if (!button.quiet && button.pressable) buttonClicked.Raise();
 }
 
 void UiEvents::Move(Vec2 point) {
     if (dragging_) {
         Vec2 d = point - pressPoint_;
         if (!dragged_ && std::hypot(d.x, d.y) > kDragThreshold) dragged_ = true;
-        if (dragged_) dragging_->ScrollBy(point.y - lastPoint_.y);
+        if (dragged_) {
+            dragging_->ScrollBy(point.y - lastPoint_.y);
+            held_ = nullptr;  // the finger scrolls the list, it presses nothing
+        }
     }
     lastPoint_ = point;
+    moved_ = true;
 }
 
 void UiEvents::Release(Scene& scene, Vec2 point) {
@@ -88,14 +110,17 @@ void UiEvents::Release(Scene& scene, Vec2 point) {
     bool dragged = dragged_;
     pressed_ = nullptr;
     dragging_ = nullptr;
+    held_ = nullptr;
     lastPoint_ = point;
     if (!pressed || dragged) return;
     Node* released = HitTest(scene, point);
     Button* button = FindUp<Button>(released);
-    if (button && button == FindUp<Button>(pressed)) button->Click();
+    if (button && button == FindUp<Button>(pressed)) Click(*button);
 }
 
 void UiEvents::ForgetNode(const Node& node) {
+    if (held_ == &node) held_ = nullptr;
+    if (hovered_ == &node) hovered_ = nullptr;
     if (pressed_ == &node) pressed_ = nullptr;
     if (dragging_ && &dragging_->node() == &node) dragging_ = nullptr;
 }

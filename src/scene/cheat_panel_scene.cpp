@@ -5,6 +5,7 @@
 #include "scene/ui_builder.h"
 #include "services/cheat_panel.h"
 #include "services/cheat_panel_actions.h"
+#include "services/frame_rate_toggle.h"
 
 namespace bh {
 
@@ -30,7 +31,7 @@ constexpr PopupEntry kPopups[] = {
 
 }  // namespace
 
-Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
+void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, bool show_frame_rate) {
     Node& panel = AddBox(canvas, "CheatPanelObject", {10, 262, 700, 540});
     AddImage(panel, "Back", {0, 0, 700, 540}, palette::kPanel.WithAlpha(0.94f), 20);
     AddLabel(panel, "Title", {0, 16, 700, 56}, "Developer", 32, palette::kGold);
@@ -61,12 +62,21 @@ Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat) {
         call.ItTypeCallWindow = popup.type;
         button.Bind(call, "CallWindow");
     }
-    Button& frame_rate = AddButton(panel, "SettingsWindow.ToggleFrameRate", Cell(cell++),
-                                   palette::kPanelEdge, "Frame rate", 24);
+    // On the canvas, which is always there: the line shows or hides from the start, while
+    // the panel stays closed.
+    auto& frame_rate = canvas.Attach<FrameRateToggle>();
+    frame_rate.frameRateLine = &frame_rate_line;
+    frame_rate.showFrameRateByDefault = show_frame_rate;
+    frame_rate.onColor = palette::kSuccess;
+    frame_rate.offColor = palette::kDisabled;
+    Button& frame_rate_button = AddButton(panel, "FrameRateToggle.ToggleFrameRate", Cell(cell++),
+                                          palette::kDisabled, "Frame rate", 20);
+    frame_rate_button.Bind(frame_rate, "ToggleFrameRate");
+    frame_rate.frameRateButton = frame_rate_button.node().FindComponent<Image>();
+    frame_rate.frameRateState = frame_rate_button.node().Child(0).FindComponent<Label>();
     AddButton(panel, "CheatPanelActions.ClosePanel", Cell(cell++), palette::kDisabled, "Close", 24)
         .Bind(actions, "ClosePanel");
     panel.SetActiveFlag(false);
-    return frame_rate;
 }
 
 }  // namespace bh

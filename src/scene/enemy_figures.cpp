@@ -281,7 +281,7 @@ void DrawSkeleton(Painter& p, const Affine& m, const Skeleton& s) {
 }
 
 EnemyKind MakeBandit() {
-    EnemyKind k{"Bandit", kBanditCloth, {}, NeutralPose(), DrawBandit};
+    EnemyKind k{"Bandit", kBanditCloth, false, {}, NeutralPose(), DrawBandit};
     k.body.thigh = 94;
     k.body.shin = 92;
     k.body.foot = 30;
@@ -309,7 +309,7 @@ EnemyKind MakeBandit() {
 }
 
 EnemyKind MakeBrute() {
-    EnemyKind k{"Brute", kBruteSkin, {}, NeutralPose(), DrawBrute};
+    EnemyKind k{"Brute", kBruteSkin, false, {}, NeutralPose(), DrawBrute};
     k.body.thigh = 80;
     k.body.shin = 78;
     k.body.foot = 38;
@@ -336,7 +336,7 @@ EnemyKind MakeBrute() {
 }
 
 EnemyKind MakeSkeleton() {
-    EnemyKind k{"Skeleton", kBone, {}, NeutralPose(), DrawSkeleton};
+    EnemyKind k{"Skeleton", kBone, true, {}, NeutralPose(), DrawSkeleton};
     k.body.thigh = 94;
     k.body.shin = 92;
     k.body.foot = 30;

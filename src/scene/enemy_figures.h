@@ -10,6 +10,7 @@ namespace bh {
 struct EnemyKind {
     const char* name;
     Color main;  // the colour that tells this enemy apart at a glance
+    bool creature;  // falls with a creature's rasp rather than a person's cry
     Proportions body;
     Pose stance;
     void (*draw)(Painter& p, const Affine& m, const Skeleton& s);

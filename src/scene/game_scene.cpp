@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "core/coin.h"
+#include "core/fight_feedback.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/get_money.h"
@@ -14,7 +15,6 @@
 #include "features/offline_earn.h"
 #include "features/lucky_wheel_controller.h"
 #include "features/prestige_controller.h"
-#include "features/settings_window.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
@@ -99,7 +99,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     auto& ui = managers.Attach<UiController>();
     auto& levels = managers.Attach<LevelController>();
     auto& producer = managers.Attach<GetMoney>();
-    managers.Attach<SoundController>();
+    BuildSounds(managers.Attach<SoundController>());
+    auto& feedback = managers.Attach<FightFeedback>();
     managers.Attach<AdsController>();
     auto& prestige = managers.Attach<PrestigeController>();
     auto& offline = managers.Attach<OfflineEarn>();
@@ -161,6 +162,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     canvas.Attach<Canvas>();
     Node& hud = BuildHud(canvas, ui);
     hud.FindDescendant("TapArea")->FindComponent<Button>()->Bind(game, "Attack");
+    BuildFightFeedback(hud, *world.root, feedback);
     BuildProduction(*hud.FindDescendant("Production"), producer);
     BuildSpeedBadge(hud);
     CooldownParts cooldown = BuildWeaponCooldown(hud);
@@ -179,7 +181,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     ui.gunContainerTemplate = engine.templates().Find(kKickEntryPath);
 
     // The developer panel lies under the popups it opens.
-    Button& frame_rate_toggle = BuildCheatPanel(canvas, cheat);
+    BuildCheatPanel(canvas, cheat, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
     dim.takesTouches = false;  // takes touches only while it dims (WindowsController)
     windows.BlackScreen = &dim;
@@ -191,9 +193,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     equipment.PanelForContainers = shop.lists[2];
     BuildBoosterRows(*shop.lists[3]);
     BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
-    Window& settings =
-        BuildSettingsPopup(canvas, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
-    frame_rate_toggle.Bind(*settings.node().FindComponent<SettingsWindow>(), "ToggleFrameRate");
+    BuildSettingsPopup(canvas);
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
     BuildPrestigePopup(canvas, prestige);

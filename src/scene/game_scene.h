@@ -6,7 +6,7 @@ namespace bh {
 class Scene;
 
 struct GameSceneOptions {
-    bool showDeveloperLine = false;  // the frame-rate line, until the settings say otherwise
+    bool showDeveloperLine = false;  // the frame-rate line, until the developer panel says otherwise
 };
 
 void BuildGameScene(Scene& scene, const GameSceneOptions& options = {});

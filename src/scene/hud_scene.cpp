@@ -75,7 +75,9 @@ Node& BuildHud(Node& canvas, UiController& ui) {
 
     // The fight zone takes the taps; the counters draw over it.
     Image& tap = AddImage(hud, "TapArea", {0, 250, 720, 680}, Color::Clear());
-    tap.node().Attach<Button>();
+    Button& tapping = tap.node().Attach<Button>();
+    tapping.clickOnPress = true;
+    tapping.quiet = true;
 
     BuildTopBar(hud, ui);
     BuildStatus(hud, ui);

@@ -15,12 +15,14 @@ namespace bh {
 class Button;
 class CheatPanel;
 class EquipContainer;
+class FightFeedback;
 class FortuneWheelController;
 class GetMoney;
 class GetPrize;
 class InAppManager;
 class OfflineEarn;
 class PrestigeController;
+class SoundController;
 class TimeTravelController;
 class WindowGetReward;
 class X2SpeedController;
@@ -41,6 +43,11 @@ WorldParts BuildWorld(Node& scene_root);
 
 // The fight screen's display; fills the UiController's references.
 Node& BuildHud(Node& canvas, UiController& ui);
+// Over the display: the tap sparks, the floating numbers and the strike's flash, pooled
+// and hidden; a weapon strike shakes `shaken`.
+void BuildFightFeedback(Node& hud, Node& shaken, FightFeedback& feedback);
+// The game's sounds and music, in the sound controller's clip fields.
+void BuildSounds(SoundController& sound);
 
 // The production band's content (`band` is the display's "Production"): the coin button and
 // its upgrade; fills the GetMoney's references.
@@ -92,13 +99,12 @@ void BuildBoosterRows(Node& list);
 // The seven currency pack rows and the restore button, under their list panel.
 void BuildPackRows(Node& list, InAppManager& store);
 
-// The settings popup: whether `frame_rate_line` shows (`show_frame_rate` until the player
-// chooses).
-Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate);
+// The settings popup: the player's switches for sound, music and vibration.
+Window& BuildSettingsPopup(Node& canvas);
 
-// The hidden developer panel "CheatPanelObject": currency, a quick kill, every popup, and the
-// frame-rate toggle it returns for the settings popup's operation.
-Button& BuildCheatPanel(Node& canvas, CheatPanel& cheat);
+// The hidden developer panel "CheatPanelObject": currency, a quick kill, every popup, and
+// whether `frame_rate_line` shows (`show_frame_rate` until the developer chooses).
+void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, bool show_frame_rate);
 
 // The entry templates of the kick, weapon and equipment lists, outside the scene.
 std::unique_ptr<Node> BuildKickEntryTemplate();

@@ -7,26 +7,36 @@
 
 namespace bh {
 
-Window& BuildSettingsPopup(Node& canvas, Node& frame_rate_line, bool show_frame_rate) {
-    Window& window = BuildPopupFrame(canvas, TypeWindow::Settings, "Settings", 380);
+namespace {
+constexpr float kFirstRowY = 120, kRowStep = 100;
+
+// One row of the popup: the switch's name at the left, its button at the right.
+SettingsWindow::Toggle AddToggleRow(Node& panel, SettingsWindow& settings, int row,
+                                    const char* title, const char* button_name,
+                                    const char* operation) {
+    const float y = kFirstRowY + kRowStep * float(row);
+    AddLabel(panel, std::string(button_name) + "Title", {40, y, 340, 80}, title, 28,
+             palette::kText, TextAlign::Left);
+    Button& toggle = AddButton(panel, button_name, {400, y + 5, 160, 70}, palette::kDisabled, "");
+    toggle.Bind(settings, operation);
+    return {toggle.node().FindComponent<Image>(), toggle.node().Child(0).FindComponent<Label>()};
+}
+}  // namespace
+
+Window& BuildSettingsPopup(Node& canvas) {
+    Window& window = BuildPopupFrame(canvas, TypeWindow::Settings, "Settings", 480);
     Node& panel = window.node();
     auto& settings = panel.Attach<SettingsWindow>();
-    settings.frameRateLine = &frame_rate_line;
-    settings.showFrameRateByDefault = show_frame_rate;
     settings.onColor = palette::kSuccess;
     settings.offColor = palette::kDisabled;
+    settings.SoundToggle = AddToggleRow(panel, settings, 0, "Sound", "SoundToggle", "ToggleSound");
+    settings.MusicToggle = AddToggleRow(panel, settings, 1, "Music", "MusicToggle", "ToggleMusic");
+    settings.VibrationToggle =
+        AddToggleRow(panel, settings, 2, "Vibration", "VibrationToggle", "ToggleVibration");
 
-    AddLabel(panel, "FrameRateTitle", {40, 130, 340, 80}, "Frame rate", 28, palette::kText,
-             TextAlign::Left);
-    Button& toggle = AddButton(panel, "SettingsWindow.ToggleFrameRate", {400, 135, 160, 70},
-                               palette::kDisabled, "Off");
-    toggle.Bind(settings, "ToggleFrameRate");
-    settings.frameRateButton = toggle.node().FindComponent<Image>();
-    settings.frameRateState = toggle.node().Child(0).FindComponent<Label>();
-
-    AddLabel(panel, "About", {40, 250, 520, 90},
-             "Brukhold keeps your progress on this device.\nClose the game any time.", 20,
-             palette::kMutedText, TextAlign::Left, false);
+    AddLabel(panel, "About", {40, 420, 520, 50},
+             "Brukhold keeps your progress on this device.", 20, palette::kMutedText,
+             TextAlign::Left, false);
     return window;
 }
 

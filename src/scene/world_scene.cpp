@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/particles.h"
+#include "scene/enemy_figures.h"
 #include "services/pool_manager.h"
 #include "scene/scene_parts.h"
 
@@ -52,6 +53,8 @@ WorldParts BuildWorld(Node& scene_root) {
         data._Animator = rig.animator;
         data._CurSkinnedMeshRenderer = rig.renderer;
         data.CurEnemyGO = rig.root;
+        data.deathSound = EnemyKindAt(kind).creature ? SoundController::SoundType::EnemyDeadCreature
+                                                     : SoundController::SoundType::EnemyDeadHuman;
         rig.root->SetActiveFlag(false);
         parts.enemies.push_back(&data);
     }

@@ -80,8 +80,7 @@ void BoosterUiContainer::UpgradeMe() {
     if (level && price < GameController::curMoney) {
         *level += 1;
         GameController::SubtractMoney(price);
-        if (SoundController::Instance)
-            SoundController::Instance->PlaySound(SoundController::SoundType::Buy);
+        SoundController::Request(SoundController::SoundType::Buy);
     }
     PlayPressAnimation(*this, buy_button->node());
     engine().prefs().Save();

@@ -10,7 +10,7 @@ namespace bh {
 class EquipUiContainer : public ComponentOf<EquipUiContainer, ItemContainer> {
 public:
     static constexpr const char* kKeyFamily = "EquipContainer";
-    EquipUiContainer() : ComponentOf(Kind{kKeyFamily, true}) {}
+    EquipUiContainer() : ComponentOf(Kind{kKeyFamily}) {}
 
     Ref<EquipContainer> LinkToSelfEquipContainer;
 

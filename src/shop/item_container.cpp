@@ -39,10 +39,6 @@ std::string ItemContainer::Key(const char* field) const {
     return ItemKey(kind_.keyFamily, field, id);
 }
 
-void ItemContainer::PlaySound(SoundController::SoundType type) const {
-    if (kind_.sounds && SoundController::Instance) SoundController::Instance->PlaySound(type);
-}
-
 void ItemContainer::RefreshUI() {
     place_for_icon->color = Color::White();
     if (isBuyed) {
@@ -60,11 +56,11 @@ void ItemContainer::RefreshUI() {
 void ItemContainer::BuyMe() {
     if (isBuyed) {
         PutOnMe();
-        PlaySound(SoundController::SoundType::Equip);
+        SoundController::Request(SoundController::SoundType::Equip);
     } else if (GameController::curMoney > GetCost()) {
         isBuyed = 1;
         GameController::SubtractMoney(static_cast<double>(GetCost()));
-        PlaySound(SoundController::SoundType::Buy);
+        SoundController::Request(SoundController::SoundType::Buy);
     }
     PlayPressAnimation();
     engine().prefs().Save();
@@ -73,9 +69,11 @@ void ItemContainer::BuyMe() {
 void ItemContainer::BuyMeWithDiamond() {
     if (isBuyed) {
         PutOnMe();
+        SoundController::Request(SoundController::SoundType::Equip);
     } else if (GetDiamondCost() < GameController::curDiamond) {
         isBuyed = 1;
         GameController::SubtractDiamond(GetDiamondCost());
+        SoundController::Request(SoundController::SoundType::Buy);
     }
     engine().prefs().Save();
 }

@@ -13,11 +13,9 @@ namespace bh {
 
 class ItemContainer : public ComponentOf<ItemContainer, Container> {
 public:
-    // What tells the two lists apart here: the prefix of the entries' keys, and whether a
-    // press is heard.
+    // What tells the two lists apart here: the prefix of the entries' keys.
     struct Kind {
         const char* keyFamily;
-        bool sounds;
     };
     explicit ItemContainer(Kind kind) : kind_(kind) {}
 
@@ -52,7 +50,6 @@ protected:
 
 private:
     std::string Key(const char* field) const;
-    void PlaySound(SoundController::SoundType type) const;
     Kind kind_;
 };
 

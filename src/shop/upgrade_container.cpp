@@ -5,6 +5,7 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -76,6 +77,7 @@ void UpgradeContainer::Upgrade() {
         GameController::SubtractMoney(price);
         RefreshUI();
         PlayPressAnimation();
+        SoundController::Request(SoundController::SoundType::Upgrade);
         CountAdsUpgrade += 1;
         if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)
             AdsController::Instance->ShowInterstitial();

@@ -3,6 +3,7 @@
 #include "core/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "core/tools.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
@@ -93,7 +94,9 @@ void WeaponController::Attack() {
 }
 
 void WeaponController::AttackEndAnim() {
-    if (EquipWeapon) EnemyController::Instance->TakeDamage(EquipWeapon->Dmg);
+    if (!EquipWeapon) return;
+    SoundController::Request(SoundController::SoundType::WeaponStrike);
+    EnemyController::Instance->TakeDamage(EquipWeapon->Dmg);
 }
 
 void WeaponController::RefreshUI() {

@@ -10,7 +10,7 @@ namespace bh {
 class WeaponUiContainer : public ComponentOf<WeaponUiContainer, ItemContainer> {
 public:
     static constexpr const char* kKeyFamily = "WeaponContainer";
-    WeaponUiContainer() : ComponentOf(Kind{kKeyFamily, false}) {}
+    WeaponUiContainer() : ComponentOf(Kind{kKeyFamily}) {}
 
     Ref<WeaponData> LinkToSelfWeaponContainer;
     Ref<Image> BuyWithDiamondBtImage;

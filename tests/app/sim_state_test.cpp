@@ -35,7 +35,8 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
                      "canAttack", "mult",        "openedKicks", "enemy",       "environment",
                      "manual",   "kicks",        "weapons",    "weapon",       "equipment",
                      "hat",      "coefficients", "boosters",   "fortuneWheel", "luckyWheel",
-                     "prestige", "x2",           "timeTravel", "offline",      "windows",    "cheatPanel"}));
+                     "prestige", "x2",           "timeTravel", "offline",      "windows",
+                     "cheatPanel", "settings"}));
     EXPECT_EQ(Keys(state["enemy"]),
               (Names{"level", "hp", "maxHp", "dying", "present", "dissolve", "model"}));
     ASSERT_EQ(state["kicks"].size(), 10u);
@@ -51,7 +52,7 @@ TEST_F(SimStateTest, MembersComeInTheProtocolsOrderWhoeverWritesThem) {
     // Ahead of everything in the tree, still in its place in the object.
     scene().Find("GameManager")->Attach<Extra>();
     auto more = Keys(StateJson(engine));
-    EXPECT_EQ(Names(more.end() - 3, more.end()), (Names{"windows", "cheatPanel", "zeta"}));
+    EXPECT_EQ(Names(more.end() - 3, more.end()), (Names{"cheatPanel", "settings", "zeta"}));
 }
 
 }  // namespace

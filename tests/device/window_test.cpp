@@ -344,7 +344,10 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     test::RunSim("key down 2\nframes 1\nquit\n", {"--data", data.string()});
     fs::permissions(dir.path(), fs::perms(0777));
     fs::permissions(data, fs::perms(0555));
-    pid_t pid = StartGame({"--data", data.string()}, err, {}, test::AsOrdinaryUser());
+    // A user of their own home, as a player is: the sound libraries keep their files there.
+    std::vector<std::string> as_player = test::AsOrdinaryUser();
+    as_player.insert(as_player.end(), {"/usr/bin/env", "HOME=" + dir.path().string()});
+    pid_t pid = StartGame({"--data", data.string()}, err, {"XDG_RUNTIME_DIR"}, as_player);
     ASSERT_GT(pid, 0);
     // Its one line comes once it has opened the store it cannot save to.
     EXPECT_TRUE(WaitFor([&] { return !Lines(err).empty(); }));

@@ -106,6 +106,53 @@ TEST_F(UiTest, APressAndReleaseOnDifferentButtonsIsNoClick) {
     EXPECT_EQ(taps + entries, 0);
 }
 
+TEST_F(UiTest, AButtonIsHeldFromItsPressToItsReleaseAndLitUnderThePointer) {
+    const Vec2 close_centre{640, 260};
+    Node& close = *scene().Find("Shop/Close");
+    int clicked = 0;
+    Subscription heard = engine.ui().buttonClicked.Subscribe([&] { ++clicked; });
+
+    engine.input().AddPointer(PointerEvent::Kind::Move, close_centre);
+    Frames(1);
+    EXPECT_EQ(engine.ui().hoveredButton(), &close);
+    EXPECT_EQ(engine.ui().heldButton(), nullptr);
+
+    engine.input().AddPointer(PointerEvent::Kind::Press, close_centre);
+    Frames(3);  // held over several frames, not clicked yet
+    EXPECT_EQ(engine.ui().heldButton(), &close);
+    EXPECT_EQ(closes, 0);
+    engine.input().AddPointer(PointerEvent::Kind::Release, close_centre);
+    Frames(1);
+    EXPECT_EQ(engine.ui().heldButton(), nullptr);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(clicked, 1);
+
+    engine.input().AddPointer(PointerEvent::Kind::Move, {10, 10});  // over the tap area
+    Frames(1);
+    EXPECT_EQ(engine.ui().hoveredButton(), tap);
+    scene().Destroy(close);
+    Frames(1);
+    EXPECT_EQ(engine.ui().hoveredButton(), tap);
+}
+
+TEST_F(UiTest, AButtonThatActsOnPressClicksInThePressFrameAndAQuietOneIsNotHeard) {
+    Button& button = *tap->FindComponent<Button>();
+    button.clickOnPress = true;
+    button.quiet = true;
+    popup->scale = {0, 0, 0};
+    int clicked = 0;
+    Subscription heard = engine.ui().buttonClicked.Subscribe([&] { ++clicked; });
+    engine.input().AddPointer(PointerEvent::Kind::Press, {100, 300});
+    Frames(1);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(engine.ui().pressThisFrame(), (Vec2{100, 300}));
+    engine.input().AddPointer(PointerEvent::Kind::Release, {100, 300});
+    Frames(1);
+    EXPECT_EQ(taps, 1);  // the release adds nothing
+    EXPECT_EQ(engine.ui().pressThisFrame(), std::nullopt);
+    EXPECT_EQ(clicked, 0);
+}
+
 TEST_F(UiTest, ScrollViewsClipTheirContentAndScroll) {
     popup->scale = {0, 0, 0};
     scroll->SetScrollFraction(1);  // the top: the entry is below the view

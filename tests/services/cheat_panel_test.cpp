@@ -100,7 +100,7 @@ TEST_F(CheatPanelTest, ItsButtonsPayKillOpenPopupsAndClose) {
 
     Node& line = *scene().Find("debug_text");
     bool shown = line.activeFlag();
-    Click("CheatPanelObject/SettingsWindow.ToggleFrameRate");
+    Click("CheatPanelObject/FrameRateToggle.ToggleFrameRate");
     EXPECT_NE(line.activeFlag(), shown);
 
     Click("CheatPanelActions.ClosePanel");

@@ -32,6 +32,19 @@ public:
     std::vector<std::string> shown;
 };
 
+// A sound device that keeps what it was asked to play.
+class CountingAudio final : public AudioOutput {
+public:
+    void Prepare(const std::vector<const Sound*>& sounds) override {
+        prepared.insert(prepared.end(), sounds.begin(), sounds.end());
+    }
+    void Play(const Sound& sound) override { played.push_back(&sound); }
+    void PlayMusic(const Sound* track) override { music = track; }
+    std::vector<const Sound*> prepared;
+    std::vector<const Sound*> played;
+    const Sound* music = nullptr;
+};
+
 class GameTest : public ::testing::Test {
 protected:
     GameTest() { ResetClassWideState(); }
@@ -83,6 +96,7 @@ protected:
     FixedClock clock;
     CountingHaptics haptics;
     CountingAds ads;
+    CountingAudio audio;
     Log log;
     LocalNotifications notifications{clock, log};
     LocalSocial social{log};
@@ -92,7 +106,8 @@ protected:
                                  .culture = Culture::Invariant(),
                                  .ads = &ads,
                                  .notifications = &notifications,
-                                 .social = &social},
+                                 .social = &social,
+                                 .audio = &audio},
                   log};
 };
 

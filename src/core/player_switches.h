@@ -1,0 +1,13 @@
+// The switches the player keeps across every reset of the game, with their values before
+// the player chooses. A new switch is one more line here.
+#pragma once
+
+#include "platform/player_settings.h"
+
+namespace bh {
+
+inline constexpr PlayerSwitch kSoundSwitch{"sound", true};
+inline constexpr PlayerSwitch kMusicSwitch{"music", true};
+inline constexpr PlayerSwitch kVibrationSwitch{"vibration", true};
+
+}  // namespace bh

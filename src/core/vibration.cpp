@@ -1,0 +1,16 @@
+#include "core/vibration.h"
+
+#include "core/player_switches.h"
+#include "platform/engine.h"
+
+namespace bh {
+
+void LightTap(Engine& engine) {
+    if (engine.settings().Get(kVibrationSwitch)) engine.haptics().LightImpact();
+}
+
+void MediumTap(Engine& engine) {
+    if (engine.settings().Get(kVibrationSwitch)) engine.haptics().MediumImpact();
+}
+
+}  // namespace bh

@@ -1,0 +1,167 @@
+// The window's sound as SDL's file-writing driver records it, and the window without any
+// sound device.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "device/sdl_mixer_audio.h"
+#include "scene/sound_art.h"
+#include "support/run_process.h"
+#include "support/temp_dir.h"
+
+namespace bh::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display && *display;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The game in its window for `seconds`, on a fresh data folder holding `settings`, with
+// SDL's sound going to `driver` (and to `recording` for the disk driver).
+ProcessResult PlayWindow(const TempDir& dir, const std::string& settings, const std::string& driver,
+                         double seconds, const fs::path& recording = {}) {
+    const fs::path data = dir.path() / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << settings;
+    std::vector<std::string> argv{"/usr/bin/env", "SDL_AUDIODRIVER=" + driver};
+    if (!recording.empty()) argv.push_back("SDL_DISKAUDIOFILE=" + recording.string());
+    argv.insert(argv.end(), {BRUKHOLD_BINARY, "--data", data.string(), "--seed", "1", "--screenshot",
+                             (dir.path() / "shot.png").string(), "--after",
+                             std::to_string(seconds)});
+    return RunProcess(argv);
+}
+
+// The left channel of what the disk driver wrote: the mixer's stereo floating point.
+Samples Recorded(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    Samples left(bytes.size() / (2 * sizeof(float)));
+    for (size_t i = 0; i < left.size(); ++i)
+        std::memcpy(&left[i], bytes.data() + i * 2 * sizeof(float), sizeof(float));
+    return left;
+}
+
+// What the window played in `seconds` on the disk driver, with `settings`; empty when it
+// did not run.
+Samples RecordWindow(const std::string& settings, double seconds) {
+    TempDir dir;
+    const fs::path recording = dir.path() / "sound.raw";
+    auto run = PlayWindow(dir, settings, "disk", seconds, recording);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.status == 0 ? Recorded(recording) : Samples{};
+}
+
+// How much the stretch of `stream` from `at` looks like `sound`, from 0 (nothing alike)
+// to 1 (the sound alone).
+double Likeness(const Samples& stream, size_t at, const Samples& sound) {
+    double dot = 0, heard = 0, own = 0;
+    for (size_t i = 0; i < sound.size() && at + i < stream.size(); ++i) {
+        dot += double(stream[at + i]) * sound[i];
+        heard += double(stream[at + i]) * stream[at + i];
+        own += double(sound[i]) * sound[i];
+    }
+    return heard > 0 && own > 0 ? dot / std::sqrt(heard * own) : 0;
+}
+
+std::vector<Samples> Made(const SoundList& sounds) {
+    std::vector<Samples> made;
+    for (const Sound* sound : sounds) made.push_back(sound->make(SdlMixerAudio::kRate));
+    return made;
+}
+
+// For each stretch where the mixer can start a sound (it starts them at the start of a
+// mix), how much it looks like the likeliest of `sounds`.
+std::vector<double> Likenesses(const Samples& stream, const std::vector<Samples>& sounds) {
+    std::vector<double> best;
+    for (size_t at = 0; at < stream.size(); at += SdlMixerAudio::kFramesPerMix) {
+        double most = 0;
+        for (const Samples& sound : sounds) most = std::max(most, Likeness(stream, at, sound));
+        best.push_back(most);
+    }
+    return best;
+}
+
+double Loudness(const Samples& stream, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to && i < stream.size(); ++i) sum += double(stream[i]) * stream[i];
+    return to > from ? std::sqrt(sum / double(to - from)) : 0;
+}
+
+TEST(SoundDevice, TheRecordedFightHoldsKicksAndAKillEachSoundingItsOwnAndNothingClips) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    // The music off, so that the effects stand alone: the first enemy falls to the fourth
+    // kick, some six seconds in.
+    const Samples stream = RecordWindow(R"({"music": false})", 9);
+    ASSERT_GT(stream.size(), size_t(SdlMixerAudio::kRate) * 8);
+
+    EXPECT_GT(Loudness(stream, 0, stream.size()), 0.003);
+    float loudest = 0;
+    for (float s : stream) loudest = std::max(loudest, std::fabs(s));
+    EXPECT_LE(loudest, 0.95f + 1e-6f);
+
+    std::vector<Samples> blows = Made(KickHitSounds()), falls = Made(HumanDeathSounds());
+    for (Samples& fall : Made(CreatureDeathSounds())) falls.push_back(std::move(fall));
+    const std::vector<double> blow = Likenesses(stream, blows), fall = Likenesses(stream, falls);
+    int kicks = 0, kills = 0;
+    for (size_t i = 0; i < blow.size(); ++i) {
+        if (blow[i] > 0.9) {
+            ++kicks;
+            EXPECT_LT(fall[i], 0.5) << "mix " << i;  // a kick does not sound like a kill
+        }
+        if (fall[i] > 0.6) {
+            ++kills;
+            EXPECT_GT(fall[i], blow[i]) << "mix " << i;  // the kill is more than its kick
+        }
+    }
+    EXPECT_GE(kicks, 3);
+    EXPECT_EQ(kills, 1);
+}
+
+TEST(SoundDevice, WithTheSoundOffOnlyTheMusicIsHeard) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    const Samples stream = RecordWindow(R"({"sound": false})", 6);
+    const size_t second = SdlMixerAudio::kRate;
+    ASSERT_GT(stream.size(), 5 * second);
+    EXPECT_GT(Loudness(stream, 4 * second, 5 * second), 0.005);  // made and faded in by now
+    for (double likeness : Likenesses(stream, Made(KickHitSounds()))) EXPECT_LT(likeness, 0.5);
+}
+
+TEST(SoundDevice, WithoutASoundDeviceTheGamePlaysSilentAndSaysSoOnce) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    for (const char* driver : {"no-such-driver", "dummy"}) {
+        SCOPED_TRACE(driver);
+        TempDir dir;
+        auto run = PlayWindow(dir, "{}", driver, 1.5);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        int said = 0;
+        for (const std::string& line : Lines(dir.path() / "data" / "brukhold.log"))
+            said += line.find(" Sound:") != std::string::npos;  // after its time stamp
+        EXPECT_EQ(said, 1);
+    }
+}
+
+TEST(SoundDevice, TheHeadlessRunNeverLoadsTheSoundLibrary) {
+    // The dynamic loader names every library it opens.
+    auto run = RunProcess({"/usr/bin/env", "LD_DEBUG=files", BRUKHOLD_BINARY, "sim"},
+                          "wait 2\nstate\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("libSDL2"), std::string::npos);  // the loader did speak
+    EXPECT_EQ(run.err.find("SDL2_mixer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bh::test
