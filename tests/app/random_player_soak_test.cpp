@@ -243,8 +243,8 @@ TEST(RandomPlayerSoak, EveryFeatureOverGameDaysKeepsNumbersAndFlatCounts) {
     RandomPlayer player(17, seconds);
     TempDir dir;
     const std::filesystem::path err = dir.path() / "err.txt";
-    RunningSim sim({"--data", (dir.path() / "data").string(), "--log", "/dev/null", "--fps",
-                    std::to_string(kFps)},
+    RunningSim sim({"--data", (dir.path() / "data").string(), "--log",
+                    (dir.path() / "brukhold.log").string(), "--fps", std::to_string(kFps)},
                    err);
     ASSERT_TRUE(sim.started());
 

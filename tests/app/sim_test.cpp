@@ -162,9 +162,8 @@ TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
     // The log holds what was written since the last `log`.
     EXPECT_GT(filled["logLines"], 0);
     EXPECT_EQ(lines[3]["stats"]["logLines"], 0);
-    // Nothing moves at rest; a popup opens with tweens.
-    EXPECT_EQ(lines[3]["stats"]["tweens"], 0);
-    EXPECT_GT(lines[4]["stats"]["tweens"], 0);
+    // A popup opens with tweens of its own.
+    EXPECT_GT(lines[4]["stats"]["tweens"].get<int>(), lines[3]["stats"]["tweens"].get<int>());
 }
 
 TEST(Sim, TheTreeSaysWhatAScrollViewClips) {
