@@ -1,6 +1,6 @@
 // Rows of a well-formed store holding whatever another program or a newer game could put in
-// it: every kind number with every SQLite storage class. The game keeps exactly the rows it
-// can use, each with the value stored, and opening never fails.
+// it: every kind number with every SQLite storage class, under any key. The game gets exactly
+// the rows it can use, each with the value stored, and opening never fails.
 #include <sqlite3.h>
 
 #include <bit>
@@ -77,8 +77,10 @@ bool Insert(sqlite3* db, const std::string& key, const Row& row) {
     return sqlite3_step(raw) == SQLITE_DONE;
 }
 
-// What the game must make of a row, or nothing when it must skip it.
-std::optional<PrefValue> Expected(const Row& row) {
+// What the game must make of a row, or nothing when it must skip it. Keys beginning with
+// '#' are the store's own bookkeeping, never handed to the game.
+std::optional<PrefValue> Expected(const std::string& key, const Row& row) {
+    if (key.starts_with('#')) return std::nullopt;
     if (row.kind == 0 && row.type == SQLITE_INTEGER && row.number == int32_t(row.number))
         return PrefValue(int32_t(row.number));
     if (row.kind == 1 && row.type == SQLITE_INTEGER && row.number >= 0 &&
@@ -127,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Log log;
     const PrefMap loaded = SqlitePrefsBackend::Open(folder, log)->Load();
     for (const auto& [key, row] : rows) {
-        const std::optional<PrefValue> expected = Expected(row);
+        const std::optional<PrefValue> expected = Expected(key, row);
         const auto found = loaded.find(key);
         Require(expected.has_value() == (found != loaded.end()),
                 "exactly the rows the game can use are read");
