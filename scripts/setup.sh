@@ -46,6 +46,8 @@ brukhold_test_packages=(
     desktop-file-utils
     appstream
 )
+# Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
+brukhold_fuzz_packages=(clang libclang-rt-dev)
 
 # Installs what is missing of the given packages: directly as root, otherwise it prints the
 # one command to run and stops.

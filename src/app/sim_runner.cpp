@@ -24,6 +24,7 @@
 #include "app/sim_calls.h"
 #include "app/sim_json.h"
 #include "app/sim_state.h"
+#include "app/sim_stats.h"
 #include "device/data_lock.h"
 #include "device/debug_log_file.h"
 #include "device/headless_device.h"
@@ -232,7 +233,10 @@ bool SimRun::Execute(const Args& a) {
         AdsCommand(a);
     else if (command == "store")
         StoreCommand(a);
-    else if (command == "state") {
+    else if (command == "stats") {
+        ExpectArgs(a, 1, "stats");
+        Print(StatsJson(engine));
+    } else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
     } else if (command == "label") LabelCommand(a);
@@ -456,10 +460,14 @@ void SimRun::Tree(const Args& a) {
     auto walk = [&](auto& self, const Node& node) -> void {
         for (size_t i = 0; i < node.ChildCount(); ++i) {
             const Node& child = node.Child(i);
+            // Clipped: its centre, where a click touches it, lies outside the visible part
+            // of a scroll view it sits in.
+            const Vec2 centre = child.WorldMatrix().Apply(child.LocalRect().Center());
             nodes.push_back({{"path", child.Path()},
                              {"active", child.activeInScene()},
                              {"visible", IsVisible(child)},
-                             {"kind", KindOf(child)}});
+                             {"kind", KindOf(child)},
+                             {"clipped", ClippingScrollView(child, centre) != nullptr}});
             self(self, child);
         }
     };

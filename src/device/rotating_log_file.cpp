@@ -27,7 +27,11 @@ bool RotatingLogFile::Open(const std::filesystem::path& file, uint64_t limit) {
     fd_ = OpenForAppend(file);
     if (fd_ < 0) return false;
     struct stat status {};
-    size_ = ::fstat(fd_, &status) == 0 ? uint64_t(status.st_size) : 0;
+    const bool known = ::fstat(fd_, &status) == 0;
+    size_ = known ? uint64_t(status.st_size) : 0;
+    // Only a file of its own is renamed when full: a log sent to a device or a pipe
+    // (/dev/null, a terminal) must never have that replaced by a plain file.
+    rotates_ = known && S_ISREG(status.st_mode);
     return true;
 }
 
@@ -35,7 +39,7 @@ void RotatingLogFile::Write(std::string_view line) {
     if (fd_ < 0) return;
     pending_.assign(line);
     pending_.push_back('\n');
-    if (size_ > 0 && size_ + pending_.size() > limit_) Rotate();
+    if (rotates_ && size_ > 0 && size_ + pending_.size() > limit_) Rotate();
     // One write per line, so that no line of a crashed run is held back.
     for (size_t done = 0; done < pending_.size() && fd_ >= 0;) {
         ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);

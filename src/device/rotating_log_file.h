@@ -31,6 +31,7 @@ private:
     int fd_ = -1;
     uint64_t size_ = 0;
     uint64_t limit_ = kLimit;
+    bool rotates_ = false;  // a regular file, which is renamed when full
     std::string pending_;
 };
 

@@ -17,6 +17,9 @@ using Json = nlohmann::json;
 
 constexpr size_t kLongestKey = 256;
 constexpr size_t kLongestText = 64 * 1024;
+// A save nests three deep (the file, its keys, an entry); a file nested far deeper is none,
+// and writing it out again for its checksum would recurse once per level.
+constexpr int kDeepest = 8;
 
 std::string Checksum(const Json& keys) {
     return SaveChecksum(keys.dump());
@@ -52,8 +55,11 @@ std::optional<PrefValue> ValueFrom(const Json& entry, std::string& fault) {
     };
     if (kind == "int") {
         if (!value.is_number_integer()) return refuse("an int that is no whole number");
+        // Read as signed, a number past 2^63 would come back negative.
         const auto number = value.get<int64_t>();
-        if (number < std::numeric_limits<int32_t>::min() ||
+        if ((value.is_number_unsigned() &&
+             value.get<uint64_t>() > uint64_t(std::numeric_limits<int32_t>::max())) ||
+            number < std::numeric_limits<int32_t>::min() ||
             number > std::numeric_limits<int32_t>::max())
             return refuse("an int outside 32 bits");
         return PrefValue(static_cast<int32_t>(number));
@@ -111,11 +117,19 @@ std::string WriteSaveFile(const PrefMap& rows) {
 std::variant<PrefMap, std::string> ReadSaveFile(std::string_view text) {
     if (text.size() > kLargestSaveFile) return std::string("too large to be a save");
     Json save;
+    bool tooDeep = false;
     try {
-        save = Json::parse(text);
+        // Values below the deepest a save goes are dropped as they are read, never built.
+        save = Json::parse(text, [&tooDeep](int depth, Json::parse_event_t, Json&) {
+            tooDeep = tooDeep || depth > kDeepest;
+            return !tooDeep;
+        });
     } catch (const Json::parse_error& e) {
         return "damaged or cut short (no valid JSON at byte " + std::to_string(e.byte) + ")";
+    } catch (const Json::out_of_range&) {
+        return std::string("damaged (it holds a number too large for any value)");
     }
+    if (tooDeep) return std::string("nested deeper than a save");
     if (!save.is_object() || save.value("format", Json()) != kSaveFormat)
         return std::string("not a Brukhold save");
     const Json& version = save.value("version", Json());

@@ -7,10 +7,12 @@
 #include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -51,6 +53,18 @@ bool IsDamage(int rc, const fs::path& file) {
         default:
             return false;
     }
+}
+
+// The file format's write version (byte 18 of the header) above 2 with a read version SQLite
+// knows: a file from a later SQLite, or one with a flipped bit there, opens for reading only.
+bool HeaderForbidsWrites(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    const auto write = static_cast<unsigned char>(header[18]);
+    const auto read = static_cast<unsigned char>(header[19]);
+    return std::string_view(header, 16) == std::string_view("SQLite format 3", 16) &&
+           write > 2 && read >= 1 && read <= 2;
 }
 
 // The folder must exist before anything can be read from it.
@@ -126,6 +140,11 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
                   "); kept it as " + kept->string() + " without reading it");
     }
     Attempt first = TryOpen(file, log, Access::ReadWrite);
+    // Left in place, a store SQLite reads but will not write would keep every later save
+    // from the disk: its rows go into a new store.
+    if (!first.store && HeaderForbidsWrites(file))
+        return Repair(file, log,
+                      file.string() + "'s header forbids writing (" + first.reason + ")");
     if (!first.store && !first.damaged)
         return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
     if (!first.store) return Repair(file, log, file.string() + " is damaged (" + first.reason + ")");
@@ -294,6 +313,10 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
         ours = ColumnText(s, 0) == "table" && ColumnText(s, 1) == "prefs" &&
                ColumnText(s, 2) == ourTable;
     });
+    // The query is ours and well formed, so a plain error from it can only come from a
+    // header SQLite cannot understand (an unknown schema format): the file is damaged,
+    // and left in place it would keep every later run from saving.
+    if (step.rc == SQLITE_ERROR) return damaged(step.message);
     if (!step.ok()) return fail(step);
     if (objects > 1 || (objects == 1 && !ours)) return damaged("not a preference store schema");
 

@@ -71,6 +71,8 @@ public:
     // The lines written since the last call, oldest first.
     std::vector<std::string> TakeRecent();
     size_t droppedCount() const { return dropped_; }
+    // The lines kept for TakeRecent now.
+    size_t heldCount() const { return recent_.size(); }
 
 private:
     // To the stream and every sink.

@@ -117,7 +117,9 @@ public:
     // One frame's step: resumes routines, then fires delayed calls, on game time.
     void Step(float game_delta);
 
+    // What the scheduler holds, those that ended but are not yet let go of included.
     size_t routineCount() const { return routines_.size(); }
+    size_t delayedCallCount() const { return calls_.size(); }
 
 private:
     struct RunningRoutine {

@@ -225,6 +225,15 @@ void Scene::WriteKeptState() {
     }
 }
 
+size_t Scene::NodeCount() const {
+    auto count = [](auto& self, const Node& node) -> size_t {
+        size_t n = 1;
+        for (size_t i = 0; i < node.ChildCount(); ++i) n += self(self, node.Child(i));
+        return n;
+    };
+    return count(count, *root_);
+}
+
 void Scene::ReleaseComponent(Component& component) {
     component.destroyed_ = true;
     component.life_.reset();  // whatever would call it back sees it gone from here on

@@ -55,6 +55,9 @@ public:
     void WriteKeptState();
 
     size_t componentCount() const { return all_.size(); }
+    // Nodes in the tree, the root included. It walks the whole tree: a count to report,
+    // not one for every frame.
+    size_t NodeCount() const;
 
 private:
     friend class Node;

@@ -97,6 +97,7 @@ TEST(SaveCommand, AFileThatIsNotAWholeSaveOfThisGameIsRefusedAndTheSaveStays) {
         {"cut short", good.substr(0, good.size() / 2), "cut short"},
         {"another program's file", "{\"scores\": [1, 2, 3]}", "not a Brukhold save"},
         {"not text at all", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "no valid JSON"},
+        {"a number past any double", "{\"format\": 1e400}", "a number too large"},
         {"a newer version", newer, "newer game"},
     };
     const PrefMap before = SavedIn(data);

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -146,6 +147,53 @@ TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     // Without a data folder nothing outlives the run.
     RunSim(tenDiamonds + "quit\n");
     EXPECT_EQ(JsonLines(RunSim("label curCountDiamond_label\n").out)[0]["text"], "0");
+}
+
+TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
+    auto r = RunSim("stats\nwait 3\nstats\nlog\nstats\n"
+                    "call WindowsController.OpenWindow Shop\nstats\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 5u);
+    const json& launched = lines[0]["stats"];
+    std::vector<std::string> names;
+    for (const auto& [name, count] : launched.items()) {
+        names.push_back(name);
+        EXPECT_TRUE(count.is_number_unsigned()) << name;
+    }
+    // In the order read back, which sorts them.
+    EXPECT_EQ(names, (std::vector<std::string>{"components", "delayedCalls", "logLines", "nodes",
+                                               "pooledCopies", "routines", "subscribers",
+                                               "tweens"}));
+    EXPECT_GT(launched["subscribers"], 0);
+    // The pools fill two seconds after the start, each copy a node of the tree.
+    const json& filled = lines[1]["stats"];
+    EXPECT_EQ(launched["pooledCopies"], 0);
+    EXPECT_GT(filled["pooledCopies"], 0);
+    EXPECT_GE(filled["nodes"].get<int>() - launched["nodes"].get<int>(), filled["pooledCopies"]);
+    // The log holds what was written since the last `log`.
+    EXPECT_GT(filled["logLines"], 0);
+    EXPECT_EQ(lines[3]["stats"]["logLines"], 0);
+    // A popup opens with tweens of its own.
+    EXPECT_GT(lines[4]["stats"]["tweens"].get<int>(), lines[3]["stats"]["tweens"].get<int>());
+}
+
+TEST(Sim, TheTreeSaysWhatAScrollViewClips) {
+    auto r = RunSim("call WindowsController.OpenWindow Shop\nwait 1\ntree\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = JsonLines(r.out);
+    std::map<std::string, bool> clipped;
+    for (const json& node : lines.at(0)["tree"])
+        if (node["visible"].get<bool>())
+            clipped[node["path"].get<std::string>()] = node["clipped"].get<bool>();
+    const std::string entry = "Canvas/Shop/ShopList/UpgradePanel/UpgradeContainer_";
+    EXPECT_FALSE(clipped.at(entry + "0/buy_button"));
+    ASSERT_TRUE(clipped.at(entry + "8/buy_button"));
+    // Clipped is what a click finds out of reach.
+    auto click = RunSim("call WindowsController.OpenWindow Shop\nwait 1\nclick " + entry +
+                        "8/buy_button\n");
+    EXPECT_EQ(click.status, 2);
+    EXPECT_NE(click.err.find("outside the visible part"), std::string::npos) << click.err;
 }
 
 TEST(Sim, LogLinesAreHandedOutOnce) {

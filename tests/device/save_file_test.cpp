@@ -44,6 +44,8 @@ TEST(SaveFile, EntriesTheGameCannotUseAreRefusedByTheirPlace) {
     };
     const Case kCases[] = {
         {{{"key", "a"}, {"kind", "int"}, {"value", 4294967296LL}}, "key 2 holds an int outside 32 bits"},
+        {{{"key", "a"}, {"kind", "int"}, {"value", std::numeric_limits<uint64_t>::max()}},
+         "key 2 holds an int outside 32 bits"},
         {{{"key", "a"}, {"kind", "int"}, {"value", 1.5}}, "key 2 holds an int that is no whole number"},
         {{{"key", "a"}, {"kind", "float"}, {"value", 1e300}}, "key 2 holds a float that is no float"},
         {{{"key", "a"}, {"kind", "text"}, {"value", 3}}, "key 2 holds a text that is no text"},
@@ -62,6 +64,17 @@ TEST(SaveFile, EntriesTheGameCannotUseAreRefusedByTheirPlace) {
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.said;
         EXPECT_EQ(std::get<std::string>(read), c.said);
     }
+}
+
+// Nested a few hundred thousand levels deep, a file would take the stack with it when its
+// checksum is worked out.
+TEST(SaveFile, AFileNestedDeeperThanASaveIsRefused) {
+    const size_t depth = 300000;
+    const std::string keys = std::string(depth, '[') + std::string(depth, ']');
+    const auto read = ReadSaveFile("{\"format\": \"brukhold-save\", \"version\": 1, \"keys\": " +
+                                   keys + ", \"checksum\": \"" + SaveChecksum(keys) + "\"}");
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), "nested deeper than a save");
 }
 
 }  // namespace

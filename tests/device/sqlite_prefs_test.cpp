@@ -351,6 +351,14 @@ void MakeFreeListIntoLiveData(const fs::path& file) {
     WriteBytes(file, bytes);
 }
 
+// The header names a schema format SQLite does not know: nothing in the file can be read.
+void MakeUnknownSchemaFormat(const fs::path& file) {
+    MakeFullStore(file);
+    std::string bytes = ReadBytes(file);
+    bytes.replace(44, 4, std::string("\0\0\0\xfc", 4));
+    WriteBytes(file, bytes);
+}
+
 void MakeRandomBytes(const fs::path& file) {
     std::mt19937 random(11);
     std::string bytes(8192, '\0');
@@ -362,6 +370,7 @@ const DamagedFile kDamagedFiles[] = {
     {"TruncatedMidFile", MakeTruncated, true},
     {"RandomBytes", MakeRandomBytes, false},
     {"FreeListIntoLiveData", MakeFreeListIntoLiveData, true},
+    {"UnknownSchemaFormat", MakeUnknownSchemaFormat, false},
     {"ForeignSchema",
      [](const fs::path& file) {
          ExecSql(file,
@@ -411,6 +420,35 @@ TEST_P(DamagedStoreTest, StartsFromTheRowsItStillHoldsAndKeepsTheFileAside) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A header whose write version SQLite does not know opens for reading only; left in place it
+// would keep every later save from the disk.
+TEST_F(SqlitePrefsTest, AStoreSqliteWillNotWriteIsCarriedIntoANewOne) {
+    {
+        auto backend = OpenStore();
+        ASSERT_TRUE(backend->Commit({.written = {{"LvlEnemy", int32_t{7}}, {"curMoney", "12.5"}}}));
+    }
+    ExecSql(file(), "PRAGMA journal_mode=DELETE");
+    std::string original = ReadBytes(file());
+    original[18] = '\x76';  // the version SQLite needs to write the file
+    WriteBytes(file(), original);
+    log_.TakeRecent();
+
+    auto backend = OpenStore();
+    const PrefMap rows{{"LvlEnemy", int32_t{7}}, {"curMoney", std::string("12.5")}};
+    EXPECT_EQ(backend->Load(), rows);
+    const std::vector<fs::path> kept = KeptFiles();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), original);
+    const std::vector<std::string> lines = log_.TakeRecent();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("started from the 2 rows"), std::string::npos) << lines[0];
+
+    ASSERT_TRUE(backend->Commit({.written = {{"LvlEnemy", int32_t{8}}}}));
+    backend.reset();
+    EXPECT_EQ(OpenStore()->Load(),
+              (PrefMap{{"LvlEnemy", int32_t{8}}, {"curMoney", std::string("12.5")}}));
+}
 
 TEST_F(SqlitePrefsTest, ALaterDamagedFileDoesNotReplaceAnEarlierOne) {
     const std::string first(4096, 'a');

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <utility>
 
 extern char** environ;
 
@@ -63,8 +64,16 @@ void RunningSim::CloseInput() {
 }
 
 std::string RunningSim::ReadLine() {
-    std::string line;
-    for (char c = 0; read(out_, &c, 1) == 1 && c != '\n';) line.push_back(c);
+    // In chunks: a `tree` answer alone runs to tens of kilobytes.
+    size_t end;
+    while ((end = pending_.find('\n')) == std::string::npos) {
+        char chunk[1 << 16];
+        const ssize_t got = read(out_, chunk, sizeof chunk);
+        if (got <= 0) return std::exchange(pending_, {});
+        pending_.append(chunk, size_t(got));
+    }
+    std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
     return line;
 }
 

@@ -36,6 +36,7 @@ public:
 private:
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1;
+    std::string pending_;  // printed but not yet handed out
 };
 
 }  // namespace bh::test
