@@ -226,7 +226,7 @@ public:
           settings_(folder, log),
           social_(log),
           analytics_(log),
-          services(*prefs_, clock_, haptics_, culture_, &ads, &store_) {
+          services{*prefs_, clock_, haptics_, culture_, &ads, &store_} {
         services.notifications = &notifications_;
         services.social = &social_;
         services.analytics = &analytics_;
