@@ -382,12 +382,18 @@ int PlayMain(int argc, const char* const* argv) {
     // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
     status = PlayFrames(engine, device, *window, events, painter, *options, [&] {
         return events.quitRequested() || signals.raised() || endings.windowGone() ||
-               wayland.lost();
+               endings.connectionLost() || wayland.lost();
     });
 
     // Leaving is the game's quit, as on a device: its owners save.
     engine.Quit();
     endings.OnConnectionLost(nullptr);
+    if (endings.connectionLost()) {
+        log.Write("the connection to the X display went away");
+        log.Flush();
+        std::fputs(kDisplayLost, stderr);
+        std::_Exit(1);  // nothing more can go to the display, not even the window's teardown
+    }
     if (wayland.lost()) {
         log.Write("the Wayland compositor went away");
         std::fputs(kDisplayLost, stderr);

@@ -1,5 +1,10 @@
 #include "device/x11_endings.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
+#include <atomic>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -20,6 +25,10 @@ using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
 struct Watched {
     Window window = 0;
     volatile bool gone = false;
+    // The connection was lost on a thread other than the game's: the game's own thread
+    // ends the game from its loop.
+    std::atomic<bool> lostElsewhere{false};
+    pthread_t gameThread{};
     std::function<void()> save;
     SetErrorHandler setError = nullptr;
     SetIoErrorHandler setIoError = nullptr;
@@ -38,8 +47,14 @@ int OnError(Display*, XErrorEvent* error) {
     return 0;
 }
 
-// Xlib ends the process when this returns, so the save happens here.
+// Xlib ends the process when this returns, so the save happens here, on the game's own
+// thread. A loss seen by another thread (one the graphics driver runs) must not run the game
+// beside its loop: that thread waits here for good, and the loop sees the loss and quits.
 int OnIoError(Display*) {
+    if (!pthread_equal(pthread_self(), watched.gameThread)) {
+        watched.lostElsewhere = true;
+        for (;;) pause();
+    }
     if (watched.save) watched.save();
     std::_Exit(1);
 }
@@ -62,6 +77,8 @@ void X11Endings::Watch(SDL_Window* window) {
     if (!watched.setError || !watched.setIoError) return;
     watched.window = info.info.x11.window;
     watched.gone = false;
+    watched.lostElsewhere = false;
+    watched.gameThread = pthread_self();
     watched.previousError = watched.setError(OnError);
     watched.previousIoError = watched.setIoError(OnIoError);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -84,6 +101,10 @@ void X11Endings::OnConnectionLost(std::function<void()> save) {
 
 bool X11Endings::windowGone() const {
     return watched.gone;
+}
+
+bool X11Endings::connectionLost() const {
+    return watched.lostElsewhere;
 }
 
 }  // namespace bh

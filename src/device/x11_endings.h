@@ -26,6 +26,9 @@ public:
     void OnConnectionLost(std::function<void()> save);
     // The window no longer exists: the game should quit.
     bool windowGone() const;
+    // The connection was lost while another thread used it: the game should quit as on a
+    // lost connection, from its own thread.
+    bool connectionLost() const;
 
 private:
     bool watching_ = false;
