@@ -6,15 +6,10 @@
 #include "platform/engine.h"
 #include "scene/game_scene.h"
 #include "tap_and_hit.h"
+#include "still_clock.h"
 
 namespace bh {
 namespace {
-
-class StillClock final : public DeviceClock {
-public:
-    double LocalNow() const override { return 0; }
-    double UtcNow() const override { return 0; }
-};
 
 struct Rig {
     MemoryPrefsBackend prefs;

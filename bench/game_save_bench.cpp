@@ -12,17 +12,12 @@
 #include "device/sqlite_prefs_backend.h"
 #include "platform/engine.h"
 #include "scene/game_scene.h"
+#include "still_clock.h"
 
 namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
-
-class StillClock final : public DeviceClock {
-public:
-    double LocalNow() const override { return 0; }
-    double UtcNow() const override { return 0; }
-};
 
 // The game scene, started, on a store in a folder of its own.
 class StoredGame {

@@ -15,21 +15,16 @@
 #include "platform/render.h"
 #include "scene/game_scene.h"
 #include "tap_and_hit.h"
+#include "still_clock.h"
 
 namespace {
-
-class StillClock final : public bh::DeviceClock {
-public:
-    double LocalNow() const override { return 0; }
-    double UtcNow() const override { return 0; }
-};
 
 // One window for every benchmark, without vsync so that presenting does not wait.
 struct Rig {
     std::unique_ptr<bh::SdlWindow> window;
     bh::Log log;
     bh::MemoryPrefsBackend prefs;
-    StillClock clock;
+    bh::StillClock clock;
     bh::NoHaptics haptics;
     std::unique_ptr<bh::Engine> engine;
     std::unique_ptr<bh::SdlPainter> painter;

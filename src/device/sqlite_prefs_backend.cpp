@@ -187,14 +187,11 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, L
     const size_t kept_rows = salvage.rows.game.size();
     if (kept_rows > 0) {
         // The salvaged rows go on as the same store, at the saves it had made.
-        if (auto id = salvage.rows.store.find(kStoreIdKey); id != salvage.rows.store.end() &&
-                                                            std::holds_alternative<std::string>(id->second)) {
-            store.storeId_ = std::get<std::string>(id->second);
+        if (std::optional<std::string> id = StoreIdIn(salvage.rows.store)) {
+            store.storeId_ = std::move(*id);
             store.idUnsaved_ = true;
         }
-        if (auto saves = salvage.rows.store.find(kSavesKey); saves != salvage.rows.store.end() &&
-                                                             std::holds_alternative<int32_t>(saves->second))
-            store.saves_ = std::get<int32_t>(saves->second);
+        store.saves_ = std::max(store.saves_, SavesIn(salvage.rows.store));
         if (!store.Commit({.written = salvage.rows.game}))
             return Unkept(log, aside + " but cannot save what it still holds");
         store.loaded_ = std::move(salvage.rows.game);
@@ -244,39 +241,40 @@ std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory,
         return std::nullopt;
     }
     Log quiet;
-    Attempt attempt = TryOpen(file, quiet, Access::ReadOnly);
-    if (attempt.store) return attempt.store->Load();
-    if (attempt.damaged) {
-        why = file.string() + " is damaged (" + attempt.reason + ")";
+    return ReadWithoutWriting(file, quiet, why);
+}
+
+// The store's rows read without writing a byte. Reading a WAL store needs its shared-memory
+// file, which a folder that takes no new files may lack: the store and its WAL are then read
+// from a copy, and a store without a WAL as one nobody changes.
+std::optional<PrefMap> SqlitePrefsBackend::ReadWithoutWriting(const fs::path& file, Log& log,
+                                                              std::string& why) {
+    Attempt attempt = TryOpen(file, log, Access::ReadOnly);
+    std::error_code ec;
+    const fs::path wal = WithSuffix(file, "-wal");
+    if (!attempt.store && !attempt.damaged && Exists(wal) && fs::file_size(wal, ec) > 0) {
+        std::optional<Rows> rows = ReadThroughCopy(file, why);
+        if (!rows) return std::nullopt;
+        LogSkipped(*rows, file, log);
+        return std::move(rows->game);
+    }
+    if (!attempt.store && !attempt.damaged) attempt = TryOpen(file, log, Access::Unchanging);
+    if (!attempt.store) {
+        why = attempt.damaged ? file.string() + " is damaged (" + attempt.reason + ")"
+                              : attempt.reason;
         return std::nullopt;
     }
-    std::optional<Rows> rows = ReadThroughCopy(file, why);
-    if (!rows) return std::nullopt;
-    return std::move(rows->game);
+    return attempt.store->Load();
 }
 
 // A store that cannot be saved to still holds the player's progress: the game plays from it.
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::ReadOnly(const fs::path& file, Log& log,
                                                            const std::string& why) {
     if (!Exists(file)) return Unkept(log, why);
-    // Reading a WAL store needs its shared-memory file, which a folder that takes no new
-    // files may lack: the store and its WAL are then read from a copy.
-    Attempt attempt = TryOpen(file, log, Access::ReadOnly);
-    std::error_code ec;
-    const fs::path wal = WithSuffix(file, "-wal");
-    if (!attempt.store && !attempt.damaged && Exists(wal) && fs::file_size(wal, ec) > 0) {
-        std::string failure;
-        if (std::optional<Rows> rows = ReadThroughCopy(file, failure)) {
-            LogSkipped(*rows, file, log);
-            return Unkept(log, why + "; playing from the progress saved there",
-                          std::move(rows->game));
-        }
-        return Unkept(log, why + " and cannot read it either (" + failure + ")");
-    }
-    if (!attempt.store && !attempt.damaged) attempt = TryOpen(file, log, Access::Unchanging);
-    if (!attempt.store)
-        return Unkept(log, why + " and cannot read it either (" + attempt.reason + ")");
-    return Unkept(log, why + "; playing from the progress saved there", attempt.store->Load());
+    std::string failure;
+    std::optional<PrefMap> rows = ReadWithoutWriting(file, log, failure);
+    if (!rows) return Unkept(log, why + " and cannot read it either (" + failure + ")");
+    return Unkept(log, why + "; playing from the progress saved there", std::move(*rows));
 }
 
 SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Log& log,
@@ -360,12 +358,8 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     if (!step.ok()) return fail(step);
     LogSkipped(rows, file, log);
     store->loaded_ = std::move(rows.game);
-    const auto id = rows.store.find(kStoreIdKey);
-    const auto saves = rows.store.find(kSavesKey);
-    if (id != rows.store.end() && std::holds_alternative<std::string>(id->second))
-        store->storeId_ = std::get<std::string>(id->second);
-    if (saves != rows.store.end() && std::holds_alternative<int32_t>(saves->second))
-        store->saves_ = std::max(std::get<int32_t>(saves->second), 0);
+    store->storeId_ = StoreIdIn(rows.store).value_or("");
+    store->saves_ = SavesIn(rows.store);
     if (readOnly) return Attempt{std::move(store), false, {}};
     if (store->storeId_.empty()) {
         store->storeId_ = NewStoreId();

@@ -68,6 +68,8 @@ private:
     static Attempt TryOpen(const std::filesystem::path& file, Log& log, Access mode);
     static std::unique_ptr<PrefsBackend> ReadOnly(const std::filesystem::path& file, Log& log,
                                                   const std::string& why);
+    static std::optional<PrefMap> ReadWithoutWriting(const std::filesystem::path& file, Log& log,
+                                                     std::string& why);
     static std::unique_ptr<PrefsBackend> Repair(const std::filesystem::path& file, Log& log,
                                                 const std::string& damage);
     static std::unique_ptr<SqlitePrefsBackend> FromNewestBackup(const std::filesystem::path& file,

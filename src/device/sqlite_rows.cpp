@@ -1,5 +1,6 @@
 #include "device/sqlite_rows.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <ctime>
@@ -105,6 +106,18 @@ std::variant<PrefValue, std::string> Decode(sqlite3_stmt* select) {
         default:
             return "kind " + std::to_string(kind) + ", unknown to this game";
     }
+}
+
+std::optional<std::string> StoreIdIn(const PrefMap& store) {
+    auto it = store.find(kStoreIdKey);
+    if (it == store.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+    return std::get<std::string>(it->second);
+}
+
+int64_t SavesIn(const PrefMap& store) {
+    auto it = store.find(kSavesKey);
+    if (it == store.end() || !std::holds_alternative<int32_t>(it->second)) return 0;
+    return std::max(std::get<int32_t>(it->second), 0);
 }
 
 Step ReadAll(sqlite3_stmt* select, Rows& out) {

@@ -61,6 +61,11 @@ struct Rows {
     PrefMap store;
     std::vector<std::string> skipped;
 };
+// Which store the store's own rows name, or nothing; how many saves they count (0 when
+// none or damaged).
+std::optional<std::string> StoreIdIn(const PrefMap& store);
+int64_t SavesIn(const PrefMap& store);
+
 // Reads every row under `select`. A row the game cannot use (written by a newer game, or
 // damaged on its own) costs that key alone: it stays in the file untouched until the game
 // writes that key again.

@@ -48,19 +48,6 @@ Step ReadRows(sqlite3* db, const char* sql, Rows& rows) {
     return ReadAll(select.get(), rows);
 }
 
-std::optional<std::string> StoreId(const PrefMap& store) {
-    auto it = store.find(kStoreIdKey);
-    if (it == store.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
-    return std::get<std::string>(it->second);
-}
-
-int64_t Saves(const PrefMap& store) {
-    auto it = store.find(kSavesKey);
-    return it != store.end() && std::holds_alternative<int32_t>(it->second)
-               ? std::get<int32_t>(it->second)
-               : 0;
-}
-
 }  // namespace
 
 Salvage SalvageRows(const fs::path& file) {
@@ -122,13 +109,13 @@ std::optional<std::string> StrayWal(const fs::path& file) {
     if (step.ok())
         step = ReadRows(main.get(), "SELECT key, kind, value FROM prefs WHERE key LIKE '#%'",
                         before);
-    const std::optional<std::string> id = StoreId(before.store);
+    const std::optional<std::string> id = StoreIdIn(before.store);
     if (!step.ok() || !id) return std::nullopt;  // nothing to check it against
     std::string why;
     const std::optional<Rows> after = ReadThroughCopy(file, why);
     if (!after) return std::nullopt;  // a damaged result is the damage checks' to find
-    if (StoreId(after->store) != id) return std::string("it was written by another store");
-    if (Saves(after->store) < Saves(before.store))
+    if (StoreIdIn(after->store) != id) return std::string("it was written by another store");
+    if (SavesIn(after->store) < SavesIn(before.store))
         return std::string("it holds older saves than the store");
     return std::nullopt;
 }
