@@ -29,8 +29,11 @@ void UiController::DeclareOffers(OffersOf<UiController>& offers) {
 void UiController::RefreshInfo() {
     if (curCountMoney_label)
         curCountMoney_label->text = FormattingNum::Get(GameController::curMoney);
-    curCountDiamond_label->text = std::to_string(GameController::curDiamond);
-    main_dmg_label->text = "dmg. " + FormattingNum::Get(GameController::Instance->HitDamage());
+    // The texts are made again only when their numbers change.
+    if (diamondsShown_.Changed(GameController::curDiamond))
+        curCountDiamond_label->text = std::to_string(GameController::curDiamond);
+    const double damage = GameController::Instance->HitDamage();
+    if (damageShown_.Changed(damage)) main_dmg_label->text = "dmg. " + FormattingNum::Get(damage);
 }
 
 void UiController::BurstCoins(int max_coins, Vec2 start) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/event.h"
+#include "platform/last_inputs.h"
 #include "platform/ui.h"
 #include "shop/upgrade_data.h"
 
@@ -56,6 +57,8 @@ private:
     static void BurstCoins(int max_coins, Vec2 start);
     void MakeCoinIcon(Vec2 start);
     Subscription refresh_;
+    LastInputs<int32_t> diamondsShown_;
+    LastInputs<double> damageShown_;
 };
 
 }  // namespace bh

@@ -62,11 +62,16 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     // whole game, so this keeps a save to the rows that changed.
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
+    ++version_;
     if (it != values_.end())
         it->second = value;
     else
-        values_.emplace(std::string(key), value);
-    pending_.written.insert_or_assign(std::string(key), std::move(value));
+        it = values_.emplace(std::string(key), value).first;
+    // A key already pending takes the value in place; only a new one is copied.
+    if (auto pending = pending_.written.find(key); pending != pending_.written.end())
+        pending->second = std::move(value);
+    else
+        pending_.written.emplace(it->first, std::move(value));
 }
 
 void PreferenceStore::WriteInt(std::string_view key, int32_t value) {
@@ -82,6 +87,7 @@ void PreferenceStore::WriteText(std::string_view key, std::string_view value) {
 void PreferenceStore::EraseAll() {
     if (sealed_) return;
     values_.clear();
+    ++version_;
     pending_.written.clear();
     pending_.deleteAll = true;
 }

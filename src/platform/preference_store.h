@@ -101,8 +101,14 @@ public:
     void SetStateWriter(std::function<void()> write) { writeState_ = std::move(write); }
     // Until Unseal, writes, deletes and saves do nothing: a scene that is about to be loaded
     // again must not write its old state into the store its successor starts from.
-    void Seal() { sealed_ = true; }
-    void Unseal() { sealed_ = false; }
+    void Seal() {
+        sealed_ = true;
+        ++version_;
+    }
+    void Unseal() {
+        sealed_ = false;
+        ++version_;
+    }
 
     // The explicit saves made while a pass is open become one commit when the last open
     // pass closes, so that a notification every owner saves on (pause, focus, quit) reaches
@@ -119,6 +125,9 @@ public:
     };
 
     const PrefMap& values() const { return values_; }
+    // Counts the changes to the values in memory: a writer that finds it where it left it
+    // knows its own key still holds what it wrote, without looking the key up.
+    uint64_t version() const { return version_; }
     bool hasPendingChanges() const { return pending_.deleteAll || !pending_.written.empty(); }
 
 private:
@@ -137,6 +146,7 @@ private:
     bool writingState_ = false;
     bool saveRequested_ = false;
     bool sealed_ = false;
+    uint64_t version_ = 0;
 };
 
 }  // namespace bh

@@ -44,21 +44,36 @@ bool ItemContainer::CanBuyNow() const {
            (GameController::curMoney > GetCost() || GetDiamondCost() < GameController::curDiamond);
 }
 
+const ItemContainer::ItemPrices& ItemContainer::Prices() const {
+    if (pricesOf_.Changed(id)) prices_ = {CoinPrice(id), DiamondPrice(id)};
+    return prices_;
+}
+
+// The texts change with what was bought and worn; the colours follow the currencies.
 void ItemContainer::RefreshUI() {
+    const bool changed = shown_.Changed(id, isBuyed, IsEquip);
     place_for_icon->color = Color::White();
     if (isBuyed) {
-        buy_label->text = IsEquip == 1 ? "Equiped" : "Equip";
+        if (changed) buy_label->text = IsEquip == 1 ? "Equiped" : "Equip";
         BuyWithDiamondBt->SetActiveFlag(false);
     } else {
         place_for_icon->color = ColorIcoNotBuyed;
-        buy_label->text = "Buy \n $" + FormattingNum::Get(static_cast<double>(GetCost()));
-        CostDiamondLabel->text = std::to_string(GetDiamondCost());
+        if (changed) {
+            buy_label->text = "Buy \n $" + FormattingNum::Get(static_cast<double>(GetCost()));
+            CostDiamondLabel->text = std::to_string(GetDiamondCost());
+        }
         bool diamonds_short = GameController::curDiamond < GetDiamondCost();
         BuyWithDiamondBtImage->color =
             diamonds_short ? ColorDiamondsBtDisable : ColorDiamondsBtEnabled;
     }
     ShowAffordable(isBuyed || !(GameController::curMoney < GetCost()));
-    engine().prefs().WriteInt(Key("IsEquip"), IsEquip);
+    // Unless the store changed since this entry wrote the same value, the write would
+    // change nothing.
+    PreferenceStore& prefs = engine().prefs();
+    if (!equipWritten_.Changed(id, prefs.version(), IsEquip)) return;
+    if (keyOf_.Changed(id)) equipKey_ = Key("IsEquip");
+    prefs.WriteInt(equipKey_, IsEquip);
+    equipWritten_.Changed(id, prefs.version(), IsEquip);
 }
 
 void ItemContainer::BuyMe() {

@@ -51,21 +51,34 @@ void UpgradeContainer::MyStart() {
     isBuyed = 1;
 }
 
+const UpgradeContainer::LevelFigures& UpgradeContainer::Figures() const {
+    if (figuresOf_.Changed(id, lvl))
+        figures_ = {static_cast<double>(Price(id, lvl)), static_cast<double>(Damage(id, lvl)),
+                    static_cast<double>(Damage(id, lvl + 1))};
+    return figures_;
+}
+
+// Only the colours follow the coins; the texts change with the level, the bought flag and
+// the lock.
 void UpgradeContainer::RefreshUI() {
+    const bool locked = IsLocked();
+    const bool changed = shown_.Changed(id, lvl, isBuyed, locked);
+    if (changed) ShowLevel();
+    ShowAffordable(!(GetCost() > GameController::curMoney));
+    LockLabel->node().parent()->SetActiveFlag(locked);
+    if (locked && changed) {
+        const Container& previous = *UiController::Instance->allGunContainers[size_t(id - 1)];
+        LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +
+                          previous.name_label->text;
+    }
+}
+
+void UpgradeContainer::ShowLevel() {
     lvl_label->text = "Lvl. " + std::to_string(lvl);
     dmg_label->text = "Dmg. " + FormattingNum::Get(GetDmg(false));
     next_dmg_label->text = "+ Dmg. " + FormattingNum::Get(GetDmg(true) - GetDmg(false));
     std::string price = FormattingNum::Get(GetCost());
     buy_label->text = isBuyed ? "Upgrade \n $ " + price : "Buy \n $" + price;
-    ShowAffordable(!(GetCost() > GameController::curMoney));
-
-    bool locked = IsLocked();
-    LockLabel->node().parent()->SetActiveFlag(locked);
-    if (locked) {
-        const Container& previous = *UiController::Instance->allGunContainers[size_t(id - 1)];
-        LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +
-                          previous.name_label->text;
-    }
 }
 
 void UpgradeContainer::Upgrade() {
