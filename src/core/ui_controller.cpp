@@ -100,7 +100,13 @@ void UiController::OnStart() {
 
 void UiController::OnFrame() {
     float real = engine().time().wholeRealDelta;
-    if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
+    if (!debugText || real <= 0) return;
+    // Made again only when the rate changed or something else wrote there since.
+    const int fps = int(1 / real);
+    if (fps == shownFps_ && debugText->text == fpsText_) return;
+    fpsText_ = "fps: " + std::to_string(fps);
+    shownFps_ = fps;
+    debugText->text = fpsText_;
 }
 
 void UiController::OnDestroyed() {

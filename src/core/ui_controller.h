@@ -59,6 +59,8 @@ private:
     Subscription refresh_;
     LastInputs<int32_t> diamondsShown_;
     LastInputs<double> damageShown_;
+    int shownFps_ = -1;
+    std::string fpsText_;  // what this wrote to the debug text last
 };
 
 }  // namespace bh
