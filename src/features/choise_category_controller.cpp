@@ -1,6 +1,6 @@
 #include "features/choise_category_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "platform/engine.h"
 
 namespace bh {

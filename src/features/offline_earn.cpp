@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
@@ -13,7 +14,6 @@
 #include "platform/engine.h"
 #include "platform/float_text.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
 
 namespace bh {
 

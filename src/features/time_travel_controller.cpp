@@ -1,13 +1,13 @@
 #include "features/time_travel_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/ads_controller.h"
+#include "common/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "features/windows_controller.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
 
 namespace bh {
 
@@ -41,7 +41,8 @@ void TimeTravelController::RefreshUI() {
 }
 
 void TimeTravelController::GetRewardAds() {
-    AdsController::Instance->ShowVideo(TypeAds::TimeTravel);
+    AdsController::Instance->ShowVideo(TypeAds::TimeTravel,
+                                       BoundCall(*this, &TimeTravelController::GetReward));
 }
 
 void TimeTravelController::GetReward() {

@@ -1,6 +1,6 @@
 #include "features/windows_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "features/popup_closer.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"

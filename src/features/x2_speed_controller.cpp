@@ -1,11 +1,11 @@
 #include "features/x2_speed_controller.h"
 
-#include "core/class_wide_state.h"
-#include "core/sound_controller.h"
+#include "common/ads_controller.h"
+#include "common/class_wide_state.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
 
 namespace bh {
 
@@ -39,7 +39,8 @@ void X2SpeedController::GetSpeedWithDiamonds() {
 }
 
 void X2SpeedController::GetSpeedWithAds() {
-    AdsController::Instance->ShowVideo(TypeAds::x2Speed);
+    AdsController::Instance->ShowVideo(TypeAds::x2Speed,
+                                       BoundCall(*this, &X2SpeedController::GetReward));
 }
 
 void X2SpeedController::GetReward() {
