@@ -21,6 +21,10 @@ Published<FortuneWheelController> FortuneWheelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{FortuneWheelController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::FortuneWheel, "FortuneWheel", "Wheel",
+     [] {
+         if (FortuneWheelController::Instance) FortuneWheelController::Instance->OpenWindow();
+     }}};
 constexpr const char* kCountKey = "CountFreeSpin";
 constexpr float kCloseSeconds = 0.2f;
 

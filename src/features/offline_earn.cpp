@@ -21,6 +21,7 @@ Published<OfflineEarn> OfflineEarn::Instance;
 
 namespace {
 const ClassWideFields kClassWide{OfflineEarn::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::OfflineEarn, "OfflineEarn", "Offline"}};
 // Whatever cap a damaged store holds, no absence counts for longer than a day.
 constexpr float kLongestCap = 86400;
 // However many absences a player leaves uncollected, their time reads as at most a year.

@@ -18,6 +18,7 @@ Published<PrestigeController> PrestigeController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{PrestigeController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::Prestige, "Prestige", "Prestige"}};
 constexpr const char* kLvlKey = "PrestigeLvl";
 constexpr const char* kTimeKey = "PrestigeTime";
 constexpr const char* kTempLvlKey = "TempPrestigeLvl";

@@ -15,6 +15,10 @@ Published<TimeTravelController> TimeTravelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{TimeTravelController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::TimeTravel, "TimeTravel", "Time travel",
+     [] {
+         if (TimeTravelController::Instance) TimeTravelController::Instance->RefreshUI();
+     }}};
 }  // namespace
 
 void TimeTravelController::DeclareOffers(OffersOf<TimeTravelController>& offers) {

@@ -4,6 +4,7 @@
 #include "common/class_wide_state.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
+#include "features/type_window.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 
@@ -13,6 +14,7 @@ Published<X2SpeedController> X2SpeedController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{X2SpeedController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::X2_Speed, "X2_Speed", "Speed"}};
 }  // namespace
 
 void X2SpeedController::DeclareOffers(OffersOf<X2SpeedController>& offers) {
