@@ -20,7 +20,7 @@ TEST(PopupKinds, EachKindHasItsOwnValueAndNameAndScriptsFindItByBoth) {
         ASSERT_GT(choices.names.size(), static_cast<size_t>(kind.type));
         EXPECT_EQ(choices.names[static_cast<size_t>(kind.type)], kind.name);
     }
-    // The game's own popups, by the values scripts and the stored game know them by.
+    // The game's own popups, under the values the code and scripts know them by.
     const char* const kGameKinds[] = {"FortuneWheel", "X2_Speed", "Prestige", "OfflineEarn",
                                       "TimeTravel",   "Shop",     "Settings"};
     for (int value = 0; value < 7; ++value)
