@@ -6,14 +6,13 @@
 
 #include <vector>
 
+#include "core/kick_entry.h"
+#include "core/upgrade_data.h"
 #include "platform/event.h"
 #include "platform/last_inputs.h"
 #include "platform/ui.h"
-#include "shop/upgrade_data.h"
 
 namespace bh {
-
-class Container;
 
 class UiController : public ComponentOf<UiController> {
 public:
@@ -35,7 +34,7 @@ public:
     const Node* gunContainerTemplate = nullptr;  // outside the scene
     Ref<Node> mainPanelForContainers;
     Ref<Node> contentPanelUpgrade;
-    std::vector<Ref<Container>> allGunContainers;
+    std::vector<Ref<KickEntry>> allGunContainers;
 
     void RefreshInfo();
     // A kill reward: two to four coins burst out around the point; the amount is credited.

@@ -49,6 +49,8 @@ public:
 private:
     // One level, as one press at the switch's one buys it; false when the coins fall short.
     bool BuyLevel();
+    // The kick entry made just before this one; null for the first.
+    const Container* Previous() const;
     // The price and damages of the current level, worked out once a level.
     struct LevelFigures {
         double cost = 0, dmg = 0, nextDmg = 0;
