@@ -51,6 +51,11 @@ std::string PreferenceStore::ReadText(std::string_view key, std::string_view fal
     return Read<std::string>(key, std::string(fallback));
 }
 
+const PrefValue* PreferenceStore::Held(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 bool PreferenceStore::Contains(std::string_view key) const {
     return values_.contains(key);
 }
@@ -62,7 +67,6 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     // whole game, so this keeps a save to the rows that changed.
     auto it = values_.find(key);
     if (it != values_.end() && it->second == value) return;
-    ++version_;
     if (it != values_.end())
         it->second = value;
     else
@@ -87,7 +91,7 @@ void PreferenceStore::WriteText(std::string_view key, std::string_view value) {
 void PreferenceStore::EraseAll() {
     if (sealed_) return;
     values_.clear();
-    ++version_;
+    ++erasures_;
     pending_.written.clear();
     pending_.deleteAll = true;
 }

@@ -101,14 +101,8 @@ public:
     void SetStateWriter(std::function<void()> write) { writeState_ = std::move(write); }
     // Until Unseal, writes, deletes and saves do nothing: a scene that is about to be loaded
     // again must not write its old state into the store its successor starts from.
-    void Seal() {
-        sealed_ = true;
-        ++version_;
-    }
-    void Unseal() {
-        sealed_ = false;
-        ++version_;
-    }
+    void Seal() { sealed_ = true; }
+    void Unseal() { sealed_ = false; }
 
     // The explicit saves made while a pass is open become one commit when the last open
     // pass closes, so that a notification every owner saves on (pause, focus, quit) reaches
@@ -125,9 +119,11 @@ public:
     };
 
     const PrefMap& values() const { return values_; }
-    // Counts the changes to the values in memory: a writer that finds it where it left it
-    // knows its own key still holds what it wrote, without looking the key up.
-    uint64_t version() const { return version_; }
+    // The value `key` holds in memory, or null. It stays where it is until a delete of all
+    // (erasures() counts them), so a writer of one key at every save can compare its value
+    // there instead of looking the key up.
+    const PrefValue* Held(std::string_view key) const;
+    uint64_t erasures() const { return erasures_; }
     bool hasPendingChanges() const { return pending_.deleteAll || !pending_.written.empty(); }
 
 private:
@@ -146,7 +142,7 @@ private:
     bool writingState_ = false;
     bool saveRequested_ = false;
     bool sealed_ = false;
-    uint64_t version_ = 0;
+    uint64_t erasures_ = 0;
 };
 
 }  // namespace bh

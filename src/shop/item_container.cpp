@@ -39,6 +39,12 @@ std::string ItemContainer::Key(const char* field) const {
     return ItemKey(kind_.keyFamily, field, id);
 }
 
+void ItemContainer::NameKeys() {
+    if (!keysOf_.Changed(id)) return;
+    boughtKept_.Rename(Key("isBuyed"));
+    equipKept_.Rename(Key("IsEquip"));
+}
+
 bool ItemContainer::CanBuyNow() const {
     return !isBuyed &&
            (GameController::curMoney > GetCost() || GetDiamondCost() < GameController::curDiamond);
@@ -67,13 +73,8 @@ void ItemContainer::RefreshUI() {
             diamonds_short ? ColorDiamondsBtDisable : ColorDiamondsBtEnabled;
     }
     ShowAffordable(isBuyed || !(GameController::curMoney < GetCost()));
-    // Unless the store changed since this entry wrote the same value, the write would
-    // change nothing.
-    PreferenceStore& prefs = engine().prefs();
-    if (!equipWritten_.Changed(id, prefs.version(), IsEquip)) return;
-    if (keyOf_.Changed(id)) equipKey_ = Key("IsEquip");
-    prefs.WriteInt(equipKey_, IsEquip);
-    equipWritten_.Changed(id, prefs.version(), IsEquip);
+    NameKeys();
+    equipKept_.Write(engine().prefs(), IsEquip);
 }
 
 void ItemContainer::BuyMe() {
@@ -109,14 +110,16 @@ void ItemContainer::PutOnMe() {
 
 void ItemContainer::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    isBuyed = ReadCountPref(prefs, Key("isBuyed"), 0, 0, 1, engine().log());
-    IsEquip = ReadCountPref(prefs, Key("IsEquip"), 0, 0, 1, engine().log());
+    NameKeys();
+    isBuyed = ReadCountPref(prefs, boughtKept_.key(), 0, 0, 1, engine().log());
+    IsEquip = ReadCountPref(prefs, equipKept_.key(), 0, 0, 1, engine().log());
 }
 
 void ItemContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    prefs.WriteInt(Key("isBuyed"), isBuyed);
-    prefs.WriteInt(Key("IsEquip"), IsEquip);
+    NameKeys();
+    boughtKept_.Write(prefs, isBuyed);
+    equipKept_.Write(prefs, IsEquip);
 }
 
 void ItemContainer::OnStart() {

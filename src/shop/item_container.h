@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/sound_controller.h"
+#include "platform/kept_int.h"
 #include "platform/last_inputs.h"
 #include "shop/container.h"
 
@@ -68,10 +69,10 @@ private:
     mutable LastInputs<int> pricesOf_;
     mutable ItemPrices prices_;
     LastInputs<int, int32_t, int32_t> shown_;
-    LastInputs<int> keyOf_;
-    std::string equipKey_;  // the key of IsEquip, made once
-    // The id, the store's version and the value after the last write of IsEquip.
-    LastInputs<int, uint64_t, int32_t> equipWritten_;
+    // Names the two keys it keeps after the current id.
+    void NameKeys();
+    LastInputs<int> keysOf_;
+    KeptInt boughtKept_, equipKept_;
 };
 
 }  // namespace bh

@@ -15,11 +15,6 @@
 
 namespace bh {
 
-namespace {
-std::string LvlKey(int id) { return "UpgradeContainer_lvl_" + std::to_string(id); }
-std::string BoughtKey(int id) { return "UpgradeContainer_isBuyed_" + std::to_string(id); }
-}  // namespace
-
 float UpgradeContainer::Damage(int id, int n) {
     float base = static_cast<float>((id + 1) * n);
     return FloatPow(FloatPow(base, 1.13f), 1.6f);
@@ -112,17 +107,25 @@ bool UpgradeContainer::BuyLevel() {
     return true;
 }
 
+void UpgradeContainer::NameKeys() {
+    if (!keysOf_.Changed(id)) return;
+    lvlKept_.Rename("UpgradeContainer_lvl_" + std::to_string(id));
+    boughtKept_.Rename("UpgradeContainer_isBuyed_" + std::to_string(id));
+}
+
 void UpgradeContainer::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    lvl = ReadCountPref(prefs, LvlKey(id), 1, 1, HighestLevel(id), engine().log());
-    isBuyed = ReadCountPref(prefs, BoughtKey(id), 0, 0, 1, engine().log());
+    NameKeys();
+    lvl = ReadCountPref(prefs, lvlKept_.key(), 1, 1, HighestLevel(id), engine().log());
+    isBuyed = ReadCountPref(prefs, boughtKept_.key(), 0, 0, 1, engine().log());
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 
 void UpgradeContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    prefs.WriteInt(LvlKey(id), lvl);
-    prefs.WriteInt(BoughtKey(id), isBuyed);
+    NameKeys();
+    lvlKept_.Write(prefs, lvl);
+    boughtKept_.Write(prefs, isBuyed);
 }
 
 void UpgradeContainer::OnStart() {

@@ -3,6 +3,7 @@
 // other as the entry before reaches a level that grows with the square of the position.
 #pragma once
 
+#include "platform/kept_int.h"
 #include "platform/last_inputs.h"
 #include "shop/container.h"
 
@@ -59,7 +60,12 @@ private:
     // The texts that follow the level, made once a level.
     void ShowLevel();
 
+    // Names the two keys it keeps after the current id.
+    void NameKeys();
+
     int CountAdsUpgrade = 0;
+    LastInputs<int> keysOf_;
+    KeptInt lvlKept_, boughtKept_;
     mutable LastInputs<int, int> figuresOf_;
     mutable LevelFigures figures_;
     LastInputs<int, int, int32_t, bool> shown_;
