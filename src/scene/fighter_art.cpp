@@ -59,10 +59,11 @@ public:
     void OnCreate() override {
         ForEachFollowed([this](Node& node) { node.FollowPlaceOf(this); });
     }
-    void OnAfterFrame() override { Follow(); }
-    void OnDestroyed() override {
+    // Whether it was ever created or not, nothing it followed asks it again.
+    ~LimbFollower() override {
         ForEachFollowed([](Node& node) { node.FollowPlaceOf(nullptr); });
     }
+    void OnAfterFrame() override { Follow(); }
     void Follow() {
         if (!animator) return;
         const std::string* state = &animator->StateName();
