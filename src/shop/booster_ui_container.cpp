@@ -113,7 +113,8 @@ void BoosterUiContainer::LoadPrefs() {
 }
 
 void BoosterUiContainer::WritePrefs() {
-    engine().prefs().WriteInt(Key(), lvl);
+    if (keyOf_.Changed(CurTypeBooster)) levelKept_.Rename(Key());
+    levelKept_.Write(engine().prefs(), lvl);
 }
 
 void BoosterUiContainer::OnStart() {

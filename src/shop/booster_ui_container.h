@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/event.h"
+#include "platform/kept_int.h"
 #include "platform/last_inputs.h"
 #include "platform/ui.h"
 
@@ -59,6 +60,8 @@ private:
     // One level, as one press at the switch's one buys it; false when the coins fall short.
     bool BuyLevel();
     std::string Key() const;
+    LastInputs<TypeBooster> keyOf_;
+    KeptInt levelKept_;
     mutable LastInputs<int32_t> costOf_;
     mutable double cost_ = 0;
     LastInputs<int32_t> shown_;
