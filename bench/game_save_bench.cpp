@@ -1,7 +1,8 @@
 // The cost of saving the whole game on the SQLite store: a purchase's save after the coins
 // changed, and a pause, each writing every owner's keys in one transaction. Beside them,
-// their floor: a bare SQLite transaction on a file of the same table and settings, writing
-// every row of the game and the store's save counter, with statements prepared once.
+// their floors: a bare SQLite transaction on a file of the same table and settings, with
+// statements prepared once, writing the store's save counter and every row of the game, or
+// only the rows a purchase's save changes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -63,7 +64,7 @@ private:
 void BM_PurchaseSave(benchmark::State& state) {
     StoredGame game(state);
     for (auto _ : state) {
-        GameController::AddMoney(1);
+        GameController::curMoney += 1;  // the redraw that follows is BM_MoneyEventFrame's
         if (!game.engine().prefs().Save()) state.SkipWithError("save failed");
     }
 }
@@ -133,17 +134,35 @@ private:
     bool ok_ = false;
 };
 
-// The whole game's rows, as the store holds them, in one bare transaction.
-void BM_WholeSaveFloor(benchmark::State& state) {
-    StoredGame game(state);
-    const PrefMap rows = game.store().ReadSaved();
+// Times one bare transaction of `rows`, on a file beside the game's store.
+void TimeBareSave(benchmark::State& state, StoredGame& game, const PrefMap& rows) {
     BareStore bare(game.folder() + "/bare.sqlite3");
     int32_t saves = 0;
     for (auto _ : state)
         if (!bare.Save(rows, ++saves)) state.SkipWithError("bare save failed");
     state.counters["rows"] = double(rows.size() + 1);
 }
+
+// The whole game's rows, as the store holds them.
+void BM_WholeSaveFloor(benchmark::State& state) {
+    StoredGame game(state);
+    TimeBareSave(state, game, game.store().ReadSaved());
+}
 BENCHMARK(BM_WholeSaveFloor)->Unit(benchmark::kMicrosecond);
+
+// Only the rows a purchase's save changes on the device (the store sends no others).
+void BM_PurchaseRowsFloor(benchmark::State& state) {
+    StoredGame game(state);
+    const PrefMap before = game.store().ReadSaved();
+    GameController::curMoney += 1;
+    game.engine().prefs().Save();
+    PrefMap changed;
+    for (const auto& [key, value] : game.store().ReadSaved())
+        if (auto it = before.find(key); it == before.end() || it->second != value)
+            changed.emplace(key, value);
+    TimeBareSave(state, game, changed);
+}
+BENCHMARK(BM_PurchaseRowsFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bh
