@@ -9,8 +9,8 @@
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "scene/game_scene.h"
-#include "tap_and_hit.h"
 #include "still_clock.h"
+#include "tap_and_hit.h"
 
 namespace bh {
 namespace {

@@ -84,12 +84,13 @@ BENCHMARK(BM_PauseSave)->Unit(benchmark::kMicrosecond);
 class BareStore {
 public:
     explicit BareStore(const std::string& file) {
-        const std::string create = std::string("CREATE TABLE IF NOT EXISTS ") + sqlite::kTableDefinition;
-        ok_ = sqlite3_open(file.c_str(), &db_) == SQLITE_OK &&
-              Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=NORMAL") &&
-              Exec(create.c_str()) && Prepare("BEGIN IMMEDIATE", begin_) &&
-              Prepare("COMMIT", commit_) &&
-              Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", upsert_);
+        const std::string create =
+            std::string("CREATE TABLE IF NOT EXISTS ") + sqlite::kTableDefinition;
+        ok_ =
+            sqlite3_open(file.c_str(), &db_) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
+            Exec("PRAGMA synchronous=NORMAL") && Exec(create.c_str()) &&
+            Prepare("BEGIN IMMEDIATE", begin_) && Prepare("COMMIT", commit_) &&
+            Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", upsert_);
     }
     ~BareStore() {
         for (sqlite3_stmt* s : {begin_, commit_, upsert_}) sqlite3_finalize(s);
@@ -97,12 +98,15 @@ public:
     }
     bool Save(const PrefMap& rows, int32_t saves) {
         bool ok = ok_ && Step(begin_);
-        for (auto it = rows.begin(); ok && it != rows.end(); ++it) ok = Write(it->first, it->second);
+        for (auto it = rows.begin(); ok && it != rows.end(); ++it)
+            ok = Write(it->first, it->second);
         return ok && Write(sqlite::kSavesKey, saves) && Step(commit_);
     }
 
 private:
-    bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Exec(const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     bool Prepare(const char* sql, sqlite3_stmt*& statement) {
         return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
     }

@@ -20,7 +20,8 @@ constexpr int kMinutes = 60;
 
 std::string SteadyHourScript() {
     std::ostringstream s;
-    for (int i = 0; i < 3; ++i) s << "call CheatPanelActions.AddCoins\ncall CheatPanelActions.AddDiamonds\n";
+    for (int i = 0; i < 3; ++i)
+        s << "call CheatPanelActions.AddCoins\ncall CheatPanelActions.AddDiamonds\n";
     s << "call WeaponUiContainer[1].BuyMe\ncall EquipUiContainer[1].BuyMe\n"
          "call BoosterUiContainer[SwordUpgrade].UpgradeMe\n"
          "call BoosterUiContainer[MoreCoin].UpgradeMe\n";

@@ -33,7 +33,6 @@ public:
         erasures_ = prefs.erasures();
     }
 
-
 private:
     std::string key_;
     const PrefValue* held_ = nullptr;  // where the key's value was after the last write

@@ -58,6 +58,8 @@ protected:
 
 private:
     std::string Key(const char* field) const;
+    // Names the two keys it keeps after the current id.
+    void NameKeys();
     struct ItemPrices {
         float coins = 0;
         int32_t diamonds = 0;
@@ -69,8 +71,6 @@ private:
     mutable LastInputs<int> pricesOf_;
     mutable ItemPrices prices_;
     LastInputs<int, int32_t, int32_t> shown_;
-    // Names the two keys it keeps after the current id.
-    void NameKeys();
     LastInputs<int> keysOf_;
     KeptInt boughtKept_, equipKept_;
 };
