@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "device/sdl_color.h"
@@ -56,6 +57,25 @@ bool CoversFrame(const Vec2* points, int count) {
     return x0 <= 0 && y0 <= 0 && x1 >= kFrame.w && y1 >= kFrame.h;
 }
 
+// Whether the window-pixel box around `points` misses `clip`: such a shape shows nothing.
+bool Misses(const SDL_Vertex* points, int count, const SDL_Rect& clip) {
+    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].position.x);
+        x1 = std::max(x1, points[i].position.x);
+        y0 = std::min(y0, points[i].position.y);
+        y1 = std::max(y1, points[i].position.y);
+    }
+    return x1 <= float(clip.x) || y1 <= float(clip.y) || x0 >= float(clip.x + clip.w) ||
+           y0 >= float(clip.y + clip.h);
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::string_view(info.name) == "software";
+}
+
 }  // namespace
 
 struct SdlPainter::State {
@@ -79,27 +99,67 @@ struct SdlPainter::State {
     // A textured quad of `texture`, corners in window pixels, clockwise from top-left.
     void Quad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color,
               const SDL_FPoint (&uv)[4]) {
+        SDL_Vertex quad[4];
+        for (int k = 0; k < 4; ++k) quad[k] = {{corners[k].x, corners[k].y}, color, uv[k]};
+        if (Misses(quad, 4, clip)) return;
         Use(texture);
+        Clip();
         int base = int(vertices.size());
-        for (int k = 0; k < 4; ++k)
-            vertices.push_back({{corners[k].x, corners[k].y}, color, uv[k]});
+        vertices.insert(vertices.end(), quad, quad + 4);
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    // Starts a shape: the batch's texture, and the point of it to sample.
+    // Keeps the shape whose vertices were added last, from `first` on, only when it can
+    // show in the clip: where its first vertex now is, or -1 when it is dropped.
+    int KeepShape(size_t first) {
+        const int count = int(vertices.size() - first);
+        if (Misses(&vertices[first], count, clip)) {
+            vertices.resize(first);
+            return -1;
+        }
+        if (clipApplied && SDL_RectEquals(&clip, &appliedClip)) return int(first);
+        // What came before is drawn in the clip before, the shape in the new one.
+        shape.assign(vertices.begin() + std::ptrdiff_t(first), vertices.end());
+        vertices.resize(first);
+        Clip();
+        const int base = int(vertices.size());
+        vertices.insert(vertices.end(), shape.begin(), shape.end());
+        return base;
+    }
+    // Hands the renderer the clip that what comes next is drawn in, if it has another:
+    // clips around nothing drawn never reach it.
+    void Clip() {
+        if (clipApplied && SDL_RectEquals(&clip, &appliedClip)) return;
+        Flush();
+        SDL_RenderSetClipRect(renderer, &clip);
+        appliedClip = clip;
+        clipApplied = true;
+    }
+    // Starts a shape: the batch's texture, and the point of it to sample. SDL's software
+    // renderer fills untextured triangles several times faster than it samples a texture,
+    // and has no batches to save: there shapes go without one.
     SDL_FPoint Solid() {
+        if (software) {
+            Use(nullptr);
+            return {0, 0};
+        }
         SdlTextCache::White white = text.WhitePatch(batchTexture);
         Use(white.texture);
         return white.uv;
     }
 
     SDL_Renderer* renderer;
+    const bool software = IsSoftware(renderer);
     SdlTextCache text;
     SdlPictureCache pictures;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<SDL_Vertex> shape;
     SDL_Texture* batchTexture = nullptr;
     std::vector<Rect> clips;  // each already intersected with those below it
     bool clipEmpty = false;
+    SDL_Rect clip{};         // the innermost clip in pixels of the target drawn on
+    SDL_Rect appliedClip{};  // the one the renderer has, when `clipApplied`
+    bool clipApplied = false;
     // The frame is cleared when the first thing is drawn on it: a first shape that covers
     // the whole frame opaquely becomes the clear colour instead of a second full fill.
     bool clearPending = false;
@@ -134,6 +194,7 @@ void SdlPainter::EndFrame() {
     Ground();
     state_->Flush();
     SDL_RenderSetClipRect(state_->renderer, nullptr);
+    state_->clipApplied = false;
     state_->text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
     state_->pictures.EndFrame();
 }
@@ -143,6 +204,7 @@ void SdlPainter::Ground() {
     if (!s.clearPending) return;
     s.clearPending = false;
     SDL_RenderSetClipRect(s.renderer, nullptr);
+    s.clipApplied = false;
     SDL_Color ground = ToSdl(s.ground), bar = ToSdl(BarColor(s.ground));
     SDL_SetRenderDrawColor(s.renderer, ground.r, ground.g, ground.b, 255);
     SDL_RenderClear(s.renderer);
@@ -179,6 +241,8 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
         Vec2 p = letterbox_.ToWindow(points[i]);
         s.vertices.push_back({{p.x, p.y}, c, uv});
     }
+    base = s.KeepShape(size_t(base));
+    if (base < 0) return;
     for (int i = 1; i + 1 < count; ++i) {  // a fan: the polygon is convex
         s.indices.push_back(base);
         s.indices.push_back(base + i);
@@ -192,11 +256,15 @@ void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int coun
     if (s.clipEmpty) return;
     count -= count % 3;
     SDL_FPoint uv = s.Solid();
-    int base = int(s.vertices.size());
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = letterbox_.ToWindow(points[i]);
-        s.vertices.push_back({{p.x, p.y}, ToSdl(colors[i]), uv});
-        s.indices.push_back(base + i);
+    for (int i = 0; i < count; i += 3) {
+        size_t base = s.vertices.size();
+        for (int k = i; k < i + 3; ++k) {
+            Vec2 p = letterbox_.ToWindow(points[k]);
+            s.vertices.push_back({{p.x, p.y}, ToSdl(colors[k]), uv});
+        }
+        const int kept = s.KeepShape(base);
+        if (kept < 0) continue;
+        for (int k = 0; k < 3; ++k) s.indices.push_back(kept + k);
     }
 }
 
@@ -316,12 +384,10 @@ void SdlPainter::PopClip() {
 
 void SdlPainter::ApplyClip() {
     State& s = *state_;
-    s.Flush();
-    SDL_Rect pixels = PixelRect(letterbox_, s.clips.empty() ? kFrame : s.clips.back());
+    s.clip = PixelRect(letterbox_, s.clips.empty() ? kFrame : s.clips.back());
     // Nothing shows through an empty clip: skip the drawing rather than hand the renderer a
     // rectangle without area.
-    s.clipEmpty = pixels.w <= 0 || pixels.h <= 0;
-    if (!s.clipEmpty) SDL_RenderSetClipRect(s.renderer, &pixels);
+    s.clipEmpty = s.clip.w <= 0 || s.clip.h <= 0;
 }
 
 void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
@@ -330,7 +396,7 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     Ground();
     if (s.clipEmpty) return;
     SDL_Rect place = PixelRect(letterbox_, area);
-    if (place.w <= 0 || place.h <= 0) return;
+    if (place.w <= 0 || place.h <= 0 || !SDL_HasIntersection(&place, &s.clip)) return;
     SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
     if (!picture.texture) return paint(*this);
     if (picture.stale && !PaintInto(picture.texture, {place.x, place.y}, paint)) {
@@ -338,12 +404,11 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
         return paint(*this);
     }
 
-    // The kept picture, pixel for pixel, as one quad of the batch.
-    const float x0 = float(place.x), y0 = float(place.y);
-    const float x1 = x0 + float(place.w), y1 = y0 + float(place.h);
-    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    s.Quad(picture.texture, corners, {255, 255, 255, 255}, uv);
+    // The kept picture, pixel for pixel: copied rather than sampled as triangles, which a
+    // renderer without a graphics card does many times faster.
+    s.Clip();
+    s.Flush();
+    SDL_RenderCopy(s.renderer, picture.texture, nullptr, &place);
 }
 
 bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
@@ -364,13 +429,15 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
     letterbox_.offset = letterbox_.offset - Vec2{float(corner.x), float(corner.y)};
     std::vector<Rect> screen_clips = std::move(s.clips);
     s.clips.clear();
-    s.clipEmpty = false;
+    s.clipApplied = false;
+    ApplyClip();
     paint(*this);
     s.Flush();
 
     SDL_SetRenderTarget(s.renderer, screen);
     letterbox_ = screen_fit;
     s.clips = std::move(screen_clips);
+    s.clipApplied = false;
     ApplyClip();
     return true;
 }
