@@ -76,6 +76,29 @@ bool IsSoftware(SDL_Renderer* renderer) {
            std::string_view(info.name) == "software";
 }
 
+// Indices of a convex polygon's triangles, zigzagging across it from the first vertex to
+// the far end: each triangle spans the polygon's width on a short stretch, where a fan's
+// are long slivers whose boxes overlap many times over, and a scanline renderer pays for
+// every box. The steps from each end go in turn, not interleaved: SDL's software renderer
+// takes two triangles in a row that share an edge for the upright rectangle their four
+// corners would make, which a symmetric polygon's zigzag would be full of. A rectangle
+// stays two triangles in a row, the pair that renderer fills fastest.
+void AddTriangles(int base, int count, std::vector<int>& indices) {
+    if (count == 4) {
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
+    }
+    for (bool low_steps : {true, false}) {
+        int low = 0, high = count - 1;
+        for (bool from_low = true; high - low > 1; from_low = !from_low) {
+            int next = from_low ? low + 1 : high - 1;
+            if (from_low == low_steps)
+                indices.insert(indices.end(), {base + low, base + next, base + high});
+            (from_low ? low : high) = next;
+        }
+    }
+}
+
 }  // namespace
 
 struct SdlPainter::State {
@@ -243,11 +266,7 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     }
     base = s.KeepShape(size_t(base));
     if (base < 0) return;
-    for (int i = 1; i + 1 < count; ++i) {  // a fan: the polygon is convex
-        s.indices.push_back(base);
-        s.indices.push_back(base + i);
-        s.indices.push_back(base + i + 1);
-    }
+    AddTriangles(base, count, s.indices);
 }
 
 void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int count) {
