@@ -28,12 +28,6 @@ SDL_Rect PixelRect(const Letterbox& fit, const Rect& r) {
     return {x0, y0, int(std::lround(b.x)) - x0, int(std::lround(b.y)) - y0};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // A map without turning or scaling: its text can sit on whole pixels and stay sharp.
 bool IsTranslation(const Affine& m) {
     return m.b == 0 && m.c == 0 && std::fabs(m.a - 1) < 1e-4f && std::fabs(m.d - 1) < 1e-4f;
@@ -260,9 +254,21 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     if (s.clipEmpty) return;
     SDL_FPoint uv = s.Solid();
     int base = int(s.vertices.size());
+    // A corner given twice (a ring sector's two inner corners at its hub) is one corner:
+    // SDL's software renderer would take such a quad's triangles for a rectangle.
     for (int i = 0; i < count; ++i) {
-        Vec2 p = letterbox_.ToWindow(points[i]);
-        s.vertices.push_back({{p.x, p.y}, c, uv});
+        const Vec2 p = letterbox_.ToWindow(points[i]);
+        const bool repeated = int(s.vertices.size()) > base &&
+                              s.vertices.back().position.x == p.x &&
+                              s.vertices.back().position.y == p.y;
+        if (!repeated) s.vertices.push_back({{p.x, p.y}, c, uv});
+    }
+    const SDL_FPoint first = s.vertices[size_t(base)].position, last = s.vertices.back().position;
+    if (first.x == last.x && first.y == last.y) s.vertices.pop_back();
+    count = int(s.vertices.size()) - base;
+    if (count < 3) {
+        s.vertices.resize(size_t(base));
+        return;
     }
     base = s.KeepShape(size_t(base));
     if (base < 0) return;
@@ -390,7 +396,7 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
 void SdlPainter::PushClip(const Rect& rect) {
     Ground();
     State& s = *state_;
-    s.clips.push_back(Intersect(s.clips.empty() ? kFrame : s.clips.back(), rect));
+    s.clips.push_back((s.clips.empty() ? kFrame : s.clips.back()).Intersection(rect));
     ApplyClip();
 }
 
@@ -410,28 +416,40 @@ void SdlPainter::ApplyClip() {
 }
 
 void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
-                             const std::function<void(Painter&)>& paint) {
+                             const PictureTurn& turn,
+                             const std::function<void(Painter&, const Affine&)>& paint) {
     State& s = *state_;
     Ground();
     if (s.clipEmpty) return;
     SDL_Rect place = PixelRect(letterbox_, area);
-    if (place.w <= 0 || place.h <= 0 || !SDL_HasIntersection(&place, &s.clip)) return;
+    if (place.w <= 0 || place.h <= 0) return;
+    const bool turned = turn.degrees != 0;
+    if (!turned && !SDL_HasIntersection(&place, &s.clip)) return;
     SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
-    if (!picture.texture) return paint(*this);
+    if (!picture.texture) return paint(*this, turn.Map());
     if (picture.stale && !PaintInto(picture.texture, {place.x, place.y}, paint)) {
         s.pictures.Forget(id);  // the renderer would not draw into it: paint as usual
-        return paint(*this);
+        return paint(*this, turn.Map());
     }
 
-    // The kept picture, pixel for pixel: copied rather than sampled as triangles, which a
-    // renderer without a graphics card does many times faster.
+    // The kept picture, pixel for pixel, or turned about its centre: copied rather than
+    // sampled as triangles, which a renderer without a graphics card does many times
+    // faster.
     s.Clip();
     s.Flush();
-    SDL_RenderCopy(s.renderer, picture.texture, nullptr, &place);
+    if (!turned) {
+        SDL_RenderCopy(s.renderer, picture.texture, nullptr, &place);
+        return;
+    }
+    const Vec2 centre = letterbox_.ToWindow(turn.centre);
+    const SDL_FRect to{float(place.x), float(place.y), float(place.w), float(place.h)};
+    const SDL_FPoint about{centre.x - to.x, centre.y - to.y};
+    SDL_RenderCopyExF(s.renderer, picture.texture, nullptr, &to, double(turn.degrees), &about,
+                      SDL_FLIP_NONE);
 }
 
 bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
-                           const std::function<void(Painter&)>& paint) {
+                           const std::function<void(Painter&, const Affine&)>& paint) {
     State& s = *state_;
     s.Flush();
     SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
@@ -450,7 +468,7 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
     s.clips.clear();
     s.clipApplied = false;
     ApplyClip();
-    paint(*this);
+    paint(*this, Affine{});
     s.Flush();
 
     SDL_SetRenderTarget(s.renderer, screen);

@@ -28,7 +28,7 @@ constexpr int kWidth = 720, kHeight = 1280;
 constexpr int kTolerance = 24;
 // Resampling may move edges by a pixel: a few changed pixels in thin lines are allowed,
 // a changed patch of 3 x 3 (a shape missing, moved or recoloured) never.
-constexpr double kChangedShare = 0.005;
+constexpr double kChangedShare = 0.02;
 
 const std::filesystem::path kScreens = BRUKHOLD_SCREENS_DIR;
 

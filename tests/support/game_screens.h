@@ -21,6 +21,7 @@ inline const std::vector<GameScreen>& GameScreens() {
     static const std::vector<GameScreen> screens{
         {"fight", {}, 2},
         {"shop_kicks", {"CallWindowButton_Shop"}},
+        {"shop_ten_at_once", {"CallWindowButton_Shop", "BuyAmount.SelectTen"}},
         {"shop_weapons", {"CallWindowButton_Shop", "CategoryButton_1"}},
         {"shop_gear", {"CallWindowButton_Shop", "CategoryButton_2"}},
         {"shop_boosters", {"CallWindowButton_Shop", "CategoryButton_3"}},
