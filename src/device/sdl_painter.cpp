@@ -153,10 +153,17 @@ struct SdlPainter::State {
     }
     // Starts a shape: the batch's texture, and the point of it to sample. SDL's software
     // renderer fills untextured triangles several times faster than it samples a texture,
-    // and has no batches to save: there shapes go without one.
-    SDL_FPoint Solid() {
+    // and has no batches to save: there shapes go without one, and opaque ones without
+    // blending, which that renderer does through a scratch surface for every triangle.
+    SDL_FPoint Solid(bool opaque) {
         if (software) {
             Use(nullptr);
+            const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            if (mode != solidBlend) {
+                Flush();
+                SDL_SetRenderDrawBlendMode(renderer, mode);
+                solidBlend = mode;
+            }
             return {0, 0};
         }
         SdlTextCache::White white = text.WhitePatch(batchTexture);
@@ -172,6 +179,7 @@ struct SdlPainter::State {
     std::vector<int> indices;
     std::vector<SDL_Vertex> shape;
     SDL_Texture* batchTexture = nullptr;
+    SDL_BlendMode solidBlend = SDL_BLENDMODE_BLEND;  // the renderer's, for shapes
     std::vector<Rect> clips;  // each already intersected with those below it
     bool clipEmpty = false;
     SDL_Rect clip{};         // the innermost clip in pixels of the target drawn on
@@ -239,6 +247,7 @@ void SdlPainter::Ground() {
         if (r.w > 0 && r.h > 0) SDL_RenderFillRect(s.renderer, &r);
     // Shapes without a texture (when no page could be made) blend like the rest.
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    s.solidBlend = SDL_BLENDMODE_BLEND;
     ApplyClip();
 }
 
@@ -252,7 +261,7 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     }
     Ground();
     if (s.clipEmpty) return;
-    SDL_FPoint uv = s.Solid();
+    SDL_FPoint uv = s.Solid(c.a == 255);
     int base = int(s.vertices.size());
     // A corner given twice (a ring sector's two inner corners at its hub) is one corner:
     // SDL's software renderer would take such a quad's triangles for a rectangle.
@@ -280,7 +289,8 @@ void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int coun
     Ground();
     if (s.clipEmpty) return;
     count -= count % 3;
-    SDL_FPoint uv = s.Solid();
+    SDL_FPoint uv =
+        s.Solid(std::all_of(colors, colors + count, [](Color c) { return ToSdl(c).a == 255; }));
     for (int i = 0; i < count; i += 3) {
         size_t base = s.vertices.size();
         for (int k = i; k < i + 3; ++k) {
@@ -459,6 +469,7 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
     SDL_RenderClear(s.renderer);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    s.solidBlend = SDL_BLENDMODE_BLEND;
 
     // The same fit, moved so that the picture's corner is the texture's origin; the clips
     // of the screen wait until the picture is painted.
