@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 #include "device/sdl_color.h"
@@ -64,12 +63,6 @@ bool Misses(const SDL_Vertex* points, int count, const SDL_Rect& clip) {
            y0 >= float(clip.y + clip.h);
 }
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-           std::string_view(info.name) == "software";
-}
-
 // Indices of a convex polygon's triangles, zigzagging across it from the first vertex to
 // the far end: each triangle spans the polygon's width on a short stretch, where a fan's
 // are long slivers whose boxes overlap many times over, and a scanline renderer pays for
@@ -99,9 +92,8 @@ struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
         : renderer(r), text(r, log, fonts), pictures(r) {}
 
-    // Shapes and text wait here and reach the renderer together, in drawing order. Shapes
-    // sample the white patch of a text page, so both share one texture and one batch: on
-    // a renderer without a graphics card the number of batches is what a frame costs.
+    // Shapes and text wait here and reach the renderer in drawing order, a batch for each
+    // run of one texture (none for shapes) and one way of blending.
     void Use(SDL_Texture* texture) {
         if (!indices.empty() && texture != batchTexture) Flush();
         batchTexture = texture;
@@ -151,28 +143,20 @@ struct SdlPainter::State {
         appliedClip = clip;
         clipApplied = true;
     }
-    // Starts a shape: the batch's texture, and the point of it to sample. SDL's software
-    // renderer fills untextured triangles several times faster than it samples a texture,
-    // and has no batches to save: there shapes go without one, and opaque ones without
-    // blending, which that renderer does through a scratch surface for every triangle.
-    SDL_FPoint Solid(bool opaque) {
-        if (software) {
-            Use(nullptr);
-            const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-            if (mode != solidBlend) {
-                Flush();
-                SDL_SetRenderDrawBlendMode(renderer, mode);
-                solidBlend = mode;
-            }
-            return {0, 0};
-        }
-        SdlTextCache::White white = text.WhitePatch(batchTexture);
-        Use(white.texture);
-        return white.uv;
+    // Starts a shape, which goes without a texture: a renderer on the CPU (SDL's own, or
+    // a driver's such as Mesa's) fills untextured triangles several times faster than it
+    // samples a texture, and opaque ones faster still without blending, which SDL's
+    // software renderer does through a scratch surface for every triangle.
+    void Solid(bool opaque) {
+        Use(nullptr);
+        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode == solidBlend) return;
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        solidBlend = mode;
     }
 
     SDL_Renderer* renderer;
-    const bool software = IsSoftware(renderer);
     SdlTextCache text;
     SdlPictureCache pictures;
     std::vector<SDL_Vertex> vertices;
@@ -261,7 +245,7 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     }
     Ground();
     if (s.clipEmpty) return;
-    SDL_FPoint uv = s.Solid(c.a == 255);
+    s.Solid(c.a == 255);
     int base = int(s.vertices.size());
     // A corner given twice (a ring sector's two inner corners at its hub) is one corner:
     // SDL's software renderer would take such a quad's triangles for a rectangle.
@@ -270,7 +254,7 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
         const bool repeated = int(s.vertices.size()) > base &&
                               s.vertices.back().position.x == p.x &&
                               s.vertices.back().position.y == p.y;
-        if (!repeated) s.vertices.push_back({{p.x, p.y}, c, uv});
+        if (!repeated) s.vertices.push_back({{p.x, p.y}, c, {0, 0}});
     }
     const SDL_FPoint first = s.vertices[size_t(base)].position, last = s.vertices.back().position;
     if (first.x == last.x && first.y == last.y) s.vertices.pop_back();
@@ -289,13 +273,12 @@ void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int coun
     Ground();
     if (s.clipEmpty) return;
     count -= count % 3;
-    SDL_FPoint uv =
-        s.Solid(std::all_of(colors, colors + count, [](Color c) { return ToSdl(c).a == 255; }));
+    s.Solid(std::all_of(colors, colors + count, [](Color c) { return ToSdl(c).a == 255; }));
     for (int i = 0; i < count; i += 3) {
         size_t base = s.vertices.size();
         for (int k = i; k < i + 3; ++k) {
             Vec2 p = letterbox_.ToWindow(points[k]);
-            s.vertices.push_back({{p.x, p.y}, ToSdl(colors[k]), uv});
+            s.vertices.push_back({{p.x, p.y}, ToSdl(colors[k]), {0, 0}});
         }
         const int kept = s.KeepShape(base);
         if (kept < 0) continue;
