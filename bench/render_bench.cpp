@@ -125,10 +125,10 @@ void BM_ScreenFrame(benchmark::State& state) {
         if (wheel) wheel->eulerDegrees.z += 7;
     });
 }
+// As long as --benchmark_min_time asks: a minute shows the longest frame a player would see.
 BENCHMARK(BM_ScreenFrame)
     ->DenseRange(0, int(bh::test::GameScreens().size()) - 1)
     ->Unit(benchmark::kMicrosecond)
-    ->MinTime(2)
     ->MeasureProcessCPUTime();
 
 }  // namespace
