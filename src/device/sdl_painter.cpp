@@ -66,10 +66,11 @@ bool Misses(const SDL_Vertex* points, int count, const SDL_Rect& clip) {
 // Indices of a convex polygon's triangles, zigzagging across it from the first vertex to
 // the far end: each triangle spans the polygon's width on a short stretch, where a fan's
 // are long slivers whose boxes overlap many times over, and a scanline renderer pays for
-// every box. The steps from each end go in turn, not interleaved: SDL's software renderer
-// takes two triangles in a row that share an edge for the upright rectangle their four
-// corners would make, which a symmetric polygon's zigzag would be full of. A rectangle
-// stays two triangles in a row, the pair that renderer fills fastest.
+// every box. The triangles that step on from the first end all come before those that
+// step on from the far end: SDL's software renderer takes two triangles in a row that
+// share an edge for the upright rectangle their four corners would make, which the
+// alternating order of a symmetric polygon is full of. A rectangle stays the two triangles
+// in a row that renderer fills fastest.
 void AddTriangles(int base, int count, std::vector<int>& indices) {
     if (count == 4) {
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -229,7 +230,7 @@ void SdlPainter::Ground() {
     SDL_SetRenderDrawColor(s.renderer, bar.r, bar.g, bar.b, 255);
     for (const SDL_Rect& r : bars)
         if (r.w > 0 && r.h > 0) SDL_RenderFillRect(s.renderer, &r);
-    // Shapes without a texture (when no page could be made) blend like the rest.
+    // Shapes blend until an opaque one sets blending aside.
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
     s.solidBlend = SDL_BLENDMODE_BLEND;
     ApplyClip();
