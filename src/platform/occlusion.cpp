@@ -58,7 +58,7 @@ bool OcclusionPainter::FillUncovered(const Vec2* points, int count, Color color)
         const bool on_y = points[i].y == box.y || points[i].y == box.y + box.h;
         if (!on_x || !on_y) return false;
     }
-    // The first later panel inside the rectangle cuts it into the bands around it.
+    // The first later panel over part of it cuts it into the bands around that part.
     for (const Occluder& o : occluders_) {
         if (o.order <= order_) continue;
         const Rect hole = box.Intersection(o.area);

@@ -41,20 +41,6 @@ public:
     explicit SceneDrawer(const Scene& scene)
         : held_(scene.engine().ui().heldButton()), hovered_(scene.engine().ui().hoveredButton()) {}
 
-    // Draws `node` on `painter` with `world` as its map, and everything under it.
-    void DrawSubtree(const Node& node, const Affine& world, Painter& painter) const {
-        if (!Enter(node, world, painter)) return;
-        for (size_t i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), world, painter);
-        Leave(node, painter);
-    }
-
-    void Walk(const Node& node, const Affine& parent_world, Painter& painter) const {
-        VisitVisible(
-            node, parent_world,
-            [&](const Node& n, const Affine& world) { return Enter(n, world, painter); },
-            [&](const Node& n) { Leave(n, painter); });
-    }
-
     // Starts drawing a node; false when it was drawn whole, as a kept picture.
     bool Enter(const Node& node, const Affine& world, Painter& painter) const {
         if (const KeptDrawing* kept = node.FindComponent<KeptDrawing>();
@@ -79,6 +65,20 @@ public:
     }
 
 private:
+    // Draws `node` on `painter` with `world` as its map, and everything under it.
+    void DrawSubtree(const Node& node, const Affine& world, Painter& painter) const {
+        if (!Enter(node, world, painter)) return;
+        for (size_t i = 0; i < node.ChildCount(); ++i) Walk(node.Child(i), world, painter);
+        Leave(node, painter);
+    }
+
+    void Walk(const Node& node, const Affine& parent_world, Painter& painter) const {
+        VisitVisible(
+            node, parent_world,
+            [&](const Node& n, const Affine& world) { return Enter(n, world, painter); },
+            [&](const Node& n) { Leave(n, painter); });
+    }
+
     // The subtree drawn unturned and summed up first: a picture whose drawing did not
     // change is shown again as it was kept.
     void DrawKept(const Node& node, const KeptDrawing& kept, const Affine& world,
