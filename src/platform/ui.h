@@ -166,4 +166,12 @@ public:
     static constexpr unsigned kKind = kKindClip;
 };
 
+// Its node and everything under it are drawn as one kept picture, painted again only when
+// what they draw changes; a node turned on its own shows its picture turned, so that a
+// turning wheel paints nothing. For parts that change seldom: a list's rows, a dial.
+class KeptDrawing : public ComponentOf<KeptDrawing> {
+public:
+    PictureId picture;
+};
+
 }  // namespace bh
