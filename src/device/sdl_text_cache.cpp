@@ -14,11 +14,15 @@ namespace {
 // Long enough that a label flickering between two texts keeps both; short enough that a
 // counter ticking every frame does not fill the pages.
 constexpr double kKeepSeconds = 3;
-constexpr int kPageSize = 1024;
-constexpr size_t kMaxPages = 4;
+// Pages are small, so that a screen of text holds little more texture than it shows (a
+// driver may clear a page's whole memory when it is made), and many, for screens of more.
+constexpr int kPageSize = 512;
+constexpr size_t kMaxPages = 16;
 // Transparent pixels around each run, so that a turned or scaled run samples none of its
 // neighbours.
 constexpr int kPad = 1;
+// Pixels of upload buffer kept between runs: enough for any ordinary line of text.
+constexpr size_t kKeptUploadPixels = 256 * 1024;
 
 }  // namespace
 
@@ -115,8 +119,9 @@ bool SdlTextCache::AddPage() {
     }
     SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-    upload_.assign(size_t(kPageSize) * kPageSize, 0);
-    SDL_UpdateTexture(page.texture.get(), nullptr, upload_.data(), kPageSize * 4);
+    // The page is not cleared: only the runs are ever sampled, each with the transparent
+    // border it is uploaded with, and a page left as it comes costs no memory where
+    // nothing has been placed yet.
     pages_.push_back(std::move(page));
     return true;
 }
@@ -176,6 +181,8 @@ bool SdlTextCache::Place(RenderedText& text, const SDL_Surface& surface) {
                     static_cast<const char*>(surface.pixels) + y * surface.pitch,
                     size_t(surface.w) * 4);
     SDL_UpdateTexture(pages_[size_t(page)].texture.get(), &where, upload_.data(), w * 4);
+    // A large run must not leave its buffer's size behind for the rest of the game.
+    if (upload_.capacity() > kKeptUploadPixels) std::vector<uint32_t>().swap(upload_);
     text.texture = pages_[size_t(page)].texture.get();
     text.page = page;
     text.shelf = shelf;
