@@ -46,9 +46,6 @@ std::vector<const Sound*> SoundController::AllClips() const {
     std::vector<const Sound*> all;
     for (int type = 0; type <= int(SoundType::Prestige); ++type)
         for (const Sound* clip : ClipsOf(SoundType(type))) all.push_back(clip);
-    // The track of the surroundings shown now first, so that it is the first to be ready.
-    for (size_t i = 0; i < musicTracks.size(); ++i)
-        all.push_back(musicTracks[(size_t(std::max(musicIndex_, 0)) + i) % musicTracks.size()]);
     return all;
 }
 

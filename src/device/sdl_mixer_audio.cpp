@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <set>
@@ -135,10 +136,12 @@ struct SdlMixerAudio::Parts {
     Limiter limiter;
     std::map<const Sound*, Made> made;  // main thread only
     std::set<const Sound*> asked;       // handed to the maker, ready or not
+    std::set<const Sound*> tracks;      // every sound asked for as music
 
-    // The maker's thread and what it hands over.
+    // The maker's thread, what waits for it and what it hands over, under `handedMutex`.
     std::thread maker;
     std::mutex handedMutex;
+    std::deque<const Sound*> toMake;
     std::vector<std::pair<const Sound*, Made>> handed;
     std::atomic<bool> makerDone{true};
 
@@ -175,6 +178,24 @@ struct SdlMixerAudio::Parts {
     Mix_Chunk* ChunkOf(const Sound* sound) const {
         auto found = made.find(sound);
         return found == made.end() ? nullptr : found->second.chunk;
+    }
+
+    // Lets go of each track that is neither asked for nor still sounding, fading out.
+    void ForgetSilentTracks() {
+        for (auto it = made.begin(); it != made.end();) {
+            const auto& [sound, m] = *it;
+            bool sounding = false;
+            for (int channel = 0; channel < kMusicChannels; ++channel)
+                sounding =
+                    sounding || (mixer.Playing(channel) && mixer.GetChunk(channel) == m.chunk);
+            if (sound == music || !tracks.contains(sound) || sounding) {
+                ++it;
+                continue;
+            }
+            if (m.chunk) mixer.FreeChunk(m.chunk);
+            asked.erase(sound);
+            it = made.erase(it);
+        }
     }
 
     void StartMusic() {
@@ -229,15 +250,30 @@ void SdlMixerAudio::Prepare(const std::vector<const Sound*>& sounds) {
     for (const Sound* sound : sounds)
         if (sound && sound->make && p.asked.insert(sound).second) wanted.push_back(sound);
     if (wanted.empty()) return;
-    if (p.maker.joinable()) p.maker.join();  // one maker at a time; the last one is short
-    p.makerDone = false;
-    p.maker = std::thread([&p, wanted = std::move(wanted)] {
-        for (const Sound* sound : wanted) {
+    {
+        // A maker at work takes these too, once it is through what it was given.
+        std::lock_guard lock(p.handedMutex);
+        p.toMake.insert(p.toMake.end(), wanted.begin(), wanted.end());
+        if (!p.makerDone) return;
+        p.makerDone = false;
+    }
+    if (p.maker.joinable()) p.maker.join();  // done, and on its way out
+    p.maker = std::thread([&p] {
+        for (;;) {
+            const Sound* sound = nullptr;
+            {
+                std::lock_guard lock(p.handedMutex);
+                if (p.toMake.empty()) {
+                    p.makerDone = true;
+                    return;
+                }
+                sound = p.toMake.front();
+                p.toMake.pop_front();
+            }
             Made m{Stereo(sound->make(kRate)), nullptr, std::max(sound->maxVoices, 1)};
             std::lock_guard lock(p.handedMutex);
             p.handed.emplace_back(sound, std::move(m));
         }
-        p.makerDone = true;
     });
 }
 
@@ -246,6 +282,7 @@ void SdlMixerAudio::Update() {
     p.TakeHanded();
     if (p.makerDone && p.maker.joinable()) p.maker.join();
     p.StartMusic();
+    p.ForgetSilentTracks();
 }
 
 void SdlMixerAudio::Play(const Sound& sound) {
@@ -260,6 +297,10 @@ void SdlMixerAudio::Play(const Sound& sound) {
 }
 
 void SdlMixerAudio::PlayMusic(const Sound* track) {
+    if (track) {
+        parts_->tracks.insert(track);
+        Prepare({track});
+    }
     parts_->music = track;
     parts_->StartMusic();
 }

@@ -24,7 +24,8 @@ public:
     SdlMixerAudio(const SdlMixerAudio&) = delete;
     SdlMixerAudio& operator=(const SdlMixerAudio&) = delete;
 
-    // Makes the sounds on a thread of their own; until one is made, playing it is silence.
+    // Makes the sounds on a thread of their own, one after another in the order asked;
+    // until one is made, playing it is silence.
     void Prepare(const std::vector<const Sound*>& sounds) override;
     void Play(const Sound& sound) override;
     void PlayMusic(const Sound* track) override;

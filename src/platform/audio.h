@@ -26,6 +26,8 @@ public:
     // Plays an effect once.
     virtual void Play(const Sound& sound) = 0;
     // Loops `track` as the music, crossfading from the track before; null fades it out.
+    // A track is made when it is first asked for, and let go once it has faded out: tracks
+    // are long, and only one or two of them sound at a time.
     virtual void PlayMusic(const Sound* track) = 0;
     // Called by the engine before each frame.
     virtual void Update() {}
