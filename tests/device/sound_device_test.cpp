@@ -1,5 +1,6 @@
 // The window's sound as SDL's file-writing driver records it, and the window without any
 // sound device.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,6 +153,42 @@ TEST(SoundDevice, WithoutASoundDeviceTheGamePlaysSilentAndSaysSoOnce) {
             said += line.find(" Sound:") != std::string::npos;  // after its time stamp
         EXPECT_EQ(said, 1);
     }
+}
+
+TEST(SoundDevice, ATrackIsMadeWhenFirstPlayedAndAgainOnlyAfterItHasFadedOut) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log log;
+    std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open(log);
+    ASSERT_TRUE(audio);
+    int made[2] = {0, 0};
+    auto track = [&made](int which) {
+        return Sound{"track", [&made, which](int rate) {
+                         ++made[which];
+                         return Samples(size_t(rate), 0.1f);
+                     }};
+    };
+    const Sound first = track(0), second = track(1);
+    // The game's frames for `seconds`.
+    auto frames = [&](double seconds) {
+        for (int i = 0; i < int(seconds * 100); ++i) {
+            audio->Update();
+            SDL_Delay(10);
+        }
+    };
+
+    audio->PlayMusic(&first);
+    frames(0.3);
+    audio->PlayMusic(&second);
+    frames(0.3);
+    audio->PlayMusic(&first);  // back while it still fades out: kept
+    frames(0.3);
+    EXPECT_EQ(made[0], 1);
+    EXPECT_EQ(made[1], 1);
+    frames(SdlMixerAudio::kMusicFadeMs / 1000.0 + 0.5);
+    audio->PlayMusic(&second);  // faded out since, and let go: made again
+    frames(0.3);
+    EXPECT_EQ(made[0], 1);
+    EXPECT_EQ(made[1], 2);
 }
 
 TEST(SoundDevice, TheHeadlessRunNeverLoadsTheSoundLibrary) {
