@@ -114,18 +114,12 @@ void SilenceAlsa() {
     // Held to the end of the process: SDL keeps using it.
 }
 
-// A sound made ready: stereo samples in the mixer's own form, and its chunk.
+// A sound made ready: its samples, which are the mixer's own form, and its chunk.
 struct Made {
-    std::vector<float> frames;
+    Samples frames;
     Mix_Chunk* chunk = nullptr;
     int maxVoices = 1;
 };
-
-std::vector<float> Stereo(const Samples& mono) {
-    std::vector<float> frames(mono.size() * 2);
-    for (size_t i = 0; i < mono.size(); ++i) frames[2 * i] = frames[2 * i + 1] = mono[i];
-    return frames;
-}
 
 }  // namespace
 
@@ -230,7 +224,9 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(Log& log) {
     }
     parts->audioStarted = true;
     // Mixed in floating point, so that the limiter sees the true sum before anything clips.
-    if (parts->mixer.OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kFramesPerMix, nullptr, 0) != 0) {
+    // Mono, as every sound is: a sound is kept as it is made, at half the memory of
+    // stereo, and SDL spreads the mix over the device's own channels.
+    if (parts->mixer.OpenAudioDevice(kRate, AUDIO_F32SYS, 1, kFramesPerMix, nullptr, 0) != 0) {
         log.Write(std::string("Sound: the audio device would not open (") + SDL_GetError() +
                   "); the game plays silent");
         return nullptr;
@@ -270,7 +266,7 @@ void SdlMixerAudio::Prepare(const std::vector<const Sound*>& sounds) {
                 sound = p.toMake.front();
                 p.toMake.pop_front();
             }
-            Made m{Stereo(sound->make(kRate)), nullptr, std::max(sound->maxVoices, 1)};
+            Made m{sound->make(kRate), nullptr, std::max(sound->maxVoices, 1)};
             std::lock_guard lock(p.handedMutex);
             p.handed.emplace_back(sound, std::move(m));
         }

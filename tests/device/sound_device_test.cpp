@@ -45,14 +45,13 @@ ProcessResult PlayWindow(const TempDir& dir, const std::string& settings, const 
     return RunProcess(argv);
 }
 
-// The left channel of what the disk driver wrote: the mixer's stereo floating point.
+// What the disk driver wrote: the mixer's mono floating point.
 Samples Recorded(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
-    Samples left(bytes.size() / (2 * sizeof(float)));
-    for (size_t i = 0; i < left.size(); ++i)
-        std::memcpy(&left[i], bytes.data() + i * 2 * sizeof(float), sizeof(float));
-    return left;
+    Samples mix(bytes.size() / sizeof(float));
+    std::memcpy(mix.data(), bytes.data(), mix.size() * sizeof(float));
+    return mix;
 }
 
 // What the window played in `seconds` on the disk driver, with `settings`; empty when it
