@@ -178,11 +178,10 @@ struct SdlMixerAudio::Parts {
     void ForgetSilentTracks() {
         for (auto it = made.begin(); it != made.end();) {
             const auto& [sound, m] = *it;
-            bool sounding = false;
-            for (int channel = 0; channel < kMusicChannels; ++channel)
-                sounding =
-                    sounding || (mixer.Playing(channel) && mixer.GetChunk(channel) == m.chunk);
-            if (sound == music || !tracks.contains(sound) || sounding) {
+            bool keep = sound == music || !tracks.contains(sound);
+            for (int channel = 0; channel < kMusicChannels && !keep; ++channel)
+                keep = mixer.Playing(channel) && mixer.GetChunk(channel) == m.chunk;
+            if (keep) {
                 ++it;
                 continue;
             }
