@@ -1,6 +1,6 @@
 #include "app/game_session.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 
 namespace bh {
 

@@ -1,8 +1,8 @@
 #include "app/sim_stats.h"
 
+#include "common/pool_manager.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
-#include "services/pool_manager.h"
 
 namespace bh {
 

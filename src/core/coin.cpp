@@ -1,6 +1,6 @@
 #include "core/coin.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/sound_controller.h"
 #include "platform/engine.h"
 

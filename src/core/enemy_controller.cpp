@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
+#include "core/bonuses.h"
+#include "core/fight_feedback.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
-#include "core/fight_feedback.h"
 #include "core/level_controller.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "core/vibration.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
-#include "shop/bonuses.h"
 
 namespace bh {
 

@@ -5,15 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
+#include "core/bonuses.h"
 #include "core/enemy_controller.h"
 #include "core/fight_feedback.h"
 #include "core/ui_controller.h"
-#include "features/prestige_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
-#include "shop/bonuses.h"
 
 namespace bh {
 
@@ -24,11 +23,14 @@ double GameController::curDamagePerSec = 1.0;
 bool GameController::CanAttack = false;
 float GameController::normalPlayAnimSpeed = 1.0f;
 Event GameController::OnRefreshMoneyReceived;
+BoundValue<int32_t> GameController::bankedPrestigeLvl;
 
 namespace {
-const ClassWideFields kClassWide{GameController::Instance,   GameController::curMoney,
-                                 GameController::curDiamond, GameController::curDamagePerSec,
-                                 GameController::CanAttack,  GameController::normalPlayAnimSpeed};
+const ClassWideFields kClassWide{
+    GameController::Instance,         GameController::curMoney,
+    GameController::curDiamond,       GameController::curDamagePerSec,
+    GameController::CanAttack,        GameController::normalPlayAnimSpeed,
+    GameController::bankedPrestigeLvl};
 }  // namespace
 
 void GameController::DeclareOffers(OffersOf<GameController>& offers) {
@@ -64,7 +66,7 @@ void GameController::WriteState(StateWriter& out) const {
 }
 
 void GameController::AddMoney(double _count) {
-    int32_t prestige = PrestigeController::Instance ? PrestigeController::Instance->PrestigeLvl : 0;
+    int32_t prestige = bankedPrestigeLvl.Read(0);
     curMoney += _count * (1.0 + prestige / 100.0);
     OnRefreshMoneyReceived.Raise();
 }

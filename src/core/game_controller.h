@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/bound_value.h"
 #include "platform/clip_player.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -31,6 +32,8 @@ public:
     static bool CanAttack;
     static float normalPlayAnimSpeed;
     static Event OnRefreshMoneyReceived;
+    // The banked prestige level every coin credit is multiplied by, bound by its owner.
+    static BoundValue<int32_t> bankedPrestigeLvl;
 
     // Scene references.
     Ref<EnemyController> enemyController;

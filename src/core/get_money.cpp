@@ -1,6 +1,8 @@
 #include "core/get_money.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
+#include "core/bonuses.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
@@ -8,8 +10,6 @@
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
-#include "shop/bonuses.h"
 
 namespace bh {
 

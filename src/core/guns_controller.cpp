@@ -1,10 +1,10 @@
 #include "core/guns_controller.h"
 
+#include "common/pool_manager.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "platform/node.h"
-#include "services/pool_manager.h"
 
 namespace bh {
 

@@ -3,7 +3,7 @@
 #include "core/sound_controller.h"
 #include "core/vibration.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/level_controller.h"
 #include "core/player_switches.h"
 #include "platform/engine.h"

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
-#include "shop/container.h"
 
 namespace bh {
 
@@ -73,11 +72,11 @@ void UiController::CreateGunContainer(const UpgradeData& _data, int _id) {
     Node& copy = engine().scene().CopyTemplate(*gunContainerTemplate, *mainPanelForContainers);
     copy.scale = Vec3::One();
     copy.SetName(gunContainerTemplate->name() + "_" + std::to_string(_id));
-    Container* container = copy.FindComponent<Container>();
-    container->Init(_data, _id);
+    KickEntry* entry = copy.FindComponent<KickEntry>();
+    entry->Init(_data, _id);
     if (size_t(_id) + 1 == allUpgrade.size())
         CallAfter("SetNormalPosInContainer", 0.01f, [this] { SetNormalPosInContainer(); });
-    allGunContainers.push_back(container);
+    allGunContainers.push_back(entry);
 }
 
 void UiController::SetNormalPosInContainer() {

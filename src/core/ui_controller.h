@@ -6,13 +6,12 @@
 
 #include <vector>
 
+#include "core/kick_entry.h"
+#include "core/upgrade_data.h"
 #include "platform/event.h"
 #include "platform/ui.h"
-#include "shop/upgrade_data.h"
 
 namespace bh {
-
-class Container;
 
 class UiController : public ComponentOf<UiController> {
 public:
@@ -34,7 +33,7 @@ public:
     const Node* gunContainerTemplate = nullptr;  // outside the scene
     Ref<Node> mainPanelForContainers;
     Ref<Node> contentPanelUpgrade;
-    std::vector<Ref<Container>> allGunContainers;
+    std::vector<Ref<KickEntry>> allGunContainers;
 
     void RefreshInfo();
     // A kill reward: two to four coins burst out around the point; the amount is credited.

@@ -1,7 +1,5 @@
 #include "features/call_window_button.h"
 
-#include "features/fortune_wheel_controller.h"
-#include "features/time_travel_controller.h"
 #include "features/windows_controller.h"
 
 namespace bh {
@@ -12,10 +10,8 @@ void CallWindowButton::DeclareOffers(OffersOf<CallWindowButton>& offers) {
 
 void CallWindowButton::CallWindow() {
     WindowsController::Instance->OpenWindow(ItTypeCallWindow);
-    if (ItTypeCallWindow == TypeWindow::TimeTravel && TimeTravelController::Instance)
-        TimeTravelController::Instance->RefreshUI();
-    if (ItTypeCallWindow == TypeWindow::FortuneWheel && FortuneWheelController::Instance)
-        FortuneWheelController::Instance->OpenWindow();
+    const PopupKind* kind = PopupKindOf(ItTypeCallWindow);
+    if (kind && kind->refreshOnOpen) kind->refreshOnOpen();
 }
 
 }  // namespace bh

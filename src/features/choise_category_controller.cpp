@@ -1,6 +1,7 @@
 #include "features/choise_category_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "features/type_window.h"
 #include "platform/engine.h"
 
 namespace bh {
@@ -9,6 +10,7 @@ Published<ChoiseCategoryController> ChoiseCategoryController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{ChoiseCategoryController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::Shop, "Shop", "Shop"}};
 }  // namespace
 
 void ChoiseCategoryController::DeclareOffers(OffersOf<ChoiseCategoryController>& offers) {

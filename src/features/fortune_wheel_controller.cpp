@@ -3,7 +3,9 @@
 #include <limits>
 #include <string>
 
-#include "core/class_wide_state.h"
+#include "common/ads_controller.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "features/time_travel_controller.h"
@@ -12,8 +14,6 @@
 #include "platform/engine.h"
 #include "platform/float_text.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
-#include "services/pref_texts.h"
 
 namespace bh {
 
@@ -21,6 +21,10 @@ Published<FortuneWheelController> FortuneWheelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{FortuneWheelController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::FortuneWheel, "FortuneWheel", "Wheel",
+     [] {
+         if (FortuneWheelController::Instance) FortuneWheelController::Instance->OpenWindow();
+     }}};
 constexpr const char* kCountKey = "CountFreeSpin";
 constexpr float kCloseSeconds = 0.2f;
 
@@ -94,7 +98,8 @@ void FortuneWheelController::Spin() {
 void FortuneWheelController::SpinWithAds() {
     // A video watched while the wheel turns would pay for nothing.
     if (turn_._isStarted) return;
-    AdsController::Instance->ShowVideo(TypeAds::FreeSpin);
+    AdsController::Instance->ShowVideo(TypeAds::FreeSpin,
+                                       BoundCall(*this, &FortuneWheelController::TurnWheel));
 }
 
 void FortuneWheelController::TurnWheel() {

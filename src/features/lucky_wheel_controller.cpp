@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
 #include "platform/state_writer.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
@@ -13,7 +14,6 @@
 #include "platform/engine.h"
 #include "platform/float_text.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
 
 namespace bh {
 
@@ -21,6 +21,7 @@ Published<OfflineEarn> OfflineEarn::Instance;
 
 namespace {
 const ClassWideFields kClassWide{OfflineEarn::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::OfflineEarn, "OfflineEarn", "Offline"}};
 // Whatever cap a damaged store holds, no absence counts for longer than a day.
 constexpr float kLongestCap = 86400;
 // However many absences a player leaves uncollected, their time reads as at most a year.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "core/class_wide_state.h"
+#include "common/ads_controller.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"
 #include "platform/float_text.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
-#include "services/pref_texts.h"
 
 namespace bh {
 
@@ -18,6 +18,7 @@ Published<PrestigeController> PrestigeController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{PrestigeController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::Prestige, "Prestige", "Prestige"}};
 constexpr const char* kLvlKey = "PrestigeLvl";
 constexpr const char* kTimeKey = "PrestigeTime";
 constexpr const char* kTempLvlKey = "TempPrestigeLvl";
@@ -115,6 +116,10 @@ void PrestigeController::GetPrestigeWithDiamond() {
 void PrestigeController::GetPrestigeWithAds() {
     if (AdsController::Instance->CanShowVideo())
         AdsController::Instance->ShowVideo(TypeAds::Prestige);
+}
+
+void PrestigeController::OnCreate() {
+    GameController::bankedPrestigeLvl = BoundValue<int32_t>(*this, [this] { return PrestigeLvl; });
 }
 
 void PrestigeController::OnStart() {

@@ -49,6 +49,7 @@ public:
     void GetPrestigeWithDiamond();
     void GetPrestigeWithAds();
 
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroyed() override { refresh_.Reset(); }
 

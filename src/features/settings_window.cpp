@@ -1,11 +1,16 @@
 #include "features/settings_window.h"
 
 #include "core/player_switches.h"
+#include "features/type_window.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
 #include "platform/ui.h"
 
 namespace bh {
+
+namespace {
+const PopupKindDeclaration kPopupKind{{TypeWindow::Settings, "Settings", "Settings"}};
+}  // namespace
 
 void SettingsWindow::DeclareOffers(OffersOf<SettingsWindow>& offers) {
     offers.Named("SettingsWindow")

@@ -1,13 +1,13 @@
 #include "features/time_travel_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/ads_controller.h"
+#include "common/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "features/windows_controller.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
 
 namespace bh {
 
@@ -15,6 +15,10 @@ Published<TimeTravelController> TimeTravelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{TimeTravelController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::TimeTravel, "TimeTravel", "Time travel",
+     [] {
+         if (TimeTravelController::Instance) TimeTravelController::Instance->RefreshUI();
+     }}};
 }  // namespace
 
 void TimeTravelController::DeclareOffers(OffersOf<TimeTravelController>& offers) {
@@ -41,7 +45,8 @@ void TimeTravelController::RefreshUI() {
 }
 
 void TimeTravelController::GetRewardAds() {
-    AdsController::Instance->ShowVideo(TypeAds::TimeTravel);
+    AdsController::Instance->ShowVideo(TypeAds::TimeTravel,
+                                       BoundCall(*this, &TimeTravelController::GetReward));
 }
 
 void TimeTravelController::GetReward() {

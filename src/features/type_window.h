@@ -1,9 +1,9 @@
-// The seven popups.
+// The popups by kind. Each kind is declared once, beside the feature that owns it, with what
+// the window system needs to know of it; its panel registers itself (Window).
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/offers.h"
@@ -20,23 +20,31 @@ enum class TypeWindow : int32_t {
     Settings = 6,
 };
 
-inline constexpr std::array<std::string_view, 7> kTypeWindowNames = {
-    "FortuneWheel", "X2_Speed", "Prestige", "OfflineEarn", "TimeTravel", "Shop", "Settings"};
+struct PopupKind {
+    TypeWindow type;
+    std::string_view name;     // in scripts, object names and the headless state
+    std::string_view caption;  // on the developer panel's button that opens it
+    // What opening the popup from a button refreshes first, if anything.
+    void (*refreshOnOpen)() = nullptr;
+};
 
-inline std::string_view NameOf(TypeWindow type) {
-    auto i = static_cast<size_t>(type);
-    return i < kTypeWindowNames.size() ? kTypeWindowNames[i] : std::string_view{};
-}
+// Declares a kind for the whole program, at its start, in the feature's .cpp:
+//     const PopupKindDeclaration kPopupKind{{TypeWindow::Shop, "Shop", "Shop"}};
+// The declaration sits in the object file of the feature's component, so whatever links the
+// feature links its kind.
+class PopupKindDeclaration {
+public:
+    explicit PopupKindDeclaration(const PopupKind& kind);
+};
+
+// The declared kinds in the order of their values.
+std::span<const PopupKind> PopupKinds();
+// Null for a kind nobody declared.
+const PopupKind* PopupKindOf(TypeWindow type);
+// Empty for a kind nobody declared.
+std::string_view NameOf(TypeWindow type);
 
 // For operations that take a popup kind by name.
-inline ChoiceNames ChoicesOf(TypeWindow) {
-    return {"TypeWindow", kTypeWindowNames};
-}
-
-inline std::optional<TypeWindow> TypeWindowNamed(std::string_view name) {
-    for (size_t i = 0; i < kTypeWindowNames.size(); ++i)
-        if (kTypeWindowNames[i] == name) return static_cast<TypeWindow>(i);
-    return std::nullopt;
-}
+ChoiceNames ChoicesOf(TypeWindow);
 
 }  // namespace bh

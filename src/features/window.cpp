@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/sound_controller.h"
 #include "features/windows_controller.h"
 #include "platform/engine.h"

@@ -1,6 +1,6 @@
 #include "features/window_get_reward.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/formatting_num.h"
 #include "platform/engine.h"
 

@@ -1,6 +1,6 @@
 #include "features/windows_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "features/popup_closer.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -24,12 +24,11 @@ void WindowsController::DeclareOffers(OffersOf<WindowsController>& offers) {
 
 void WindowsController::WriteState(StateWriter& out) const {
     out.Object("windows", [&] {
-        for (size_t i = 0; i < kTypeWindowNames.size(); ++i) {
-            std::string_view name = kTypeWindowNames[i];
-            if (const Window* panel = PanelOf(static_cast<TypeWindow>(i)))
-                out.Write(name, panel->node().scale.x);
+        for (const PopupKind& kind : PopupKinds()) {
+            if (const Window* panel = PanelOf(kind.type))
+                out.Write(kind.name, panel->node().scale.x);
             else
-                out.WriteNull(name);
+                out.WriteNull(kind.name);
         }
     });
 }

@@ -15,8 +15,8 @@ public:
     Ref<Image> BlackScreen;
     Color ColorBlack = Color{0, 0, 0, 0.7f};
 
-    // The panel of a popup kind; null for a value outside the seven or a popup the scene
-    // does not have.
+    // The panel of a popup kind; null for a value no popup has or a popup the scene does
+    // not have.
     Window* PanelOf(TypeWindow type) const { return Window::Of(type); }
 
     void OpenWindow(TypeWindow typeWindow);

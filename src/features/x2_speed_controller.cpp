@@ -1,11 +1,12 @@
 #include "features/x2_speed_controller.h"
 
-#include "core/class_wide_state.h"
-#include "core/sound_controller.h"
+#include "common/ads_controller.h"
+#include "common/class_wide_state.h"
 #include "core/game_controller.h"
+#include "core/sound_controller.h"
+#include "features/type_window.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
 
 namespace bh {
 
@@ -13,6 +14,7 @@ Published<X2SpeedController> X2SpeedController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{X2SpeedController::Instance};
+const PopupKindDeclaration kPopupKind{{TypeWindow::X2_Speed, "X2_Speed", "Speed"}};
 }  // namespace
 
 void X2SpeedController::DeclareOffers(OffersOf<X2SpeedController>& offers) {
@@ -39,7 +41,8 @@ void X2SpeedController::GetSpeedWithDiamonds() {
 }
 
 void X2SpeedController::GetSpeedWithAds() {
-    AdsController::Instance->ShowVideo(TypeAds::x2Speed);
+    AdsController::Instance->ShowVideo(TypeAds::x2Speed,
+                                       BoundCall(*this, &X2SpeedController::GetReward));
 }
 
 void X2SpeedController::GetReward() {

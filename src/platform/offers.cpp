@@ -21,7 +21,7 @@ std::optional<Number> ReadNumber(std::string_view text) {
 
 std::optional<int32_t> ReadChoice(std::string_view text, const ChoiceNames& choices) {
     for (size_t i = 0; i < choices.names.size(); ++i)
-        if (choices.names[i] == text) return static_cast<int32_t>(i);
+        if (!choices.names[i].empty() && choices.names[i] == text) return static_cast<int32_t>(i);
     return ReadNumber<int32_t>(text);  // any number, as the game's enumerations allow
 }
 

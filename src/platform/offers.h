@@ -141,6 +141,14 @@ public:
                        (Self(c).*op)(static_cast<E>(std::get<int32_t>(a)));
                    });
     }
+    // An operation a script reaches differently from the game's own callers.
+    template <class E>
+    OffersOf& ChoiceOperation(std::string name, void (*op)(T&, E)) {
+        return Add(std::move(name), ArgumentKind::Choice, ChoicesOf(E{}),
+                   [op](Component& c, const Argument& a) {
+                       op(Self(c), static_cast<E>(std::get<int32_t>(a)));
+                   });
+    }
     // The id that `Class[ID]` names a component by.
     OffersOf& Id(std::string (T::*id)() const) {
         offers_.id_ = [id](const Component& c) { return (Self(c).*id)(); };

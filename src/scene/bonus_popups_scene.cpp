@@ -1,4 +1,5 @@
 // The small bonus popups: time travel, double speed, and the two prize announcements.
+#include "common/ads_controller.h"
 #include "core/game_controller.h"
 #include "features/get_prize.h"
 #include "features/popup_closer.h"
@@ -14,7 +15,6 @@
 #include "scene/popup_scene.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_builder.h"
-#include "services/ads_controller.h"
 
 namespace bh {
 

@@ -18,17 +18,6 @@ Rect Cell(int index) {
     return {kColumnX[index % 3], kFirstRow + kRowStep * float(index / 3), kButtonW, kButtonH};
 }
 
-struct PopupEntry {
-    TypeWindow type;
-    const char* caption;
-};
-constexpr PopupEntry kPopups[] = {
-    {TypeWindow::Shop, "Shop"},         {TypeWindow::FortuneWheel, "Wheel"},
-    {TypeWindow::X2_Speed, "Speed"},    {TypeWindow::TimeTravel, "Time travel"},
-    {TypeWindow::Prestige, "Prestige"}, {TypeWindow::OfflineEarn, "Offline"},
-    {TypeWindow::Settings, "Settings"},
-};
-
 }  // namespace
 
 void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, bool show_frame_rate) {
@@ -55,9 +44,9 @@ void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, boo
         AddButton(panel, std::string("CheatPanelActions.") + a.operation, Cell(cell++), a.color,
                   a.caption, 24)
             .Bind(actions, a.operation);
-    for (const PopupEntry& popup : kPopups) {
-        Button& button = AddButton(panel, "Open_" + std::string(NameOf(popup.type)), Cell(cell++),
-                                   palette::kPanelEdge, popup.caption, 24);
+    for (const PopupKind& popup : PopupKinds()) {
+        Button& button = AddButton(panel, "Open_" + std::string(popup.name), Cell(cell++),
+                                   palette::kPanelEdge, std::string(popup.caption), 24);
         auto& call = button.node().Attach<CallWindowButton>();
         call.ItTypeCallWindow = popup.type;
         button.Bind(call, "CallWindow");

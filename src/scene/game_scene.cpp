@@ -1,8 +1,14 @@
 #include "scene/game_scene.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "common/ads_controller.h"
+#include "common/pool_manager.h"
 #include "core/coin.h"
-#include "core/fight_feedback.h"
 #include "core/enemy_controller.h"
+#include "core/fight_feedback.h"
 #include "core/game_controller.h"
 #include "core/get_money.h"
 #include "core/guns_controller.h"
@@ -27,13 +33,11 @@
 #include "scene/scene_parts.h"
 #include "scene/speed_badge.h"
 #include "scene/ui_builder.h"
-#include "services/ads_controller.h"
 #include "services/analytics_controller.h"
 #include "services/cheat_panel.h"
 #include "services/gyroscope_controller.h"
 #include "services/in_app_manager.h"
 #include "services/loader.h"
-#include "services/pool_manager.h"
 #include "services/push_controller.h"
 #include "services/social_controller.h"
 #include "shop/booster_controller.h"
@@ -76,16 +80,32 @@ std::vector<UpgradeData> KickList() {
     return kicks;
 }
 
-Button& AddMenuButton(Node& menu, TypeWindow type, int slot, const Sprite& icon) {
-    std::string name = "CallWindowButton_" + std::string(NameOf(type));
-    Button& button = AddButton(menu, name, {12 + slot * 100.0f, 45, 96, 96}, palette::kPanelEdge, "");
-    button.node().FindComponent<Image>()->cornerRadius = 48;
-    // The icons do not change: painted once and kept.
-    AddPicture(button.node(), "icon", {16, 14, 64, 64}, icon).keptPicture = true;
-    auto& call = button.node().Attach<CallWindowButton>();
-    call.ItTypeCallWindow = type;
-    button.Bind(call, "CallWindow");
-    return button;
+struct MenuEntry {
+    TypeWindow type;
+    const Sprite& icon;
+};
+
+// The round buttons along the bottom, left to right: a slot of 100 px each while they fit in
+// the row, all shrunk alike to share it once they do not.
+std::vector<Button*> AddMenuRow(Node& menu, std::initializer_list<MenuEntry> entries) {
+    constexpr float kLeft = 12, kRight = 8, kSlot = 100, kSize = 96, kTop = 45;
+    const float slot = std::min(kSlot, (menu.size.x - kLeft - kRight) / float(entries.size()));
+    const float scale = slot / kSlot;
+    std::vector<Button*> buttons;
+    for (const MenuEntry& entry : entries) {
+        std::string name = "CallWindowButton_" + std::string(NameOf(entry.type));
+        Rect box{kLeft + float(buttons.size()) * slot, kTop + kSize * (1 - scale) / 2, kSize, kSize};
+        Button& button = AddButton(menu, name, box, palette::kPanelEdge, "");
+        button.node().scale = {scale, scale, 1};
+        button.node().FindComponent<Image>()->cornerRadius = 48;
+        // The icons do not change: painted once and kept.
+        AddPicture(button.node(), "icon", {16, 14, 64, 64}, entry.icon).keptPicture = true;
+        auto& call = button.node().Attach<CallWindowButton>();
+        call.ItTypeCallWindow = entry.type;
+        button.Bind(call, "CallWindow");
+        buttons.push_back(&button);
+    }
+    return buttons;
 }
 
 }  // namespace
@@ -171,13 +191,14 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.FillIndicator = cooldown.fill;
     weapons.TimerLabel = cooldown.timer;
     Node& menu = *hud.FindDescendant("Menu");
-    Button& shop_button = AddMenuButton(menu, TypeWindow::Shop, 0, ShopIconSprite());
-    AddMenuButton(menu, TypeWindow::FortuneWheel, 1, FortuneWheelIcon());
-    AddMenuButton(menu, TypeWindow::X2_Speed, 2, SpeedIcon());
-    AddMenuButton(menu, TypeWindow::TimeTravel, 3, TimeTravelIcon());
-    AddMenuButton(menu, TypeWindow::Prestige, 4, PrestigeIcon());
-    AddMenuButton(menu, TypeWindow::OfflineEarn, 5, OfflineIcon());
-    AddMenuButton(menu, TypeWindow::Settings, 6, GearSprite());
+    Button& shop_button = *AddMenuRow(menu, {{TypeWindow::Shop, ShopIconSprite()},
+                                             {TypeWindow::FortuneWheel, FortuneWheelIcon()},
+                                             {TypeWindow::X2_Speed, SpeedIcon()},
+                                             {TypeWindow::TimeTravel, TimeTravelIcon()},
+                                             {TypeWindow::Prestige, PrestigeIcon()},
+                                             {TypeWindow::OfflineEarn, OfflineIcon()},
+                                             {TypeWindow::Settings, GearSprite()}})
+                                  .front();
     managers.Attach<ShopHint>().Hint = &BuildShopHint(hud);
 
     ui.allUpgrade = KickList();

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "common/pool_manager.h"
 #include "platform/camera.h"
 #include "platform/particles.h"
 #include "scene/enemy_figures.h"
-#include "services/pool_manager.h"
 #include "scene/scene_parts.h"
 
 namespace bh {

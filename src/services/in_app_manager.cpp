@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 

@@ -1,10 +1,11 @@
 #include "shop/booster_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "common/pref_texts.h"
+#include "core/bonuses.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
 #include "shop/booster_ui_container.h"
 
 namespace bh {
@@ -49,6 +50,10 @@ void BoosterController::LoadPrefs() {
 
 void BoosterController::WritePrefs() {
     for (const LevelKey& row : kLevels) engine().prefs().WriteInt(row.key, this->*row.level);
+}
+
+void BoosterController::OnCreate() {
+    Bonuses::moreCoinLevel = BoundValue<int32_t>(*this, [this] { return LvlMoreCoin; });
 }
 
 void BoosterController::OnStart() {

@@ -22,6 +22,7 @@ public:
     // Writes every key it keeps with its current value; every save of the game calls it.
     void WritePrefs();
 
+    void OnCreate() override;
     void OnStart() override;
 
     static void DeclareOffers(OffersOf<BoosterController>& offers);

@@ -1,11 +1,11 @@
 #include "shop/booster_ui_container.h"
 
+#include "common/pref_texts.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "platform/engine.h"
-#include "services/pref_texts.h"
 #include "shop/booster_controller.h"
 #include "shop/buy_amount.h"
 #include "shop/buy_button.h"

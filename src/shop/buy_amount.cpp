@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "platform/node.h"
 #include "platform/state_writer.h"
 

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "core/kick_entry.h"
+#include "core/upgrade_data.h"
 #include "platform/event.h"
 #include "platform/ui.h"
-#include "shop/upgrade_data.h"
 
 namespace bh {
 
-class Container : public ComponentOf<Container> {
+class Container : public ComponentOf<Container>, public KickEntry {
 public:
     Ref<Image> buy_button;
     Ref<Label> buy_label;
@@ -28,7 +29,7 @@ public:
     int32_t isBuyed = 0;
 
     virtual void MyStart() {}
-    virtual void Init(const UpgradeData& _data, int _id);
+    void Init(const UpgradeData& _data, int _id) override;
     virtual void RefreshUI() {}
     void Init(const std::string& _name, const Sprite* _icon, int _id);
 

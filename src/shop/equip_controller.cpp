@@ -1,6 +1,7 @@
 #include "shop/equip_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
+#include "core/bonuses.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
@@ -72,14 +73,20 @@ float EquipController::WornBonus(EquipContainer::TypeBoost kind) const {
 }
 
 void EquipController::LoadPrefs() {
-    IdHatEquiped =
-        ReadWornId(engine().prefs(), kIdKey, EquipUiContainer::kKeyFamily, int(AllEquipUiContainer.size()),
-                   engine().log());
+    IdHatEquiped = ReadWornId(engine().prefs(), kIdKey, EquipUiContainer::kKeyFamily,
+                              int(AllEquipUiContainer.size()), engine().log());
 }
 
 void EquipController::WritePrefs() {
     engine().prefs().WriteInt(kIdKey, IdHatEquiped);
     engine().log().Write("IdHatEquiped " + std::to_string(IdHatEquiped));
+}
+
+void EquipController::OnCreate() {
+    Bonuses::wornGoldPercent =
+        BoundValue<float>(*this, [this] { return WornBonus(EquipContainer::TypeBoost::Gold); });
+    Bonuses::wornSpeedPercent =
+        BoundValue<float>(*this, [this] { return WornBonus(EquipContainer::TypeBoost::Speed); });
 }
 
 void EquipController::OnStart() {

@@ -29,6 +29,7 @@ public:
     // The worn item's percentage when it is of `kind`, else 0.
     float WornBonus(EquipContainer::TypeBoost kind) const;
 
+    void OnCreate() override;
     void OnStart() override;
 
     static void DeclareOffers(OffersOf<EquipController>& offers);

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "core/upgrade_data.h"
 #include "platform/component.h"
-#include "shop/upgrade_data.h"
 
 namespace bh {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "common/pref_texts.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/pref_texts.h"
 #include "shop/worn_item.h"
 
 namespace bh {

@@ -25,7 +25,7 @@ bool ShopBadges::Offers(Tab tab) const {
             if (!UiController::Instance) return false;
             return std::any_of(UiController::Instance->allGunContainers.begin(),
                                UiController::Instance->allGunContainers.end(),
-                               [](const Ref<Container>& c) {
+                               [](const Ref<KickEntry>& c) {
                                    auto* kick = dynamic_cast<const UpgradeContainer*>(c.get());
                                    return kick && kick->CanBuyNow();
                                });

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/ads_controller.h"
+#include "common/pref_texts.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
@@ -9,8 +11,6 @@
 #include "core/ui_controller.h"
 #include "platform/engine.h"
 #include "platform/state_writer.h"
-#include "services/ads_controller.h"
-#include "services/pref_texts.h"
 #include "shop/buy_amount.h"
 
 namespace bh {
@@ -26,7 +26,8 @@ float UpgradeContainer::Damage(int id, int n) {
 }
 
 float UpgradeContainer::Price(int id, int lvl) {
-    return FloatPow(4.7f, static_cast<float>(id + 1)) * 50 * FloatPow(1.13f, static_cast<float>(lvl));
+    return FloatPow(4.7f, static_cast<float>(id + 1)) * 50 *
+           FloatPow(1.13f, static_cast<float>(lvl));
 }
 
 int UpgradeContainer::HighestLevel(int id) {
@@ -35,10 +36,14 @@ int UpgradeContainer::HighestLevel(int id) {
 
 bool UpgradeContainer::IsLocked() const {
     if (id < 1) return false;
+    const Container* previous = Previous();
+    return previous && static_cast<float>(RequiredLevel(id)) > static_cast<float>(previous->lvl);
+}
+
+const Container* UpgradeContainer::Previous() const {
     const auto& entries = UiController::Instance->allGunContainers;
-    if (size_t(id) > entries.size()) return false;
-    const Container& previous = *entries[size_t(id - 1)];
-    return static_cast<float>(RequiredLevel(id)) > static_cast<float>(previous.lvl);
+    if (id < 1 || size_t(id) > entries.size()) return nullptr;
+    return dynamic_cast<const Container*>(entries[size_t(id - 1)].get());
 }
 
 bool UpgradeContainer::CanBuyNow() const {
@@ -62,9 +67,8 @@ void UpgradeContainer::RefreshUI() {
     bool locked = IsLocked();
     LockLabel->node().parent()->SetActiveFlag(locked);
     if (locked) {
-        const Container& previous = *UiController::Instance->allGunContainers[size_t(id - 1)];
         LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +
-                          previous.name_label->text;
+                          Previous()->name_label->text;
     }
 }
 

@@ -50,6 +50,8 @@ public:
 private:
     // One level, as one press at the switch's one buys it; false when the coins fall short.
     bool BuyLevel();
+    // The kick entry made just before this one; null for the first.
+    const Container* Previous() const;
     int CountAdsUpgrade = 0;
 };
 

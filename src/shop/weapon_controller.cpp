@@ -1,6 +1,6 @@
 #include "shop/weapon_controller.h"
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/pref_texts.h"
 #include "core/enemy_controller.h"
 #include "core/ui_controller.h"
 #include "device/sqlite_prefs_backend.h"
 #include "platform/culture.h"
 #include "platform/log.h"
-#include "services/pref_texts.h"
 #include "shop/booster_ui_container.h"
 #include "shop/item_container.h"
 #include "shop/upgrade_container.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "common/pref_texts.h"
 #include "core/coin.h"
 #include "features/prestige_controller.h"
-#include "services/pref_texts.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

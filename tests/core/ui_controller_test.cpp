@@ -1,9 +1,9 @@
 #include "core/ui_controller.h"
 
+#include "common/pool_manager.h"
 #include "core/coin.h"
 #include "core/formatting_num.h"
 #include "core/guns_controller.h"
-#include "services/pool_manager.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ads_controller.h"
 #include "core/get_money.h"
 #include "features/get_prize.h"
 #include "features/time_travel_controller.h"
@@ -9,7 +10,6 @@
 #include "scene/art.h"
 #include "scene/bonus_icons_art.h"
 #include "scene/palette.h"
-#include "services/ads_controller.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

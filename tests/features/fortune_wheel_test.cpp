@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ads_controller.h"
 #include "core/formatting_num.h"
 #include "features/time_travel_controller.h"
 #include "features/window.h"
@@ -11,7 +12,6 @@
 #include "platform/float_text.h"
 #include "scene/palette.h"
 #include "scene/wheel_art.h"
-#include "services/ads_controller.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {
@@ -165,13 +165,13 @@ TEST_F(FortuneWheelTest, WinningASpinWithNoneLeftShowsItAtOnce) {
 }
 
 TEST_F(FortuneWheelTest, ASpinOrAVideoWhileTheWheelTurnsLeavesTheTurnAndItsPrize) {
+    wheel().SpinWithAds();  // a video asked for before the turn, watched to its end in it
     SpinOnto(0);
     Frames(60);
     ads.shown.clear();
     SpinOnto(3);
     wheel().SpinWithAds();
-    AdsController::Instance->CurTypeAds = TypeAds::FreeSpin;
-    AdsController::Instance->VideoRewardEnded();  // one begun before the turn, say
+    AdsController::Instance->VideoRewardEnded();
     EXPECT_EQ(wheel().CountFreeSpin, 2);
     EXPECT_TRUE(ads.shown.empty());
     EXPECT_EQ(Label(), std::string(kFreeSpinLead) + "2");
@@ -224,7 +224,8 @@ TEST_F(FortuneWheelTest, ThePopupOpensOverAHiddenDisplayAndShowsWhichSpinsItCanM
     EXPECT_EQ(WindowsController::Instance->BlackScreen->color, Color::Clear());
 }
 
-TEST_F(FortuneWheelTest, ASpinIsKeptWhenItStartsAndItsPrizeWhenPaidAndADamagedCountIsBroughtIntoRange) {
+TEST_F(FortuneWheelTest,
+       ASpinIsKeptWhenItStartsAndItsPrizeWhenPaidAndADamagedCountIsBroughtIntoRange) {
     const int32_t diamonds = GameController::curDiamond;
     SpinOnto(1);
     // Spent at once, so a restart during the turn gives no second try.

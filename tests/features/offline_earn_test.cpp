@@ -1,11 +1,11 @@
 #include "features/offline_earn.h"
 
+#include "common/pref_texts.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/get_money.h"
 #include "features/windows_controller.h"
 #include "scene/palette.h"
-#include "services/pref_texts.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

@@ -11,8 +11,8 @@ namespace {
 
 // A popup kind: how a player opens it and the panel that shows it.
 struct PopupCase {
-    const char* name;
-    const char* panel;
+    std::string name;
+    std::string panel;
     std::function<void(Scene&)> open;
 };
 
@@ -22,13 +22,14 @@ void OpenByButton(Scene& scene, const std::string& button) {
     node->FindComponent<Button>()->Click();
 }
 
-std::vector<PopupCase> PopupKinds() {
+// Every kind on the menu, then the two popups the game opens by itself.
+std::vector<PopupCase> PopupCases() {
     std::vector<PopupCase> kinds;
-    for (const char* kind :
-         {"FortuneWheel", "X2_Speed", "Prestige", "OfflineEarn", "TimeTravel", "Shop", "Settings"})
-        kinds.push_back({kind, kind, [kind](Scene& s) {
-                             OpenByButton(s, "CallWindowButton_" + std::string(kind));
-                         }});
+    for (const PopupKind& kind : PopupKinds())
+        kinds.push_back(
+            {std::string(kind.name), std::string(kind.name), [name = kind.name](Scene& s) {
+                 OpenByButton(s, "CallWindowButton_" + std::string(name));
+             }});
     kinds.push_back({"Reward", "WindowGetReward", [](Scene&) {
                          WindowGetReward::Instance->ShowWindow(TypeReward::Coins, 100);
                      }});
@@ -75,15 +76,15 @@ TEST_P(PopupClosingTest, BackAndATapBesideCloseTheOpenPopup) {
     EXPECT_FALSE(PopupCloser::AnyOpen());
     EXPECT_TRUE(IsVisible(*scene().Find("Hud")));  // the wheel gives the fight screen back
     // Nothing else opened on the way: the tap beside landed on the dim, not on the menu.
-    for (size_t i = 0; i < kTypeWindowNames.size(); ++i) {
-        if (Window* w = WindowsController::Instance->PanelOf(static_cast<TypeWindow>(i))) {
-            EXPECT_EQ(w->node().scale.x, 0) << kTypeWindowNames[i];
+    for (const PopupKind& kind : PopupKinds()) {
+        if (Window* w = WindowsController::Instance->PanelOf(kind.type)) {
+            EXPECT_EQ(w->node().scale.x, 0) << kind.name;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PopupClosingTest,
-                         ::testing::Combine(::testing::ValuesIn(PopupKinds()),
+                         ::testing::Combine(::testing::ValuesIn(PopupCases()),
                                             ::testing::Values(Closing::Back, Closing::TapBeside)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +

@@ -2,12 +2,12 @@
 
 #include <limits>
 
+#include "common/ads_controller.h"
 #include "core/get_money.h"
 #include "features/offline_earn.h"
 #include "features/time_travel_controller.h"
 #include "features/windows_controller.h"
 #include "scene/palette.h"
-#include "services/ads_controller.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/pref_texts.h"
 #include "fuzz_check.h"
 #include "platform/local_date_time.h"
-#include "services/pref_texts.h"
 
 using namespace bh;
 using bh::fuzz::Require;

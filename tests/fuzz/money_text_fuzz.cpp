@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "common/pref_texts.h"
 #include "fuzz_check.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
-#include "services/pref_texts.h"
 
 using namespace bh;
 using bh::fuzz::Require;

@@ -1,5 +1,6 @@
 #include "platform/bound_call.h"
 
+#include "platform/bound_value.h"
 #include "platform/clip_player.h"
 #include "platform/ui.h"
 #include "support/engine_fixture.h"
@@ -87,6 +88,17 @@ TEST_F(BoundCallTest, CallbacksOnAComponentRunOnlyWhileItExists) {
             EXPECT_EQ(pokes, destroyed ? 0 : 1) << c.name << (destroyed ? ", destroyed" : "");
         }
     }
+}
+
+TEST_F(BoundCallTest, ABoundValueReadsItsOwnerUntilTheOwnerIsGone) {
+    BoundValue<int> value;
+    EXPECT_EQ(value.Read(-1), -1);  // nothing bound
+    value = BoundValue<int>(*target, [this] { return pokes; });
+    target->Poke();
+    EXPECT_EQ(value.Read(-1), 1);  // read at the moment, not when bound
+    scene().Destroy(target->node());
+    Frames(1);
+    EXPECT_EQ(value.Read(-1), -1);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/bonuses.h"
 #include "core/get_money.h"
 #include "scene/gear_art.h"
-#include "shop/bonuses.h"
 #include "shop/booster_controller.h"
 #include "shop/equip_controller.h"
 #include "support/game_fixture.h"

@@ -3,14 +3,14 @@
 
 #include <functional>
 
-#include "core/class_wide_state.h"
-#include "device/headless_device.h"
-#include "device/local_notifications.h"
-#include "device/local_social.h"
+#include "common/class_wide_state.h"
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/level_controller.h"
 #include "core/ui_controller.h"
+#include "device/headless_device.h"
+#include "device/local_notifications.h"
+#include "device/local_social.h"
 #include "scene/game_scene.h"
 #include "support/engine_fixture.h"
 

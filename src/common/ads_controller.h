@@ -1,5 +1,6 @@
 // The one component that talks to the ad network. It remembers what a rewarded video was
-// asked for, and when the network reports one watched to the end it pays that purpose.
+// asked for and the reward the asker gave with it, and when the network reports one watched
+// to the end it pays that reward. It knows none of the features that ask.
 #pragma once
 
 #include <array>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/bound_call.h"
 #include "platform/component.h"
 #include "platform/offers.h"
 #include "platform/services.h"
@@ -31,14 +33,16 @@ public:
     std::string reward_id = "rewardedVideo";
     std::string interstitial_id = "Interstitial";
 
-    // Asks for a rewarded video for `typeAds`; shows it if one is ready, else nothing.
-    void ShowVideo(TypeAds typeAds);
+    // Asks for a rewarded video for `typeAds` that pays `reward` when watched to the end;
+    // shows it if one is ready, else nothing. Either way the purpose and its reward are
+    // the ones a finished video pays from now on. A script's request carries no reward.
+    void ShowVideo(TypeAds typeAds, BoundCall reward = {});
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();
     // Whether the prestige popup may offer its video: never.
     bool CanShowVideo() const { return false; }
     bool CanShowInterstitial() const { return false; }
-    // Pays the purpose of the last video asked for.
+    // Pays the reward of the last video asked for.
     void VideoRewardEnded();
 
     void OnStart() override;
@@ -52,6 +56,9 @@ public:
 
     // What scripts, buttons and clip events reach by name.
     static void DeclareOffers(OffersOf<AdsController>& offers);
+
+private:
+    BoundCall reward_;
 };
 
 }  // namespace bh

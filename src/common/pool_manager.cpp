@@ -1,8 +1,8 @@
-#include "services/pool_manager.h"
+#include "common/pool_manager.h"
 
 #include <algorithm>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "platform/clip_player.h"
 #include "platform/engine.h"
 

@@ -1,4 +1,4 @@
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 
+#include "common/ads_controller.h"
+#include "common/pool_manager.h"
 #include "core/coin.h"
 #include "core/sound_controller.h"
 #include "features/prestige_controller.h"
 #include "features/windows_controller.h"
-#include "services/ads_controller.h"
-#include "services/pool_manager.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

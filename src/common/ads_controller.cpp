@@ -1,9 +1,8 @@
-#include "services/ads_controller.h"
+#include "common/ads_controller.h"
 
-#include "core/class_wide_state.h"
-#include "features/fortune_wheel_controller.h"
-#include "features/time_travel_controller.h"
-#include "features/x2_speed_controller.h"
+#include <utility>
+
+#include "common/class_wide_state.h"
 #include "platform/engine.h"
 
 namespace bh {
@@ -12,11 +11,16 @@ Published<AdsController> AdsController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{AdsController::Instance};
+
+// A script asks as the game's features do, but has no reward of its own to give.
+void ShowVideoWithoutReward(AdsController& ads, TypeAds type) {
+    ads.ShowVideo(type);
+}
 }  // namespace
 
 void AdsController::DeclareOffers(OffersOf<AdsController>& offers) {
     offers.Named("AdsController")
-        .ChoiceOperation("ShowVideo", &AdsController::ShowVideo)
+        .ChoiceOperation("ShowVideo", &ShowVideoWithoutReward)
         .Operation("ShowInterstitial", &AdsController::ShowInterstitial)
         .Operation("VideoRewardEnded", &AdsController::VideoRewardEnded);
 }
@@ -54,8 +58,9 @@ void AdsController::OnAdFinished(std::string_view placement, AdResult result) {
     engine().log().Write("showResult ");
 }
 
-void AdsController::ShowVideo(TypeAds typeAds) {
+void AdsController::ShowVideo(TypeAds typeAds, BoundCall reward) {
     CurTypeAds = typeAds;
+    reward_ = std::move(reward);
     AdsService& ads = engine().ads();
     if (ads.IsReady(reward_id)) ads.Show(reward_id);
 }
@@ -66,18 +71,7 @@ void AdsController::ShowInterstitial() {
 }
 
 void AdsController::VideoRewardEnded() {
-    switch (CurTypeAds) {
-        case TypeAds::Prestige: break;  // the prestige popup never offers its video
-        case TypeAds::x2Speed:
-            if (X2SpeedController::Instance) X2SpeedController::Instance->GetReward();
-            break;
-        case TypeAds::TimeTravel:
-            if (TimeTravelController::Instance) TimeTravelController::Instance->GetReward();
-            break;
-        case TypeAds::FreeSpin:
-            if (FortuneWheelController::Instance) FortuneWheelController::Instance->TurnWheel();
-            break;
-    }
+    reward_();
 }
 
 }  // namespace bh

@@ -1,4 +1,4 @@
-#include "services/pool_manager.h"
+#include "common/pool_manager.h"
 
 #include "support/game_fixture.h"
 

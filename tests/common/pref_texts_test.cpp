@@ -1,4 +1,4 @@
-#include "services/pref_texts.h"
+#include "common/pref_texts.h"
 
 #include <gtest/gtest.h>
 

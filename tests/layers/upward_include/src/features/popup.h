@@ -1,0 +1,2 @@
+// A popup.
+#pragma once
