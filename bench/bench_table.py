@@ -137,7 +137,8 @@ class Table:
         def number(x):
             if x is None:
                 return "—"
-            return f"{x:,.0f}" if abs(x) >= 1000 else f"{x:.3g}" if abs(x) < 10 else f"{x:.1f}"
+            digits = 0 if abs(x) >= 1000 else 1 if abs(x) >= 10 else 2 if abs(x) >= 1 else 3
+            return f"{x:,.{digits}f}"
         header = ["figure", "value", "floor", "ratio", "target", "pass"]
         body = []
         for figure, value, unit, floor, ratio, target, passed in self.rows:
