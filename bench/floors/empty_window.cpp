@@ -25,8 +25,9 @@ int main(int argc, char** argv) {
     SDL_Window* window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
+        window
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
     if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::fprintf(stderr, "brukhold_empty_window: %s\n", SDL_GetError());
@@ -46,10 +47,13 @@ int main(int argc, char** argv) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
-        if (frame == 0) stats.emplace();
-        else if (frame > 0) stats->FrameEnded();
+        if (frame == 0)
+            stats.emplace();
+        else if (frame > 0)
+            stats->FrameEnded();
         if (!vsync) {
-            const double rest = 1.0 / 60 - double(SDL_GetPerformanceCounter() - start) / double(frequency);
+            const double rest =
+                1.0 / 60 - double(SDL_GetPerformanceCounter() - start) / double(frequency);
             if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
         }
     }

@@ -58,6 +58,18 @@ struct PlayOptions {
     std::optional<ScreenBench> bench;
 };
 
+// "WIDTHxHEIGHT" as the window's size; false for anything else.
+bool ReadWindowSize(const std::string& text, WindowOptions& window) {
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width < 1 ||
+        height < 1 || width > 16384 || height > 16384)
+        return false;
+    window.width = width;
+    window.height = height;
+    return true;
+}
+
 // The options, or nothing when the run ends here: `status` then says how.
 std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& status) {
     PlayOptions options;
@@ -84,16 +96,11 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
                    "pretend this many fingers rest on the screen all along, for multi-touch "
                    "gestures without a touch screen")
         ->check(CLI::Range(0, 10));
-    app.add_option("--size", [&](const CLI::results_t& words) {
-        int width = 0, height = 0;
-        char end = 0;
-        if (std::sscanf(words[0].c_str(), "%dx%d%c", &width, &height, &end) != 2 ||
-            width < 1 || height < 1 || width > 16384 || height > 16384)
-            return false;
-        options.window.width = width;
-        options.window.height = height;
-        return true;
-    }, "the window's size at the start, as WIDTHxHEIGHT (default 540x960)")->type_name("WxH");
+    app.add_option(
+           "--size",
+           [&](const CLI::results_t& words) { return ReadWindowSize(words[0], options.window); },
+           "the window's size at the start, as WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
     std::string bench;
     int benchFrames = 600;
     app.add_option("--bench", bench,

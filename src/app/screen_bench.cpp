@@ -62,7 +62,8 @@ double ScreenBench::MeasureFrom() const {
 }
 
 bool ScreenBench::BeforeFrame(Engine& engine, double played) {
-    if (pressed_ < screen_->presses.size() && played >= kFirstPress + double(pressed_) * kBetweenPresses) {
+    if (pressed_ < screen_->presses.size() &&
+        played >= kFirstPress + double(pressed_) * kBetweenPresses) {
         const char* name = screen_->presses[pressed_++];
         const Node* node = engine.scene().Find(name);
         if (!node) {

@@ -25,8 +25,8 @@ std::string CutShort(const std::string& file) {
     Elf64_Ehdr header{};
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
-        header.e_phentsize != sizeof(Elf64_Phdr))
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+        header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr))
         return "not a 64-bit shared object";
     std::vector<Elf64_Phdr> segments(header.e_phnum);
     in.seekg(std::streamoff(header.e_phoff));
@@ -34,7 +34,8 @@ std::string CutShort(const std::string& file) {
                  std::streamsize(segments.size() * sizeof(Elf64_Phdr))))
         return "cut short in its headers";
     for (const Elf64_Phdr& segment : segments)
-        if (segment.p_type == PT_LOAD && (segment.p_offset > size || segment.p_filesz > size - segment.p_offset))
+        if (segment.p_type == PT_LOAD &&
+            (segment.p_offset > size || segment.p_filesz > size - segment.p_offset))
             return "cut short: " + std::to_string(size) + " bytes, its segments need more";
     return {};
 }
@@ -47,7 +48,8 @@ int RunWindowModule(int argc, const char* const* argv) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error || !program.is_absolute()) {
-        std::fprintf(stderr, "brukhold: cannot tell where the program lies, to load its window: %s\n",
+        std::fprintf(stderr,
+                     "brukhold: cannot tell where the program lies, to load its window: %s\n",
                      error.message().c_str());
         return 1;
     }

@@ -17,9 +17,9 @@ namespace {
 
 // Display, sound, font and picture libraries, by the start of their file names.
 constexpr std::array kWindowOnly{
-    "libSDL2",  "libX11",   "libxcb",  "libwayland", "libGL",       "libEGL", "libdrm",
-    "libgbm",   "libasound", "libpulse", "libfontconfig", "libfreetype", "libharfbuzz",
-    "libpng",   "libdbus",
+    "libSDL2",       "libX11",      "libxcb",      "libwayland", "libGL",
+    "libEGL",        "libdrm",      "libgbm",      "libasound",  "libpulse",
+    "libfontconfig", "libfreetype", "libharfbuzz", "libpng",     "libdbus",
 };
 
 TEST(SimLibraries, ARunningSimOnAStoreMapsNoDisplaySoundFontOrPictureLibrary) {
