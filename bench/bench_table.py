@@ -19,7 +19,7 @@ SCREENS = ["fight", "shop_kicks", "shop_weapons", "shop_gear", "shop_boosters", 
 SIZE = "720x1280"
 DRIVERS = ["software", "opengl"]
 # The benchmarks of the headless figures, where the build has them.
-BENCHES = ["BM_SimSteadyHour", "BM_MoneyEventFrame", "BM_PurchaseSave", "BM_WholeSaveFloor"]
+BENCHES = ["BM_SimSteadyHour", "BM_MoneyEventFrame", "BM_PurchaseSave", "BM_PurchaseRowsFloor"]
 
 
 def parse_args():
@@ -218,9 +218,9 @@ def main():
               empty_start, "≤ 3×", sim_start <= 3 * empty_start)
     if "BM_PurchaseSave" in benched:
         save = benched["BM_PurchaseSave"]["real_time"]
-        floor = benched.get("BM_WholeSaveFloor", {}).get("real_time")
-        table.add("a purchase's whole save (BM_PurchaseSave) vs a bare SQLite transaction "
-                  "(BM_WholeSaveFloor)", save, "µs", floor, "≤ 1.2×",
+        floor = benched.get("BM_PurchaseRowsFloor", {}).get("real_time")
+        table.add("a purchase's whole save (BM_PurchaseSave) vs a bare SQLite transaction of "
+                  "its rows (BM_PurchaseRowsFloor)", save, "µs", floor, "≤ 1.2×",
                   None if floor is None else save <= 1.2 * floor)
     print()
     table.print()
