@@ -1,7 +1,13 @@
 // The cost of saving the whole game on the SQLite store: a purchase's save after the coins
-// changed, and a pause, each writing every owner's keys in one transaction.
+// changed, and a pause, each writing every owner's keys in one transaction. Beside them,
+// their floors: a bare SQLite transaction on a file of the same table and settings, with
+// statements prepared once, writing the store's save counter and every row of the game, or
+// only the rows a purchase's save changes.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
+
+#include <bit>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +16,7 @@
 
 #include "core/game_controller.h"
 #include "device/sqlite_prefs_backend.h"
+#include "device/sqlite_rows.h"
 #include "platform/engine.h"
 #include "scene/game_scene.h"
 #include "still_clock.h"
@@ -42,6 +49,8 @@ public:
         fs::remove_all(folder_, ec);
     }
     Engine& engine() { return *engine_; }
+    PrefsBackend& store() { return *backend_; }
+    const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;
@@ -55,7 +64,7 @@ private:
 void BM_PurchaseSave(benchmark::State& state) {
     StoredGame game(state);
     for (auto _ : state) {
-        GameController::AddMoney(1);
+        GameController::curMoney += 1;  // the redraw that follows is BM_MoneyEventFrame's
         if (!game.engine().prefs().Save()) state.SkipWithError("save failed");
     }
 }
@@ -70,6 +79,94 @@ void BM_PauseSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PauseSave)->Unit(benchmark::kMicrosecond);
+
+// One transaction of `rows` and the store's save counter, straight through SQLite.
+class BareStore {
+public:
+    explicit BareStore(const std::string& file) {
+        const std::string create =
+            std::string("CREATE TABLE IF NOT EXISTS ") + sqlite::kTableDefinition;
+        ok_ =
+            sqlite3_open(file.c_str(), &db_) == SQLITE_OK && Exec("PRAGMA journal_mode=WAL") &&
+            Exec("PRAGMA synchronous=NORMAL") && Exec(create.c_str()) &&
+            Prepare("BEGIN IMMEDIATE", begin_) && Prepare("COMMIT", commit_) &&
+            Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)", upsert_);
+    }
+    ~BareStore() {
+        for (sqlite3_stmt* s : {begin_, commit_, upsert_}) sqlite3_finalize(s);
+        sqlite3_close(db_);
+    }
+    bool Save(const PrefMap& rows, int32_t saves) {
+        bool ok = ok_ && Step(begin_);
+        for (auto it = rows.begin(); ok && it != rows.end(); ++it)
+            ok = Write(it->first, it->second);
+        return ok && Write(sqlite::kSavesKey, saves) && Step(commit_);
+    }
+
+private:
+    bool Exec(const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    bool Prepare(const char* sql, sqlite3_stmt*& statement) {
+        return sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
+    }
+    static bool Step(sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc == SQLITE_DONE;
+    }
+    bool Write(const std::string& key, const PrefValue& value) {
+        sqlite3_bind_text(upsert_, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        if (const auto* i = std::get_if<int32_t>(&value)) {
+            sqlite3_bind_int(upsert_, 2, int(sqlite::StoredKind::Int));
+            sqlite3_bind_int64(upsert_, 3, *i);
+        } else if (const auto* f = std::get_if<float>(&value)) {
+            sqlite3_bind_int(upsert_, 2, int(sqlite::StoredKind::Float));
+            sqlite3_bind_int64(upsert_, 3, std::bit_cast<uint32_t>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_int(upsert_, 2, int(sqlite::StoredKind::Text));
+            sqlite3_bind_text(upsert_, 3, text.data(), int(text.size()), SQLITE_STATIC);
+        }
+        return Step(upsert_);
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    bool ok_ = false;
+};
+
+// Times one bare transaction of `rows`, on a file beside the game's store.
+void TimeBareSave(benchmark::State& state, StoredGame& game, const PrefMap& rows) {
+    BareStore bare(game.folder() + "/bare.sqlite3");
+    int32_t saves = 0;
+    for (auto _ : state)
+        if (!bare.Save(rows, ++saves)) state.SkipWithError("bare save failed");
+    state.counters["rows"] = double(rows.size() + 1);
+}
+
+// The whole game's rows, as the store holds them.
+void BM_WholeSaveFloor(benchmark::State& state) {
+    StoredGame game(state);
+    TimeBareSave(state, game, game.store().ReadSaved());
+}
+BENCHMARK(BM_WholeSaveFloor)->Unit(benchmark::kMicrosecond);
+
+// Only the rows a purchase's save changes on the device (the store sends no others).
+void BM_PurchaseRowsFloor(benchmark::State& state) {
+    StoredGame game(state);
+    const PrefMap before = game.store().ReadSaved();
+    GameController::curMoney += 1;
+    game.engine().prefs().Save();
+    PrefMap changed;
+    for (const auto& [key, value] : game.store().ReadSaved())
+        if (auto it = before.find(key); it == before.end() || it->second != value)
+            changed.emplace(key, value);
+    TimeBareSave(state, game, changed);
+}
+BENCHMARK(BM_PurchaseRowsFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bh

@@ -10,11 +10,16 @@ namespace bh {
 
 namespace {
 
+// The last name of a path.
+std::string_view OwnName(std::string_view name) {
+    size_t slash = name.rfind('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
 // Whether the node is the last name's object, under ancestors with the earlier names.
 bool Names(const Node& node, std::string_view name) {
     size_t slash = name.rfind('/');
-    std::string_view own = slash == std::string_view::npos ? name : name.substr(slash + 1);
-    if (node.name() != own) return false;
+    if (node.name() != OwnName(name)) return false;
     if (slash == std::string_view::npos) return true;
     std::string_view rest = name.substr(0, slash);
     // The scene's root is no part of a path.
@@ -23,11 +28,13 @@ bool Names(const Node& node, std::string_view name) {
     return false;
 }
 
-void Collect(Node& node, std::string_view name, std::vector<Node*>& out) {
+// Every node below `node` that `name` names; `own` is its last name, which most nodes fail
+// at once.
+void Collect(Node& node, std::string_view name, std::string_view own, std::vector<Node*>& out) {
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.Child(i);
-        if (Names(child, name)) out.push_back(&child);
-        Collect(child, name, out);
+        if (child.name() == own && Names(child, name)) out.push_back(&child);
+        Collect(child, name, own, out);
     }
 }
 
@@ -35,7 +42,7 @@ void Collect(Node& node, std::string_view name, std::vector<Node*>& out) {
 
 std::vector<Node*> FindAll(const Scene& scene, std::string_view name) {
     std::vector<Node*> found;
-    if (!name.empty()) Collect(const_cast<Node&>(scene.root()), name, found);
+    if (!name.empty()) Collect(const_cast<Node&>(scene.root()), name, OwnName(name), found);
     return found;
 }
 

@@ -85,8 +85,10 @@ void GetMoney::Upgrade() {
 }
 
 void GetMoney::UpdateUI() {
-    costUpgradeLabel->text = "UPGRADE \n $" + FormattingNum::Get(GetPriceUpgrade());
-    HowMuchLabel->text = "+ " + FormattingNum::Get(TapPays());
+    // The texts are made again only when their numbers change.
+    if (priceShown_.Changed(GetPriceUpgrade()))
+        costUpgradeLabel->text = "UPGRADE \n $" + FormattingNum::Get(GetPriceUpgrade());
+    if (paysShown_.Changed(TapPays())) HowMuchLabel->text = "+ " + FormattingNum::Get(TapPays());
     if (upgradeButton)
         upgradeButton->color = GetPriceUpgrade() > GameController::curMoney ? upgradeNonActiveColor
                                                                             : upgradeActiveColor;

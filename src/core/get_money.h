@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/event.h"
+#include "platform/last_inputs.h"
 #include "platform/published.h"
 #include "platform/ui.h"
 
@@ -56,6 +57,7 @@ public:
 private:
     void SettleButton();
     Subscription refresh_;
+    LastInputs<double> priceShown_, paysShown_;
 };
 
 }  // namespace bh

@@ -28,8 +28,11 @@ void UiController::DeclareOffers(OffersOf<UiController>& offers) {
 void UiController::RefreshInfo() {
     if (curCountMoney_label)
         curCountMoney_label->text = FormattingNum::Get(GameController::curMoney);
-    curCountDiamond_label->text = std::to_string(GameController::curDiamond);
-    main_dmg_label->text = "dmg. " + FormattingNum::Get(GameController::Instance->HitDamage());
+    // The texts are made again only when their numbers change.
+    if (diamondsShown_.Changed(GameController::curDiamond))
+        curCountDiamond_label->text = std::to_string(GameController::curDiamond);
+    const double damage = GameController::Instance->HitDamage();
+    if (damageShown_.Changed(damage)) main_dmg_label->text = "dmg. " + FormattingNum::Get(damage);
 }
 
 void UiController::BurstCoins(int max_coins, Vec2 start) {
@@ -96,7 +99,13 @@ void UiController::OnStart() {
 
 void UiController::OnFrame() {
     float real = engine().time().wholeRealDelta;
-    if (debugText && real > 0) debugText->text = "fps: " + std::to_string(int(1 / real));
+    if (!debugText || real <= 0) return;
+    // Made again only when the rate changed or something else wrote there since.
+    const int fps = int(1 / real);
+    if (fps == shownFps_ && debugText->text == fpsText_) return;
+    fpsText_ = "fps: " + std::to_string(fps);
+    shownFps_ = fps;
+    debugText->text = fpsText_;
 }
 
 void UiController::OnDestroyed() {

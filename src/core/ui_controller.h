@@ -9,6 +9,7 @@
 #include "core/kick_entry.h"
 #include "core/upgrade_data.h"
 #include "platform/event.h"
+#include "platform/last_inputs.h"
 #include "platform/ui.h"
 
 namespace bh {
@@ -55,6 +56,10 @@ private:
     static void BurstCoins(int max_coins, Vec2 start);
     void MakeCoinIcon(Vec2 start);
     Subscription refresh_;
+    LastInputs<int32_t> diamondsShown_;
+    LastInputs<double> damageShown_;
+    int shownFps_ = -1;
+    std::string fpsText_;  // what this wrote to the debug text last
 };
 
 }  // namespace bh

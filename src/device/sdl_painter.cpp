@@ -27,12 +27,6 @@ SDL_Rect PixelRect(const Letterbox& fit, const Rect& r) {
     return {x0, y0, int(std::lround(b.x)) - x0, int(std::lround(b.y)) - y0};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // A map without turning or scaling: its text can sit on whole pixels and stay sharp.
 bool IsTranslation(const Affine& m) {
     return m.b == 0 && m.c == 0 && std::fabs(m.a - 1) < 1e-4f && std::fabs(m.d - 1) < 1e-4f;
@@ -56,15 +50,51 @@ bool CoversFrame(const Vec2* points, int count) {
     return x0 <= 0 && y0 <= 0 && x1 >= kFrame.w && y1 >= kFrame.h;
 }
 
+// Whether the window-pixel box around `points` misses `clip`: such a shape shows nothing.
+bool Misses(const SDL_Vertex* points, int count, const SDL_Rect& clip) {
+    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
+    for (int i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].position.x);
+        x1 = std::max(x1, points[i].position.x);
+        y0 = std::min(y0, points[i].position.y);
+        y1 = std::max(y1, points[i].position.y);
+    }
+    return x1 <= float(clip.x) || y1 <= float(clip.y) || x0 >= float(clip.x + clip.w) ||
+           y0 >= float(clip.y + clip.h);
+}
+
+// Indices of a convex polygon's triangles, zigzagging across it from the first vertex to
+// the far end: each triangle spans the polygon's width on a short stretch, where a fan's
+// are long slivers whose boxes overlap many times over, and a scanline renderer pays for
+// every box. The triangles that step on from the first end all come before those that
+// step on from the far end: SDL's software renderer takes two triangles in a row that
+// share an edge for the upright rectangle their four corners would make, which the
+// alternating order of a symmetric polygon is full of. A rectangle stays the two triangles
+// in a row that renderer fills fastest.
+void AddTriangles(int base, int count, std::vector<int>& indices) {
+    if (count == 4) {
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        return;
+    }
+    for (bool low_steps : {true, false}) {
+        int low = 0, high = count - 1;
+        for (bool from_low = true; high - low > 1; from_low = !from_low) {
+            int next = from_low ? low + 1 : high - 1;
+            if (from_low == low_steps)
+                indices.insert(indices.end(), {base + low, base + next, base + high});
+            (from_low ? low : high) = next;
+        }
+    }
+}
+
 }  // namespace
 
 struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
         : renderer(r), text(r, log, fonts), pictures(r) {}
 
-    // Shapes and text wait here and reach the renderer together, in drawing order. Shapes
-    // sample the white patch of a text page, so both share one texture and one batch: on
-    // a renderer without a graphics card the number of batches is what a frame costs.
+    // Shapes and text wait here and reach the renderer in drawing order, a batch for each
+    // run of one texture (none for shapes) and one way of blending.
     void Use(SDL_Texture* texture) {
         if (!indices.empty() && texture != batchTexture) Flush();
         batchTexture = texture;
@@ -79,17 +109,52 @@ struct SdlPainter::State {
     // A textured quad of `texture`, corners in window pixels, clockwise from top-left.
     void Quad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color,
               const SDL_FPoint (&uv)[4]) {
+        SDL_Vertex quad[4];
+        for (int k = 0; k < 4; ++k) quad[k] = {{corners[k].x, corners[k].y}, color, uv[k]};
+        if (Misses(quad, 4, clip)) return;
         Use(texture);
+        Clip();
         int base = int(vertices.size());
-        for (int k = 0; k < 4; ++k)
-            vertices.push_back({{corners[k].x, corners[k].y}, color, uv[k]});
+        vertices.insert(vertices.end(), quad, quad + 4);
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    // Starts a shape: the batch's texture, and the point of it to sample.
-    SDL_FPoint Solid() {
-        SdlTextCache::White white = text.WhitePatch(batchTexture);
-        Use(white.texture);
-        return white.uv;
+    // Keeps the shape whose vertices were added last, from `first` on, only when it can
+    // show in the clip: where its first vertex now is, or -1 when it is dropped.
+    int KeepShape(size_t first) {
+        const int count = int(vertices.size() - first);
+        if (Misses(&vertices[first], count, clip)) {
+            vertices.resize(first);
+            return -1;
+        }
+        if (clipApplied && SDL_RectEquals(&clip, &appliedClip)) return int(first);
+        // What came before is drawn in the clip before, the shape in the new one.
+        shape.assign(vertices.begin() + std::ptrdiff_t(first), vertices.end());
+        vertices.resize(first);
+        Clip();
+        const int base = int(vertices.size());
+        vertices.insert(vertices.end(), shape.begin(), shape.end());
+        return base;
+    }
+    // Hands the renderer the clip that what comes next is drawn in, if it has another:
+    // clips around nothing drawn never reach it.
+    void Clip() {
+        if (clipApplied && SDL_RectEquals(&clip, &appliedClip)) return;
+        Flush();
+        SDL_RenderSetClipRect(renderer, &clip);
+        appliedClip = clip;
+        clipApplied = true;
+    }
+    // Starts a shape, which goes without a texture: a renderer on the CPU (SDL's own, or
+    // a driver's such as Mesa's) fills untextured triangles several times faster than it
+    // samples a texture, and opaque ones faster still without blending, which SDL's
+    // software renderer does through a scratch surface for every triangle.
+    void Solid(bool opaque) {
+        Use(nullptr);
+        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (mode == solidBlend) return;
+        Flush();
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+        solidBlend = mode;
     }
 
     SDL_Renderer* renderer;
@@ -97,9 +162,14 @@ struct SdlPainter::State {
     SdlPictureCache pictures;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<SDL_Vertex> shape;
     SDL_Texture* batchTexture = nullptr;
+    SDL_BlendMode solidBlend = SDL_BLENDMODE_BLEND;  // the renderer's, for shapes
     std::vector<Rect> clips;  // each already intersected with those below it
     bool clipEmpty = false;
+    SDL_Rect clip{};         // the innermost clip in pixels of the target drawn on
+    SDL_Rect appliedClip{};  // the one the renderer has, when `clipApplied`
+    bool clipApplied = false;
     // The frame is cleared when the first thing is drawn on it: a first shape that covers
     // the whole frame opaquely becomes the clear colour instead of a second full fill.
     bool clearPending = false;
@@ -134,6 +204,7 @@ void SdlPainter::EndFrame() {
     Ground();
     state_->Flush();
     SDL_RenderSetClipRect(state_->renderer, nullptr);
+    state_->clipApplied = false;
     state_->text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
     state_->pictures.EndFrame();
 }
@@ -143,6 +214,7 @@ void SdlPainter::Ground() {
     if (!s.clearPending) return;
     s.clearPending = false;
     SDL_RenderSetClipRect(s.renderer, nullptr);
+    s.clipApplied = false;
     SDL_Color ground = ToSdl(s.ground), bar = ToSdl(BarColor(s.ground));
     SDL_SetRenderDrawColor(s.renderer, ground.r, ground.g, ground.b, 255);
     SDL_RenderClear(s.renderer);
@@ -158,8 +230,9 @@ void SdlPainter::Ground() {
     SDL_SetRenderDrawColor(s.renderer, bar.r, bar.g, bar.b, 255);
     for (const SDL_Rect& r : bars)
         if (r.w > 0 && r.h > 0) SDL_RenderFillRect(s.renderer, &r);
-    // Shapes without a texture (when no page could be made) blend like the rest.
+    // Shapes blend until an opaque one sets blending aside.
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    s.solidBlend = SDL_BLENDMODE_BLEND;
     ApplyClip();
 }
 
@@ -173,17 +246,27 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     }
     Ground();
     if (s.clipEmpty) return;
-    SDL_FPoint uv = s.Solid();
+    s.Solid(c.a == 255);
     int base = int(s.vertices.size());
+    // A corner given twice (a ring sector's two inner corners at its hub) is one corner:
+    // SDL's software renderer would take such a quad's triangles for a rectangle.
     for (int i = 0; i < count; ++i) {
-        Vec2 p = letterbox_.ToWindow(points[i]);
-        s.vertices.push_back({{p.x, p.y}, c, uv});
+        const Vec2 p = letterbox_.ToWindow(points[i]);
+        const bool repeated = int(s.vertices.size()) > base &&
+                              s.vertices.back().position.x == p.x &&
+                              s.vertices.back().position.y == p.y;
+        if (!repeated) s.vertices.push_back({{p.x, p.y}, c, {0, 0}});
     }
-    for (int i = 1; i + 1 < count; ++i) {  // a fan: the polygon is convex
-        s.indices.push_back(base);
-        s.indices.push_back(base + i);
-        s.indices.push_back(base + i + 1);
+    const SDL_FPoint first = s.vertices[size_t(base)].position, last = s.vertices.back().position;
+    if (first.x == last.x && first.y == last.y) s.vertices.pop_back();
+    count = int(s.vertices.size()) - base;
+    if (count < 3) {
+        s.vertices.resize(size_t(base));
+        return;
     }
+    base = s.KeepShape(size_t(base));
+    if (base < 0) return;
+    AddTriangles(base, count, s.indices);
 }
 
 void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int count) {
@@ -191,12 +274,16 @@ void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int coun
     Ground();
     if (s.clipEmpty) return;
     count -= count % 3;
-    SDL_FPoint uv = s.Solid();
-    int base = int(s.vertices.size());
-    for (int i = 0; i < count; ++i) {
-        Vec2 p = letterbox_.ToWindow(points[i]);
-        s.vertices.push_back({{p.x, p.y}, ToSdl(colors[i]), uv});
-        s.indices.push_back(base + i);
+    s.Solid(std::all_of(colors, colors + count, [](Color c) { return ToSdl(c).a == 255; }));
+    for (int i = 0; i < count; i += 3) {
+        size_t base = s.vertices.size();
+        for (int k = i; k < i + 3; ++k) {
+            Vec2 p = letterbox_.ToWindow(points[k]);
+            s.vertices.push_back({{p.x, p.y}, ToSdl(colors[k]), {0, 0}});
+        }
+        const int kept = s.KeepShape(base);
+        if (kept < 0) continue;
+        for (int k = 0; k < 3; ++k) s.indices.push_back(kept + k);
     }
 }
 
@@ -303,7 +390,7 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
 void SdlPainter::PushClip(const Rect& rect) {
     Ground();
     State& s = *state_;
-    s.clips.push_back(Intersect(s.clips.empty() ? kFrame : s.clips.back(), rect));
+    s.clips.push_back((s.clips.empty() ? kFrame : s.clips.back()).Intersection(rect));
     ApplyClip();
 }
 
@@ -316,38 +403,47 @@ void SdlPainter::PopClip() {
 
 void SdlPainter::ApplyClip() {
     State& s = *state_;
-    s.Flush();
-    SDL_Rect pixels = PixelRect(letterbox_, s.clips.empty() ? kFrame : s.clips.back());
+    s.clip = PixelRect(letterbox_, s.clips.empty() ? kFrame : s.clips.back());
     // Nothing shows through an empty clip: skip the drawing rather than hand the renderer a
     // rectangle without area.
-    s.clipEmpty = pixels.w <= 0 || pixels.h <= 0;
-    if (!s.clipEmpty) SDL_RenderSetClipRect(s.renderer, &pixels);
+    s.clipEmpty = s.clip.w <= 0 || s.clip.h <= 0;
 }
 
 void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
-                             const std::function<void(Painter&)>& paint) {
+                             const PictureTurn& turn,
+                             const std::function<void(Painter&, const Affine&)>& paint) {
     State& s = *state_;
     Ground();
     if (s.clipEmpty) return;
     SDL_Rect place = PixelRect(letterbox_, area);
     if (place.w <= 0 || place.h <= 0) return;
+    const bool turned = turn.degrees != 0;
+    if (!turned && !SDL_HasIntersection(&place, &s.clip)) return;
     SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
-    if (!picture.texture) return paint(*this);
+    if (!picture.texture) return paint(*this, turn.Map());
     if (picture.stale && !PaintInto(picture.texture, {place.x, place.y}, paint)) {
         s.pictures.Forget(id);  // the renderer would not draw into it: paint as usual
-        return paint(*this);
+        return paint(*this, turn.Map());
     }
 
-    // The kept picture, pixel for pixel, as one quad of the batch.
-    const float x0 = float(place.x), y0 = float(place.y);
-    const float x1 = x0 + float(place.w), y1 = y0 + float(place.h);
-    const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    s.Quad(picture.texture, corners, {255, 255, 255, 255}, uv);
+    // The kept picture, pixel for pixel, or turned about its centre: copied rather than
+    // sampled as triangles, which a renderer without a graphics card does many times
+    // faster.
+    s.Clip();
+    s.Flush();
+    if (!turned) {
+        SDL_RenderCopy(s.renderer, picture.texture, nullptr, &place);
+        return;
+    }
+    const Vec2 centre = letterbox_.ToWindow(turn.centre);
+    const SDL_FRect to{float(place.x), float(place.y), float(place.w), float(place.h)};
+    const SDL_FPoint about{centre.x - to.x, centre.y - to.y};
+    SDL_RenderCopyExF(s.renderer, picture.texture, nullptr, &to, double(turn.degrees), &about,
+                      SDL_FLIP_NONE);
 }
 
 bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
-                           const std::function<void(Painter&)>& paint) {
+                           const std::function<void(Painter&, const Affine&)>& paint) {
     State& s = *state_;
     s.Flush();
     SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
@@ -357,6 +453,7 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
     SDL_RenderClear(s.renderer);
     SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+    s.solidBlend = SDL_BLENDMODE_BLEND;
 
     // The same fit, moved so that the picture's corner is the texture's origin; the clips
     // of the screen wait until the picture is painted.
@@ -364,13 +461,15 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
     letterbox_.offset = letterbox_.offset - Vec2{float(corner.x), float(corner.y)};
     std::vector<Rect> screen_clips = std::move(s.clips);
     s.clips.clear();
-    s.clipEmpty = false;
-    paint(*this);
+    s.clipApplied = false;
+    ApplyClip();
+    paint(*this, Affine{});
     s.Flush();
 
     SDL_SetRenderTarget(s.renderer, screen);
     letterbox_ = screen_fit;
     s.clips = std::move(screen_clips);
+    s.clipApplied = false;
     ApplyClip();
     return true;
 }

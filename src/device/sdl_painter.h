@@ -46,8 +46,9 @@ public:
                   const TextStyle& style) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
-    void DrawPicture(uint64_t id, uint64_t version, const Rect& area,
-                     const std::function<void(Painter&)>& paint) override;
+    using Painter::DrawPicture;
+    void DrawPicture(uint64_t id, uint64_t version, const Rect& area, const PictureTurn& turn,
+                     const std::function<void(Painter&, const Affine&)>& paint) override;
     // How many pictures are kept now.
     size_t pictureCount() const;
 
@@ -59,7 +60,7 @@ private:
     // Paints `paint` into `texture`, whose top-left corner is `corner` in the window; false
     // when the renderer cannot draw into it.
     bool PaintInto(SDL_Texture* texture, SDL_Point corner,
-                   const std::function<void(Painter&)>& paint);
+                   const std::function<void(Painter&, const Affine&)>& paint);
 
     Letterbox letterbox_;
     std::unique_ptr<State> state_;

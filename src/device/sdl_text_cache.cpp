@@ -19,7 +19,6 @@ constexpr size_t kMaxPages = 4;
 // Transparent pixels around each run, so that a turned or scaled run samples none of its
 // neighbours.
 constexpr int kPad = 1;
-constexpr int kWhiteSize = 4;
 
 }  // namespace
 
@@ -104,21 +103,13 @@ const SdlTextCache::RenderedText* SdlTextCache::Get(std::string_view text, int p
     return &found->second;
 }
 
-SdlTextCache::White SdlTextCache::WhitePatch(SDL_Texture* preferred) {
-    if (pages_.empty() && !AddPage()) return {};
-    float centre = float(kWhiteSize) / 2 / float(kPageSize);
-    for (const Page& page : pages_)
-        if (page.texture.get() == preferred) return {preferred, {centre, centre}};
-    return {pages_.front().texture.get(), {centre, centre}};
-}
-
 bool SdlTextCache::AddPage() {
     if (pagesFailed_ || pages_.size() >= kMaxPages) return false;
     Page page;
     page.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
     if (!page.texture) {
-        // Solid shapes are then drawn without a texture and each run gets its own.
+        // Each run then gets a texture of its own.
         pagesFailed_ = true;
         return false;
     }
@@ -126,12 +117,6 @@ bool SdlTextCache::AddPage() {
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
     upload_.assign(size_t(kPageSize) * kPageSize, 0);
     SDL_UpdateTexture(page.texture.get(), nullptr, upload_.data(), kPageSize * 4);
-    // Every page starts with its white patch, on a shelf that is never given back.
-    upload_.assign(size_t(kWhiteSize) * kWhiteSize, 0xFFFFFFFFu);
-    SDL_Rect white{0, 0, kWhiteSize, kWhiteSize};
-    SDL_UpdateTexture(page.texture.get(), &white, upload_.data(), kWhiteSize * 4);
-    page.shelves.push_back({0, kWhiteSize, kWhiteSize, 1});
-    page.bottom = kWhiteSize;
     pages_.push_back(std::move(page));
     return true;
 }

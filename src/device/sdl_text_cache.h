@@ -37,13 +37,6 @@ public:
         double usedAt = 0;
         uint64_t usedInFrame = 0;
     };
-    // A texture and the point of it that is opaque white, for drawing solid shapes in the
-    // same batch as text; a null texture when no page could be made.
-    struct White {
-        SDL_Texture* texture = nullptr;
-        SDL_FPoint uv{};
-    };
-
     // Text on `renderer`, which must outlive the cache, in `faces`.
     SdlTextCache(SDL_Renderer* renderer, Log& log, FontFaces faces);
     ~SdlTextCache();
@@ -54,8 +47,6 @@ public:
     const FaceMetrics* Metrics(int pixel_size, bool bold);
     // `text` rendered in white; null when it cannot be drawn at all.
     const RenderedText* Get(std::string_view text, int pixel_size, bool bold);
-    // The white patch, on `preferred` when that is one of the pages.
-    White WhitePatch(SDL_Texture* preferred = nullptr);
     // Closes a frame that ended at `now` seconds, letting go of what went unused.
     void EndFrame(double now);
 

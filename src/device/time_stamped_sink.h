@@ -2,6 +2,8 @@
 // outlive the run: "2026-12-24 23:15:03.125 +0100 " and the line.
 #pragma once
 
+#include <time.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -25,6 +27,9 @@ private:
     LogSink& out_;
     Now now_;
     std::string stamped_;
+    // The date, time and zone of the second of the last line: lines come many a second.
+    time_t second_ = -1;
+    char date_[32] = {}, zone_[8] = {};
 };
 
 }  // namespace bh

@@ -67,9 +67,11 @@ void OfflineEarn::LoadPrefs() {
 void OfflineEarn::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
     latestSeen_ = std::max(latestSeen_, engine().UtcNow());
-    prefs.WriteText(kStampKey, WriteMomentText(latestSeen_));
+    if (stampOf_.Changed(latestSeen_)) stampText_ = WriteMomentText(latestSeen_);
+    prefs.WriteText(kStampKey, stampText_);
     prefs.WriteFloat(kMaximumTimeKey, MaximumTime);
-    prefs.WriteText(kUnpaidKey, WriteMoneyText(Unpaid, engine().culture()));
+    if (unpaidOf_.Changed(Unpaid)) unpaidText_ = WriteMoneyText(Unpaid, engine().culture());
+    prefs.WriteText(kUnpaidKey, unpaidText_);
     prefs.WriteFloat(kUnpaidTimeKey, UnpaidTime);
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/last_inputs.h"
 #include "platform/math.h"
 #include "platform/published.h"
 #include "platform/ui.h"
@@ -64,6 +65,10 @@ private:
     // frames since; 0 before the first.
     double latestSeen_ = 0;
     bool paused_ = false;
+    // The stamp's and the unpaid coins' texts, made again only when their numbers change:
+    // every save writes them.
+    LastInputs<double> stampOf_, unpaidOf_;
+    std::string stampText_, unpaidText_;
 };
 
 }  // namespace bh

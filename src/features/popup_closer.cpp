@@ -49,6 +49,11 @@ PopupCloser* PopupCloser::Topmost() {
     return top;
 }
 
+bool PopupCloser::AnyOpen() {
+    return std::any_of(registered.begin(), registered.end(),
+                       [](const PopupCloser* popup) { return popup->IsOpen(); });
+}
+
 bool PopupCloser::CloseTopmost() {
     PopupCloser* top = Topmost();
     if (!top) return false;

@@ -18,7 +18,7 @@ public:
 
     // The open popup drawn over every other open one; null when none is open.
     static PopupCloser* Topmost();
-    static bool AnyOpen() { return Topmost() != nullptr; }
+    static bool AnyOpen();
     // Closes the topmost popup; false when none was open.
     static bool CloseTopmost();
 

@@ -17,14 +17,16 @@ bool FirstKickAffordable() {
         UiController::Instance->allGunContainers.front().get());
     return kick && kick->CanBuyNow();
 }
-
-// Open or opening.
-bool ShopOpen() {
-    const Window* shop = Window::Of(TypeWindow::Shop);
-    const PopupCloser* closer = shop ? shop->node().FindComponent<PopupCloser>() : nullptr;
-    return closer && closer->IsOpen();
-}
 }  // namespace
+
+// Open or opening. The shop's closer is looked for once; it is asked on many frames.
+bool ShopHint::ShopOpen() {
+    const Window* shop = Window::Of(TypeWindow::Shop);
+    if (!shop) return false;
+    if (!shopCloser_ || &shopCloser_->node() != &shop->node())
+        shopCloser_ = shop->node().FindComponent<PopupCloser>();
+    return shopCloser_ && shopCloser_->IsOpen();
+}
 
 void ShopHint::OnStart() {
     refresh_ = GameController::OnRefreshMoneyReceived.Subscribe([this] { stale_ = true; });

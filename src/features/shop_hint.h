@@ -3,6 +3,7 @@
 // new save included, as it is kept with the player's settings.
 #pragma once
 
+#include "features/popup_closer.h"
 #include "platform/event.h"
 #include "platform/ui.h"
 
@@ -18,7 +19,10 @@ public:
     void OnDestroyed() override { refresh_.Reset(); }
 
 private:
+    bool ShopOpen();
+
     Subscription refresh_;
+    Ref<const PopupCloser> shopCloser_;
     bool stale_ = true;
     bool done_ = false;  // seen once: nothing more to do
 };

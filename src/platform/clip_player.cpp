@@ -87,10 +87,14 @@ float ClipPlayer::Parameter(std::string_view name) const {
     return 0;
 }
 
+float ChannelAt(const Clip& clip, float normalized, int index) {
+    if (index < 0 || size_t(index) >= clip.channels.size()) return 0;
+    float t = clip.loop ? normalized - std::floor(normalized) : normalized;
+    return clip.channels[size_t(index)].Evaluate(std::clamp(t, 0.0f, 1.0f));
+}
+
 float ClipPlayer::Channel(int index) const {
-    if (!current_ || index < 0 || size_t(index) >= current_->channels.size()) return 0;
-    float t = current_->loop ? normalized_ - std::floor(normalized_) : normalized_;
-    return current_->channels[size_t(index)].Evaluate(std::clamp(t, 0.0f, 1.0f));
+    return current_ ? ChannelAt(*current_, normalized_, index) : 0;
 }
 
 void ClipPlayer::BindEvent(std::string function, BoundCall operation) {

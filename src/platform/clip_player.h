@@ -36,6 +36,10 @@ struct Clip {
     std::vector<ClipEvent> events;
 };
 
+// The value of a keyed channel of `clip` at a normalised time, as an animator playing it
+// reads it: a loop wraps round (0 for a channel the clip lacks).
+float ChannelAt(const Clip& clip, float normalized, int index);
+
 // The states and keyed channels of one kind of animated figure; shared by its copies.
 struct ClipSet {
     std::vector<std::string> channelNames;

@@ -23,8 +23,9 @@ BoundCall::BoundCall(const Component& target, std::function<void()> operation)
 
 Engine& Component::engine() const { return node_->scene()->engine(); }
 
-bool Component::IsLive() const {
-    return enabled_ && !destroyed_ && node_ && node_->activeInScene();
+void Component::SetEnabled(bool on) {
+    if (on && !enabled_ && node_ && node_->scene()) node_->scene()->NoteEnabled();
+    enabled_ = on;
 }
 
 void Component::StartRoutine(Routine routine) {

@@ -27,6 +27,15 @@ enum CallbackMask : unsigned {
     kCallsAfterFrame = 1u << 2,
 };
 
+// Kinds of component that drawing and pointer input look for on every node they pass; a
+// node notes those it holds as they are attached, so asking one that holds none costs a
+// bit test. A class of such a kind names it in a static `kKind`.
+enum ComponentKind : unsigned {
+    kKindDrawable = 1u << 0,
+    kKindCanvas = 1u << 1,
+    kKindClip = 1u << 2,
+};
+
 class Component {
 public:
     Component() = default;
@@ -38,9 +47,9 @@ public:
     Node& node() const { return *node_; }
     Engine& engine() const;
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool on) { enabled_ = on; }
+    void SetEnabled(bool on);
     // Enabled, on a node that is active in the scene, and not being destroyed.
-    bool IsLive() const;
+    inline bool IsLive() const;  // defined in node.h
     bool IsDestroyed() const { return destroyed_; }
 
     // Lifecycle, in the order the engine calls them.
@@ -62,6 +71,7 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual const ClassOffers* Offers() const { return nullptr; }
     virtual unsigned Callbacks() const = 0;
+    virtual unsigned Kinds() const { return 0; }
 
     // Runs a routine owned by this component; it ends at the latest when the component
     // is destroyed. The routine runs at once up to its first wait.
@@ -118,6 +128,12 @@ public:
                                       decltype(&Component::OnAfterFrame)>)
             mask |= kCallsAfterFrame;
         return mask;
+    }
+    unsigned Kinds() const override {
+        if constexpr (requires { Derived::kKind; })
+            return Derived::kKind;
+        else
+            return 0;
     }
 
 protected:

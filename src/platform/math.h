@@ -86,6 +86,12 @@ struct Rect {
         float x0 = std::min(x, o.x), y0 = std::min(y, o.y);
         return {x0, y0, std::max(x + w, o.x + o.w) - x0, std::max(y + h, o.y + o.h) - y0};
     }
+    // What both cover; without area where they do not meet.
+    Rect Intersection(const Rect& o) const {
+        float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
 };
 
 // The axis-aligned box around `r` mapped through `m`.

@@ -104,6 +104,7 @@ Vec2 Node::AnchorOffset() const {
 }
 
 Affine Node::LocalMatrix() const {
+    if (placeSource_) placeSource_->Settle();
     Vec2 offset = AnchorOffset();
     Affine m = Affine::Translate({offset.x + position.x, offset.y + position.y});
     if (eulerDegrees.z != 0) m = m * Affine::Rotate(eulerDegrees.z);
@@ -119,6 +120,7 @@ Affine Node::WorldMatrix() const {
 Vec2 Node::WorldPosition() const { return WorldMatrix().Apply({0, 0}); }
 
 void Node::SetWorldPosition(Vec2 world) {
+    if (placeSource_) placeSource_->Settle();  // a place set now holds until the next change
     Affine parent_world = parent_ ? parent_->WorldMatrix() : Affine{};
     Affine inverse;
     if (!parent_world.Invert(inverse)) return;  // under a zero scale every place is the same
@@ -131,6 +133,7 @@ Rect Node::LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, siz
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
+    kinds_ |= component->Kinds();
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (scene_) scene_->OnComponentAdded(ref);

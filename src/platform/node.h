@@ -14,6 +14,17 @@ namespace bh {
 
 class Scene;
 
+// What places a node only when its place is read: work that only a reader needs (a
+// figure's limbs following its pose) waits until someone reads it.
+class PlaceSource {
+public:
+    // Brings the places of the nodes it follows up to date.
+    virtual void Settle() const = 0;
+
+protected:
+    ~PlaceSource() = default;
+};
+
 class Node {
 public:
     explicit Node(std::string name = "Node");
@@ -67,6 +78,10 @@ public:
     Node& SetRect(Vec2 at, Vec2 rect_size, Vec2 anchor_point = {0.5f, 0.5f},
                   Vec2 pivot_point = {0.5f, 0.5f});
 
+    // Has `source` settle this node's place before the place is read through the matrices
+    // below; null for none.
+    void FollowPlaceOf(const PlaceSource* source) { placeSource_ = source; }
+
     // Local space to the parent's space, and to the reference frame.
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
@@ -86,6 +101,8 @@ public:
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
     T* FindComponent() const {
+        if constexpr (requires { T::kKind; })
+            if (!(kinds_ & T::kKind)) return nullptr;
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
@@ -97,6 +114,8 @@ public:
             if (auto* t = child->FindComponentBelow<T>()) return t;
         return nullptr;
     }
+    // Whether a component of this ComponentKind is attached.
+    bool Holds(unsigned kind) const { return (kinds_ & kind) != 0; }
     size_t ComponentCount() const { return components_.size(); }
     Component& ComponentAt(size_t i) const { return *components_[i]; }
 
@@ -113,10 +132,16 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    unsigned kinds_ = 0;  // ComponentKind bits of the components
+    const PlaceSource* placeSource_ = nullptr;
     bool activeFlag_ = true;
     bool activeInScene_ = true;
     bool markedForDestroy_ = false;
     mutable std::shared_ptr<const bool> life_;  // made on first use, gone with the node
 };
+
+bool Component::IsLive() const {
+    return enabled_ && !destroyed_ && node_ && node_->activeInScene();
+}
 
 }  // namespace bh

@@ -26,6 +26,16 @@ struct TextStyle {
     bool shrinkToFit = false;
 };
 
+// A turn about a point of the reference frame, in degrees clockwise.
+struct PictureTurn {
+    float degrees = 0;
+    Vec2 centre;
+    Affine Map() const {
+        return Affine::Translate(centre) * Affine::Rotate(degrees) *
+               Affine::Translate({-centre.x, -centre.y});
+    }
+};
+
 class Painter {
 public:
     virtual ~Painter() = default;
@@ -39,13 +49,21 @@ public:
     // Clipping to an axis-aligned rectangle of the reference frame; nested clips intersect.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
-    // Draws what `paint` draws inside `area` of the reference frame. A painter that can keep
-    // pictures keeps this one under `id` and shows it again without painting for as long
-    // as `version` stays the same; the plain form paints every time.
+    // Draws what `paint` draws inside `area` of the reference frame, turned by `turn`. A
+    // painter that can keep pictures keeps this one under `id`, painted unturned, and
+    // shows it again, turned as asked, without painting for as long as `version` stays the
+    // same; the plain form paints every time. `paint` draws through the map it is handed
+    // after its own.
     virtual void DrawPicture(uint64_t id, uint64_t version, const Rect& area,
-                             const std::function<void(Painter&)>& paint) {
+                             const PictureTurn& turn,
+                             const std::function<void(Painter&, const Affine&)>& paint) {
         (void)id, (void)version, (void)area;
-        paint(*this);
+        paint(*this, turn.Map());
+    }
+    // An unturned picture.
+    void DrawPicture(uint64_t id, uint64_t version, const Rect& area,
+                     const std::function<void(Painter&)>& paint) {
+        DrawPicture(id, version, area, {}, [&](Painter& p, const Affine&) { paint(p); });
     }
 };
 

@@ -51,6 +51,11 @@ std::string PreferenceStore::ReadText(std::string_view key, std::string_view fal
     return Read<std::string>(key, std::string(fallback));
 }
 
+const PrefValue* PreferenceStore::Held(std::string_view key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
 bool PreferenceStore::Contains(std::string_view key) const {
     return values_.contains(key);
 }
@@ -65,8 +70,12 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     if (it != values_.end())
         it->second = value;
     else
-        values_.emplace(std::string(key), value);
-    pending_.written.insert_or_assign(std::string(key), std::move(value));
+        it = values_.emplace(std::string(key), value).first;
+    // A key already pending takes the value in place; only a new one is copied.
+    if (auto pending = pending_.written.find(key); pending != pending_.written.end())
+        pending->second = std::move(value);
+    else
+        pending_.written.emplace(it->first, std::move(value));
 }
 
 void PreferenceStore::WriteInt(std::string_view key, int32_t value) {
@@ -82,6 +91,7 @@ void PreferenceStore::WriteText(std::string_view key, std::string_view value) {
 void PreferenceStore::EraseAll() {
     if (sealed_) return;
     values_.clear();
+    ++erasures_;
     pending_.written.clear();
     pending_.deleteAll = true;
 }

@@ -119,6 +119,11 @@ public:
     };
 
     const PrefMap& values() const { return values_; }
+    // The value `key` holds in memory, or null. It stays where it is until a delete of all
+    // (erasures() counts them), so a writer of one key at every save can compare its value
+    // there instead of looking the key up.
+    const PrefValue* Held(std::string_view key) const;
+    uint64_t erasures() const { return erasures_; }
     bool hasPendingChanges() const { return pending_.deleteAll || !pending_.written.empty(); }
 
 private:
@@ -137,6 +142,7 @@ private:
     bool writingState_ = false;
     bool saveRequested_ = false;
     bool sealed_ = false;
+    uint64_t erasures_ = 0;
 };
 
 }  // namespace bh

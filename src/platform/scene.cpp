@@ -133,10 +133,12 @@ void Scene::Create(Component& component) {
     component.OnCreate();
     if (component.enabled_) component.OnActivated();
     pendingStart_.push_back(&component);
+    startsMayRun_ = true;
 }
 
 void Scene::OnActiveChanged(Node& node, bool active) {
     if (!live_) return;
+    if (active) startsMayRun_ = true;
     ForActiveSubtreeOrFormer(node, active);
 }
 
@@ -159,13 +161,17 @@ void Scene::ForActiveSubtreeOrFormer(Node& node, bool active) {
 }
 
 void Scene::RunPendingStarts() {
-    std::vector<Component*> waiting;
+    // Those left waiting start once something may have made them live: a component came,
+    // a node turned active or a component was enabled.
+    if (!startsMayRun_) return;
+    startsMayRun_ = false;
+    waiting_.clear();
     // Starts may make new components; those start in this same pass.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (c->destroyed_ || c->started_) continue;
         if (!c->IsLive()) {
-            waiting.push_back(c);
+            waiting_.push_back(c);
             continue;
         }
         c->started_ = true;
@@ -177,7 +183,7 @@ void Scene::RunPendingStarts() {
         if (const ClassOffers* offers = c->Offers(); offers && offers->KeysWriter())
             keepers_.push_back(c);
     }
-    pendingStart_.swap(waiting);
+    pendingStart_.swap(waiting_);
 }
 
 void Scene::RunFixedSteps() {

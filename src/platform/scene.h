@@ -43,6 +43,8 @@ public:
 
     // Frame steps, called by the engine.
     void RunPendingStarts();
+    // A component was enabled: it may start at the next start step.
+    void NoteEnabled() { startsMayRun_ = true; }
     void RunFixedSteps();
     void RunFrameCalls();
     void RunAfterFrameCalls();
@@ -75,6 +77,8 @@ private:
     bool live_ = false;  // components are created as they appear once the scene is loaded
     std::vector<Component*> all_;  // creation order
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> waiting_;  // kept for its room: the pass that fills it runs often
+    bool startsMayRun_ = false;
     std::vector<Component*> frameCalls_;
     std::vector<Component*> fixedStepCalls_;
     std::vector<Component*> afterFrameCalls_;

@@ -15,10 +15,16 @@ namespace bh {
 // Anything the renderer draws; drawn in tree order, later ones on top.
 class Drawable : public Component {
 public:
+    static constexpr unsigned kKind = kKindDrawable;
     // Whether a press at a point of this drawable's rectangle stops here.
     bool takesTouches = false;
     virtual void Draw(Painter& painter, const Affine& world) const = 0;
 };
+
+// The component as a drawable, or null; a test of its kind where a cast would search.
+inline const Drawable* AsDrawable(const Component& component) {
+    return component.Kinds() & kKindDrawable ? static_cast<const Drawable*>(&component) : nullptr;
+}
 
 // A drawable with a tint, as images and labels have.
 class TintedDrawable : public Drawable, public ColorTarget {
@@ -149,9 +155,23 @@ public:
 };
 
 // A canvas: everything under it hides while it is disabled.
-class Canvas : public ComponentOf<Canvas> {};
+class Canvas : public ComponentOf<Canvas> {
+public:
+    static constexpr unsigned kKind = kKindCanvas;
+};
 
 // Clips what is drawn under it to its rectangle.
-class ClipToRect : public ComponentOf<ClipToRect> {};
+class ClipToRect : public ComponentOf<ClipToRect> {
+public:
+    static constexpr unsigned kKind = kKindClip;
+};
+
+// Its node and everything under it are drawn as one kept picture, painted again only when
+// what they draw changes; a node turned on its own shows its picture turned, so that a
+// turning wheel paints nothing. For parts that change seldom: a list's rows, a dial.
+class KeptDrawing : public ComponentOf<KeptDrawing> {
+public:
+    PictureId picture;
+};
 
 }  // namespace bh

@@ -1,7 +1,6 @@
 #include "platform/ui_events.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/scene.h"
 #include "platform/visibility.h"
@@ -25,36 +24,50 @@ T* FindUp(Node* node) {
 }
 }  // namespace
 
+namespace {
+
+// Whether a press at `point` can reach anything in the subtree of `node`: it shows, lets
+// no presses through and its mask, if any, holds the point. Sets the node's world.
+bool Reachable(const Node& node, const Affine& parent_world, Vec2 point, Affine& world) {
+    if (HidesSubtree(node) || node.touchesPass) return false;
+    world = parent_world * node.LocalMatrix();
+    return !node.FindComponent<ClipToRect>() || InsideRect(node, world, point);
+}
+
+// Whether the node itself takes a press at `point`.
+bool TakesPress(const Node& node, const Affine& world, Vec2 point) {
+    if (!node.hasRect || !node.Holds(kKindDrawable)) return false;
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+        const Drawable* d = AsDrawable(node.ComponentAt(i));
+        if (d && d->enabled() && d->takesTouches) return InsideRect(node, world, point);
+    }
+    return false;
+}
+
+// The topmost taker in the subtree of `node`, searched from the top of the drawing order
+// down, so the search ends at the first one.
+const Node* TopmostIn(const Node& node, const Affine& parent_world, Vec2 point) {
+    Affine world;
+    if (!Reachable(node, parent_world, point, world)) return nullptr;
+    for (size_t i = node.ChildCount(); i-- > 0;)
+        if (const Node* hit = TopmostIn(node.Child(i), world, point)) return hit;
+    return TakesPress(node, world, point) ? &node : nullptr;
+}
+
+}  // namespace
+
+// The drawing order of VisitScene, walked backwards: the screen canvases over the world.
 Node* HitTest(const Scene& scene, Vec2 point) {
-    const Node* hit = nullptr;
-    std::vector<bool> masks;  // for each mask entered: whether it holds the point
-    int masks_missed = 0;
-    int passing = 0;  // entered nodes that let presses through
-    VisitScene(
-        scene.root(),
-        [&](const Node& node, const Affine& world) {
-            if (node.touchesPass) ++passing;
-            if (node.FindComponent<ClipToRect>()) {
-                masks.push_back(InsideRect(node, world, point));
-                if (!masks.back()) ++masks_missed;
-            }
-            if (passing > 0 || masks_missed > 0 || !node.hasRect || !InsideRect(node, world, point))
-                return;
-            for (size_t i = 0; i < node.ComponentCount(); ++i) {
-                auto* d = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
-                if (d && d->enabled() && d->takesTouches) {
-                    hit = &node;  // later in drawing order means on top
-                    break;
-                }
-            }
-        },
-        [&](const Node& node) {
-            if (node.touchesPass) --passing;
-            if (!node.FindComponent<ClipToRect>()) return;
-            if (!masks.back()) --masks_missed;
-            masks.pop_back();
-        });
-    return const_cast<Node*>(hit);
+    const Node& root = scene.root();
+    Affine world;
+    if (!Reachable(root, Affine{}, point, world)) return nullptr;
+    for (bool overlays : {true, false})
+        for (size_t i = root.ChildCount(); i-- > 0;) {
+            const Node& child = root.Child(i);
+            if ((child.FindComponent<Canvas>() != nullptr) != overlays) continue;
+            if (const Node* hit = TopmostIn(child, world, point)) return const_cast<Node*>(hit);
+        }
+    return TakesPress(root, world, point) ? const_cast<Node*>(&root) : nullptr;
 }
 
 void UiEvents::Dispatch(Scene& scene, const Input& input) {

@@ -2,6 +2,8 @@
 // Drawing and hit testing walk the scene the same way through VisitVisible.
 #pragma once
 
+#include <type_traits>
+
 #include "platform/node.h"
 #include "platform/ui.h"
 
@@ -23,12 +25,17 @@ inline bool IsVisible(const Node& node) {
 }
 
 // Walks the visible part of the subtree in drawing order. `visit(node, world)` is called
-// on entering a node; `leave(node)` on leaving it.
+// on entering a node; `leave(node)` on leaving it. A `visit` that answers false has taken
+// care of the node's subtree itself: the walk neither enters its children nor leaves it.
 template <class Visit, class Leave>
 void VisitVisible(const Node& node, const Affine& parent_world, Visit&& visit, Leave&& leave) {
     if (HidesSubtree(node)) return;
     Affine world = parent_world * node.LocalMatrix();
-    visit(node, world);
+    if constexpr (std::is_same_v<std::invoke_result_t<Visit&, const Node&, const Affine&>, bool>) {
+        if (!visit(node, world)) return;
+    } else {
+        visit(node, world);
+    }
     for (size_t i = 0; i < node.ChildCount(); ++i) VisitVisible(node.Child(i), world, visit, leave);
     leave(node);
 }

@@ -45,15 +45,24 @@ public:
     }
 };
 
-// Moves the limb, head and hand nodes to where the pose puts them, after the animator has
-// advanced. A pose that has not changed costs only the check.
-class LimbFollower : public ComponentOf<LimbFollower> {
+// Moves the limb, head and hand nodes to where the pose puts them. Only hit effects and
+// drawing read those places, so each frame notes the pose the animator has reached and the
+// nodes are placed from it when one of them is read. A pose that has not changed costs
+// only the check.
+class LimbFollower : public ComponentOf<LimbFollower>, public PlaceSource {
 public:
     Ref<const ClipPlayer> animator;
     Ref<Node> limbs[4];  // as StrikeLimb numbers them
     Ref<Node> hat;
     Ref<Node> weapon;
 
+    void OnCreate() override {
+        ForEachFollowed([this](Node& node) { node.FollowPlaceOf(this); });
+    }
+    // Whether it was ever created or not, nothing it followed asks it again.
+    ~LimbFollower() override {
+        ForEachFollowed([](Node& node) { node.FollowPlaceOf(nullptr); });
+    }
     void OnAfterFrame() override { Follow(); }
     void Follow() {
         if (!animator) return;
@@ -61,21 +70,33 @@ public:
         float t = animator->normalizedTime();
         if (state == lastState_ && (looping_ || t == lastTime_)) return;
         if (state != lastState_) {
-            const Clip* clip = animator->controller()->Find(*state);
-            looping_ = clip && clip->loop;  // the idle loop only breathes
+            clip_ = animator->controller()->Find(*state);
+            looping_ = clip_ && clip_->loop;  // the idle loop only breathes
+            ForEachFollowed([this](Node& node) { node.FollowPlaceOf(this); });
         }
         lastState_ = state;
         lastTime_ = t;
-        Place(SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
+        unplaced_ = true;
+    }
+    void Settle() const override {
+        if (!unplaced_) return;
+        unplaced_ = false;
+        Place(SolveSkeleton(PoseWhilePlaying(clip_, lastTime_), FighterBody()));
     }
 
 private:
+    template <class Fn>
+    void ForEachFollowed(Fn&& fn) const {
+        for (Node* node : {limbs[0].get(), limbs[1].get(), limbs[2].get(), limbs[3].get(),
+                           hat.get(), weapon.get()})
+            if (node) fn(*node);
+    }
     static void Put(Node* node, Vec2 p) {
         if (!node) return;
         node->position.x = p.x;
         node->position.y = p.y;
     }
-    void Place(const Skeleton& s) {
+    void Place(const Skeleton& s) const {
         for (int limb = 0; limb < 4; ++limb) Put(limbs[limb], s.At(StrikePoint(s, limb)));
         float flip = s.turned ? -1.0f : 1.0f;
         float r = FighterBody().headRadius;
@@ -92,8 +113,10 @@ private:
         }
     }
     const std::string* lastState_ = nullptr;
+    const Clip* clip_ = nullptr;
     float lastTime_ = -1;
     bool looping_ = false;
+    mutable bool unplaced_ = false;  // the nodes stand where an earlier pose put them
 };
 
 }  // namespace

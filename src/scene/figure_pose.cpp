@@ -35,6 +35,13 @@ Pose PoseFromAnimator(const ClipPlayer& animator) {
     return p;
 }
 
+Pose PoseWhilePlaying(const Clip* clip, float normalized) {
+    Pose p{};
+    if (clip)
+        for (int i = 0; i < kPoseChannelCount; ++i) p[size_t(i)] = ChannelAt(*clip, normalized, i);
+    return p;
+}
+
 Pose PoseFromClip(const Clip& clip, float normalized) {
     Pose p{};
     for (size_t i = 0; i < p.size() && i < clip.channels.size(); ++i)

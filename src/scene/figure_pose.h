@@ -40,6 +40,8 @@ const char* PoseChannelName(int channel);
 Pose NeutralPose();
 // The animator's current values, as a full pose.
 Pose PoseFromAnimator(const ClipPlayer& animator);
+// The animator's values while it plays `clip` (none: every channel 0) at `normalized`.
+Pose PoseWhilePlaying(const Clip* clip, float normalized);
 // A clip's values at a normalised time.
 Pose PoseFromClip(const Clip& clip, float normalized);
 

@@ -36,7 +36,8 @@ Node& BuildWheel(Node& panel) {
     Image& disc = circle.Attach<Image>();
     disc.sprite = &WheelDiscSprite();
     disc.takesTouches = false;
-    disc.keptPicture = true;
+    // The face with its prizes is painted once and shown turned as the wheel spins.
+    circle.Attach<KeptDrawing>();
     for (int i = 0; i < kWheelSectors; ++i) {
         const WheelPrizeArt& prize = WheelPrizes()[i];
         Node& sector = AddBox(circle, "Sector_" + std::to_string(i), {0, 0, 0, 0});

@@ -23,6 +23,7 @@ Window& BuildPopupFrame(Node& canvas, TypeWindow type, const std::string& title,
     Image& title_bar =
         AddImage(panel, "TitleBar", {0, 0, kPopupWidth, 90}, palette::kPanelEdge, 20);
     title_bar.takesTouches = false;
+    title_bar.node().Attach<KeptDrawing>();  // the bar and its title never change
     AddLabel(title_bar.node(), "Title", {0, 0, kPopupWidth, 90}, title, 36, palette::kText);
     Button& close = AddButton(panel, "Close", {kPopupWidth - 50, -22, 72, 72}, palette::kCloseRed,
                               "\u2715", 30);

@@ -37,6 +37,8 @@ std::unique_ptr<Node> MakeRow(std::string name) {
     back.color = palette::kPanelEdge;
     back.cornerRadius = 16;
     back.takesTouches = false;
+    // A row changes only when its numbers or its buttons do: kept as a picture till then.
+    row->Attach<KeptDrawing>();
     return row;
 }
 

@@ -72,9 +72,18 @@ bool BoosterUiContainer::CanBuyNow() const {
     return LevelField() && GetCost() < GameController::curMoney;
 }
 
+double BoosterUiContainer::GetCost() const {
+    const int32_t level = Level();
+    if (costOf_.Changed(level)) cost_ = static_cast<double>(Price(level));
+    return cost_;
+}
+
+// The texts change with the level; the colours follow the coins.
 void BoosterUiContainer::RefreshUI() {
-    buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
-    level_label->text = "Current lvl. " + std::to_string(Level());
+    if (shown_.Changed(Level())) {
+        buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
+        level_label->text = "Current lvl. " + std::to_string(Level());
+    }
     ShowAffordable(*buy_button, *buy_label,
                    {buy_button_active_color, buy_button_nonActive_color, buy_label_active_color},
                    !(GetCost() > GameController::curMoney));
@@ -104,7 +113,8 @@ void BoosterUiContainer::LoadPrefs() {
 }
 
 void BoosterUiContainer::WritePrefs() {
-    engine().prefs().WriteInt(Key(), lvl);
+    if (keyOf_.Changed(CurTypeBooster)) levelKept_.Rename(Key());
+    levelKept_.Write(engine().prefs(), lvl);
 }
 
 void BoosterUiContainer::OnStart() {

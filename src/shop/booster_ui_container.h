@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/event.h"
+#include "platform/kept_int.h"
+#include "platform/last_inputs.h"
 #include "platform/ui.h"
 
 namespace bh {
@@ -37,7 +39,7 @@ public:
 
     // The level of this entry's booster.
     int32_t Level() const;
-    double GetCost() const { return static_cast<double>(Price(Level())); }
+    double GetCost() const;
     // Whether a press would buy a level now.
     bool CanBuyNow() const;
 
@@ -58,6 +60,11 @@ private:
     // One level, as one press at the switch's one buys it; false when the coins fall short.
     bool BuyLevel();
     std::string Key() const;
+    LastInputs<TypeBooster> keyOf_;
+    KeptInt levelKept_;
+    mutable LastInputs<int32_t> costOf_;
+    mutable double cost_ = 0;
+    LastInputs<int32_t> shown_;
     void normalSize();
     Subscription refresh_;
 };

@@ -25,10 +25,13 @@ void EquipUiContainer::RefreshUI() {
             lead = "Gold +";
             break;
     }
-    if (!lead) return;
+    const char separator = engine().culture().decimalSeparator;
+    if (!lead || !shownValue_.Changed(LinkToSelfEquipContainer->CurTypeBoost,
+                                      LinkToSelfEquipContainer->Value, separator))
+        return;
     std::string value = FloatText(LinkToSelfEquipContainer->Value);
     for (char& c : value)
-        if (c == '.') c = engine().culture().decimalSeparator;
+        if (c == '.') c = separator;
     ValueLabel->text = lead + value + " %";
 }
 

@@ -20,6 +20,9 @@ public:
 
 protected:
     void WearThis() override;
+
+private:
+    LastInputs<EquipContainer::TypeBoost, float, char> shownValue_;
 };
 
 }  // namespace bh

@@ -39,26 +39,42 @@ std::string ItemContainer::Key(const char* field) const {
     return ItemKey(kind_.keyFamily, field, id);
 }
 
+void ItemContainer::NameKeys() {
+    if (!keysOf_.Changed(id)) return;
+    boughtKept_.Rename(Key("isBuyed"));
+    equipKept_.Rename(Key("IsEquip"));
+}
+
 bool ItemContainer::CanBuyNow() const {
     return !isBuyed &&
            (GameController::curMoney > GetCost() || GetDiamondCost() < GameController::curDiamond);
 }
 
+const ItemContainer::ItemPrices& ItemContainer::Prices() const {
+    if (pricesOf_.Changed(id)) prices_ = {CoinPrice(id), DiamondPrice(id)};
+    return prices_;
+}
+
+// The texts change with what was bought and worn; the colours follow the currencies.
 void ItemContainer::RefreshUI() {
+    const bool changed = shown_.Changed(id, isBuyed, IsEquip);
     place_for_icon->color = Color::White();
     if (isBuyed) {
-        buy_label->text = IsEquip == 1 ? "Equiped" : "Equip";
+        if (changed) buy_label->text = IsEquip == 1 ? "Equiped" : "Equip";
         BuyWithDiamondBt->SetActiveFlag(false);
     } else {
         place_for_icon->color = ColorIcoNotBuyed;
-        buy_label->text = "Buy \n $" + FormattingNum::Get(static_cast<double>(GetCost()));
-        CostDiamondLabel->text = std::to_string(GetDiamondCost());
+        if (changed) {
+            buy_label->text = "Buy \n $" + FormattingNum::Get(static_cast<double>(GetCost()));
+            CostDiamondLabel->text = std::to_string(GetDiamondCost());
+        }
         bool diamonds_short = GameController::curDiamond < GetDiamondCost();
         BuyWithDiamondBtImage->color =
             diamonds_short ? ColorDiamondsBtDisable : ColorDiamondsBtEnabled;
     }
     ShowAffordable(isBuyed || !(GameController::curMoney < GetCost()));
-    engine().prefs().WriteInt(Key("IsEquip"), IsEquip);
+    NameKeys();
+    equipKept_.Write(engine().prefs(), IsEquip);
 }
 
 void ItemContainer::BuyMe() {
@@ -94,14 +110,16 @@ void ItemContainer::PutOnMe() {
 
 void ItemContainer::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    isBuyed = ReadCountPref(prefs, Key("isBuyed"), 0, 0, 1, engine().log());
-    IsEquip = ReadCountPref(prefs, Key("IsEquip"), 0, 0, 1, engine().log());
+    NameKeys();
+    isBuyed = ReadCountPref(prefs, boughtKept_.key(), 0, 0, 1, engine().log());
+    IsEquip = ReadCountPref(prefs, equipKept_.key(), 0, 0, 1, engine().log());
 }
 
 void ItemContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    prefs.WriteInt(Key("isBuyed"), isBuyed);
-    prefs.WriteInt(Key("IsEquip"), IsEquip);
+    NameKeys();
+    boughtKept_.Write(prefs, isBuyed);
+    equipKept_.Write(prefs, IsEquip);
 }
 
 void ItemContainer::OnStart() {

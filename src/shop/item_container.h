@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/sound_controller.h"
+#include "platform/kept_int.h"
+#include "platform/last_inputs.h"
 #include "shop/container.h"
 
 namespace bh {
@@ -32,8 +34,8 @@ public:
     // The prices of the item with `id`, counted from 1, in single precision.
     static float CoinPrice(int id);
     static int32_t DiamondPrice(int id);
-    float GetCost() const { return CoinPrice(id); }
-    int32_t GetDiamondCost() const { return DiamondPrice(id); }
+    float GetCost() const { return Prices().coins; }
+    int32_t GetDiamondCost() const { return Prices().diamonds; }
     // Whether the item is still to buy and one of its buttons would buy it now.
     bool CanBuyNow() const;
 
@@ -56,7 +58,21 @@ protected:
 
 private:
     std::string Key(const char* field) const;
+    // Names the two keys it keeps after the current id.
+    void NameKeys();
+    struct ItemPrices {
+        float coins = 0;
+        int32_t diamonds = 0;
+    };
+    // The prices of the entry's item, worked out once.
+    const ItemPrices& Prices() const;
+
     Kind kind_;
+    mutable LastInputs<int> pricesOf_;
+    mutable ItemPrices prices_;
+    LastInputs<int, int32_t, int32_t> shown_;
+    LastInputs<int> keysOf_;
+    KeptInt boughtKept_, equipKept_;
 };
 
 }  // namespace bh

@@ -15,11 +15,6 @@
 
 namespace bh {
 
-namespace {
-std::string LvlKey(int id) { return "UpgradeContainer_lvl_" + std::to_string(id); }
-std::string BoughtKey(int id) { return "UpgradeContainer_isBuyed_" + std::to_string(id); }
-}  // namespace
-
 float UpgradeContainer::Damage(int id, int n) {
     float base = static_cast<float>((id + 1) * n);
     return FloatPow(FloatPow(base, 1.13f), 1.6f);
@@ -56,20 +51,32 @@ void UpgradeContainer::MyStart() {
     isBuyed = 1;
 }
 
+const UpgradeContainer::LevelFigures& UpgradeContainer::Figures() const {
+    if (figuresOf_.Changed(id, lvl))
+        figures_ = {static_cast<double>(Price(id, lvl)), static_cast<double>(Damage(id, lvl)),
+                    static_cast<double>(Damage(id, lvl + 1))};
+    return figures_;
+}
+
+// Only the colours follow the coins; the texts change with the level, the bought flag and
+// the lock.
 void UpgradeContainer::RefreshUI() {
+    const bool locked = IsLocked();
+    const bool changed = shown_.Changed(id, lvl, isBuyed, locked);
+    if (changed) ShowLevel();
+    ShowAffordable(!(GetCost() > GameController::curMoney));
+    LockLabel->node().parent()->SetActiveFlag(locked);
+    if (locked && changed)
+        LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +
+                          Previous()->name_label->text;
+}
+
+void UpgradeContainer::ShowLevel() {
     lvl_label->text = "Lvl. " + std::to_string(lvl);
     dmg_label->text = "Dmg. " + FormattingNum::Get(GetDmg(false));
     next_dmg_label->text = "+ Dmg. " + FormattingNum::Get(GetDmg(true) - GetDmg(false));
     std::string price = FormattingNum::Get(GetCost());
     buy_label->text = isBuyed ? "Upgrade \n $ " + price : "Buy \n $" + price;
-    ShowAffordable(!(GetCost() > GameController::curMoney));
-
-    bool locked = IsLocked();
-    LockLabel->node().parent()->SetActiveFlag(locked);
-    if (locked) {
-        LockLabel->text = "NEED FOOR OPEN: \n  LVL." + std::to_string(RequiredLevel(id)) + " " +
-                          Previous()->name_label->text;
-    }
 }
 
 void UpgradeContainer::Upgrade() {
@@ -100,17 +107,25 @@ bool UpgradeContainer::BuyLevel() {
     return true;
 }
 
+void UpgradeContainer::NameKeys() {
+    if (!keysOf_.Changed(id)) return;
+    lvlKept_.Rename("UpgradeContainer_lvl_" + std::to_string(id));
+    boughtKept_.Rename("UpgradeContainer_isBuyed_" + std::to_string(id));
+}
+
 void UpgradeContainer::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    lvl = ReadCountPref(prefs, LvlKey(id), 1, 1, HighestLevel(id), engine().log());
-    isBuyed = ReadCountPref(prefs, BoughtKey(id), 0, 0, 1, engine().log());
+    NameKeys();
+    lvl = ReadCountPref(prefs, lvlKept_.key(), 1, 1, HighestLevel(id), engine().log());
+    isBuyed = ReadCountPref(prefs, boughtKept_.key(), 0, 0, 1, engine().log());
     if (id == 0) isBuyed = 1;  // the first kick is always known
 }
 
 void UpgradeContainer::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    prefs.WriteInt(LvlKey(id), lvl);
-    prefs.WriteInt(BoughtKey(id), isBuyed);
+    NameKeys();
+    lvlKept_.Write(prefs, lvl);
+    boughtKept_.Write(prefs, isBuyed);
 }
 
 void UpgradeContainer::OnStart() {

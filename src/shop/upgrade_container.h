@@ -3,6 +3,8 @@
 // other as the entry before reaches a level that grows with the square of the position.
 #pragma once
 
+#include "platform/kept_int.h"
+#include "platform/last_inputs.h"
 #include "shop/container.h"
 
 namespace bh {
@@ -24,10 +26,8 @@ public:
     // The level entry k - 1 must reach to unlock entry k.
     static int RequiredLevel(int k) { return (k + 1) * (k + 1); }
 
-    double GetCost() const { return static_cast<double>(Price(id, lvl)); }
-    double GetDmg(bool _isNext) const {
-        return static_cast<double>(Damage(id, _isNext ? lvl + 1 : lvl));
-    }
+    double GetCost() const { return Figures().cost; }
+    double GetDmg(bool _isNext) const { return _isNext ? Figures().nextDmg : Figures().dmg; }
     bool IsLocked() const;
     // Whether a press would buy a level now.
     bool CanBuyNow() const;
@@ -52,7 +52,23 @@ private:
     bool BuyLevel();
     // The kick entry made just before this one; null for the first.
     const Container* Previous() const;
+    // The price and damages of the current level, worked out once a level.
+    struct LevelFigures {
+        double cost = 0, dmg = 0, nextDmg = 0;
+    };
+    const LevelFigures& Figures() const;
+    // The texts that follow the level, made once a level.
+    void ShowLevel();
+
+    // Names the two keys it keeps after the current id.
+    void NameKeys();
+
     int CountAdsUpgrade = 0;
+    LastInputs<int> keysOf_;
+    KeptInt lvlKept_, boughtKept_;
+    mutable LastInputs<int, int> figuresOf_;
+    mutable LevelFigures figures_;
+    LastInputs<int, int, int32_t, bool> shown_;
 };
 
 }  // namespace bh

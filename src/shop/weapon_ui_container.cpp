@@ -48,15 +48,17 @@ double WeaponUiContainer::GetDmg() const {
                 break;
         }
     }
-    return DamageAt(id, level);
+    if (dmgOf_.Changed(id, level)) dmg_ = DamageAt(id, level);
+    return dmg_;
 }
 
 void WeaponUiContainer::RefreshUI() {
     ItemContainer::RefreshUI();
     Dmg = GetDmg();
     AttackTime = GetTimeAttack();
-    ValueLabel->text = "Damage: " + FormattingNum::Get(Dmg) +
-                       "\nAttack Time: " + Tools::FormatTimeToSec(AttackTime);
+    if (shownValue_.Changed(Dmg, AttackTime))
+        ValueLabel->text = "Damage: " + FormattingNum::Get(Dmg) +
+                           "\nAttack Time: " + Tools::FormatTimeToSec(AttackTime);
 }
 
 void WeaponUiContainer::WearThis() {

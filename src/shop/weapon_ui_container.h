@@ -30,6 +30,11 @@ public:
 
 protected:
     void WearThis() override;
+
+private:
+    mutable LastInputs<int, int32_t> dmgOf_;
+    mutable double dmg_ = 0;
+    LastInputs<double, float> shownValue_;
 };
 
 }  // namespace bh

@@ -88,6 +88,50 @@ TEST_F(SceneTest, LoadCreatesEveryComponentBeforeAnyStartsThenUpdates) {
     EXPECT_LT(IndexOf(j, "h:OnStart"), IndexOf(j, "h:OnFrame"));
 }
 
+// A component that is not live at its start step waits, however many frames, and starts at
+// the first start step after something makes it live, before its first update.
+TEST_F(SceneTest, AComponentNotLiveAtItsStartStartsOnceItIsLive) {
+    struct Case {
+        const char* name;
+        void (*sleep)(Node&, Component&);
+        void (*wake)(Node&, Component&);
+    };
+    const Case cases[] = {
+        {"disabled", [](Node&, Component& c) { c.SetEnabled(false); },
+         [](Node&, Component& c) { c.SetEnabled(true); }},
+        {"on a node turned inactive", [](Node& n, Component&) { n.SetActiveFlag(false); },
+         [](Node& n, Component&) { n.SetActiveFlag(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Journal& j = journal;
+        j.clear();
+        Recorder* driver = nullptr;
+        Launch([&](Scene& s) { driver = &s.root().AddChild("Driver").Attach<Recorder>(&j, "d"); });
+        Node* node = nullptr;
+        Recorder* sleeper = nullptr;
+        driver->onUpdate = [&] {
+            node = &scene().root().AddChild("Sleeper");
+            sleeper = &node->Attach<Recorder>(&j, "s");
+            c.sleep(*node, *sleeper);
+            driver->onUpdate = nullptr;
+        };
+        Frames(4);
+        EXPECT_EQ(Only(j, "OnStart"), Journal{"d:OnStart"});
+
+        driver->onUpdate = [&] {
+            c.wake(*node, *sleeper);
+            driver->onUpdate = nullptr;
+        };
+        Frames(1);  // woken after this frame's start step
+        EXPECT_EQ(Only(j, "OnStart"), Journal{"d:OnStart"});
+        j.clear();
+        Frames(1);
+        EXPECT_EQ(Only(j, "OnStart"), Journal{"s:OnStart"});
+        EXPECT_LT(IndexOf(j, "s:OnStart"), IndexOf(j, "s:OnFrame"));
+    }
+}
+
 TEST_F(SceneTest, TemplateCopyCreatesInsideTheCallAndStartsLater) {
     Journal& j = journal;
     Node original("Entry");

@@ -217,10 +217,11 @@ public:
     void DrawText(std::string_view, const Rect&, const Affine&, const TextStyle&) override {}
     void PushClip(const Rect&) override {}
     void PopClip() override {}
-    void DrawPicture(uint64_t id, uint64_t version, const Rect&,
-                     const std::function<void(Painter&)>& paint) override {
+    using Painter::DrawPicture;
+    void DrawPicture(uint64_t id, uint64_t version, const Rect&, const PictureTurn&,
+                     const std::function<void(Painter&, const Affine&)>& paint) override {
         auto [kept, fresh] = versions.try_emplace(id, version);
-        if (fresh || kept->second != version) paint(*this);
+        if (fresh || kept->second != version) paint(*this, Affine{});
         kept->second = version;
     }
     std::map<uint64_t, uint64_t> versions;

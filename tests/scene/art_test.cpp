@@ -142,6 +142,37 @@ TEST_F(ArtTest, StrikingFootNodeIsOutAtTheStrike) {
     EXPECT_LT(out.y, standing.y - 80);
 }
 
+// The limb nodes are placed only when read, yet read as if placed after every frame: from
+// the pose the animator reached at the end of the last frame, a strike's own frame included.
+TEST_F(ArtTest, LimbNodesReadAsPlacedFromTheLastFramesPose) {
+    FighterRig rig;
+    Launch([&](Scene& s) { rig = BuildFighter(s.root(), {230, 860}); });
+    auto placed = [&](Node* node) { return node->LocalMatrix().Apply({0, 0}); };
+    auto expected = [&](int limb) {
+        Skeleton s = SolveSkeleton(PoseFromAnimator(*rig.primary), FighterBody());
+        return s.At(StrikePoint(s, limb));
+    };
+    Vec2 before_strike, at_strike;
+    bool struck = false;
+    rig.primary->BindEvent("AttackRightFoot", rig.primary->Bound([&] {
+        struck = true;
+        at_strike = placed(rig.rightFoot);
+    }));
+    rig.primary->BindEvent("SetDamage", rig.primary->Bound([] {}));
+    rig.primary->Play("Kick_0");
+    for (int frame = 0; frame < 120 && !struck; ++frame) {
+        before_strike = expected(0);
+        Frames(1);
+        // Read only every third frame: a pose nobody read is never placed, and never missed.
+        if (frame % 3 != 0 || struck) continue;
+        Node* limbs[] = {rig.rightFoot, rig.leftFoot, rig.rightHand, rig.leftHand};
+        for (int limb = 0; limb < 4; ++limb)
+            EXPECT_EQ(placed(limbs[limb]), expected(limb)) << frame << " " << limb;
+    }
+    ASSERT_TRUE(struck);
+    EXPECT_EQ(at_strike, before_strike);
+}
+
 TEST_F(ArtTest, EveryEnemyKindIsBuiltWholeAndTinted) {
     std::vector<EnemyRig> rigs;
     Launch([&](Scene& s) {

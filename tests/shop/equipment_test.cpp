@@ -135,5 +135,16 @@ TEST_F(EquipmentTest, ASpeedItemBringsTheKicksSooner) {
     EXPECT_EQ(ticks_in_ten_seconds(), 11);
 }
 
+// The redraw that follows the currencies skips a worn flag the store already holds, but not
+// once the store was emptied: the flag is written again.
+TEST_F(EquipmentTest, ARedrawAfterTheStoreIsEmptiedWritesTheWornFlagsAgain) {
+    BuyAndPutOn(kGold5);
+    GameController::AddMoney(1);
+    engine.prefs().EraseAll();
+    GameController::AddMoney(1);
+    EXPECT_EQ(engine.prefs().ReadInt("EquipContainer_IsEquip_3", -1), 1);
+    EXPECT_EQ(engine.prefs().ReadInt("EquipContainer_IsEquip_2", -1), 0);
+}
+
 }  // namespace
 }  // namespace bh::test
