@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/class_wide_state.h"
+#include "common/class_wide_state.h"
 #include "device/font_faces.h"
 #include "device/sdl_painter.h"
 #include "device/sdl_window.h"
