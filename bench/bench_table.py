@@ -18,7 +18,7 @@ SCREENS = ["fight", "shop_kicks", "shop_weapons", "shop_gear", "shop_boosters", 
            "wheel_turning", "double_speed", "time_travel", "prestige", "offline", "settings"]
 SIZE = "720x1280"
 DRIVERS = ["software", "opengl"]
-# The benchmarks of the headless figures, where the build has them.
+# The benchmarks of the headless figures.
 BENCHES = ["BM_SimSteadyHour", "BM_MoneyEventFrame", "BM_PurchaseSave", "BM_PurchaseRowsFloor"]
 
 
@@ -38,13 +38,13 @@ def window_run(args, driver, screen):
     """One measured run of a screen, or of the empty window: its JSON line."""
     frames = str(max(1, round(args.seconds * 60)))
     env = dict(os.environ, SDL_RENDER_DRIVER=driver)
-    if screen == "empty":
-        command = [f"{args.build}/bench/brukhold_empty_window", SIZE, frames]
-    else:
-        data = tempfile.mkdtemp(prefix="brukhold-bench-")
-        command = [f"{args.build}/brukhold", "--data", data, "--seed", "1", "--size", SIZE,
-                   "--bench", screen, "--frames", frames]
-    run = subprocess.run(command, env=env, capture_output=True, text=True)
+    with tempfile.TemporaryDirectory(prefix="brukhold-bench-") as data:
+        if screen == "empty":
+            command = [f"{args.build}/bench/brukhold_empty_window", SIZE, frames]
+        else:
+            command = [f"{args.build}/brukhold", "--data", data, "--seed", "1", "--size", SIZE,
+                       "--bench", screen, "--frames", frames]
+        run = subprocess.run(command, env=env, capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"bench: {' '.join(command)} failed ({run.returncode}): {run.stderr.strip()}")
     line = json.loads(run.stdout.strip().splitlines()[-1])
@@ -57,9 +57,8 @@ def start_to_exit(command):
     """Seconds from spawning `command` (script and output: nothing) to its exit."""
     null = os.open(os.devnull, os.O_RDWR)
     begin = time.perf_counter()
-    pid = os.posix_spawn(command[0], command, os.environ,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, null, 0), (os.POSIX_SPAWN_DUP2, null, 1),
-                                       (os.POSIX_SPAWN_DUP2, null, 2)])
+    to_null = [(os.POSIX_SPAWN_DUP2, null, fd) for fd in (0, 1, 2)]
+    pid = os.posix_spawn(command[0], command, os.environ, file_actions=to_null)
     _, status = os.waitpid(pid, 0)
     took = time.perf_counter() - begin
     os.close(null)
@@ -68,45 +67,10 @@ def start_to_exit(command):
     return took
 
 
-def steady_hour_script():
-    """An hour of steady play: a weapon, an item and boosters bought, double speed kept up,
-    a tap every 2 s, the shop open 10 s of every minute."""
-    lines = ["call CheatPanelActions.AddCoins", "call CheatPanelActions.AddDiamonds"] * 3
-    lines += ["call WeaponUiContainer[1].BuyMe", "call EquipUiContainer[1].BuyMe",
-              "call BoosterUiContainer[SwordUpgrade].UpgradeMe",
-              "call BoosterUiContainer[MoreCoin].UpgradeMe"]
-    for _ in range(60):
-        lines.append("call X2SpeedController.GetSpeedWithDiamonds")
-        for tap in range(30):
-            if tap == 0:
-                lines.append("call WindowsController.OpenWindow Shop")
-            if tap == 5:
-                lines.append("back")
-            lines += ["tap", "frames 119"]
-    return "\n".join(lines) + "\n"
-
-
-# Ten minutes of frames, each raising the money event (a developer key held adds coins).
-MONEY_EVENT_SECONDS = 600
-MONEY_EVENT_SCRIPT = f"key down 1\nframes {MONEY_EVENT_SECONDS * 60}\n"
-
-
-def sim_seconds(args, script):
-    with tempfile.NamedTemporaryFile("w", suffix=".sim", delete=False) as f:
-        f.write(script)
-    command = [f"{args.build}/brukhold", "sim", "--clock", "2026-01-01 00:00:00", "--log",
-               os.devnull, f.name]
-    took = start_to_exit(command)
-    os.unlink(f.name)
-    return took
-
-
-def benchmarks(args, present):
-    """Medians of the headless benchmarks the build has: name -> the median's JSON."""
-    if not present:
-        return {}
+def benchmarks(args):
+    """Medians of the headless benchmarks: name -> the median's JSON."""
     run = subprocess.run(
-        [f"{args.build}/bench/brukhold_bench", f"--benchmark_filter=^({'|'.join(present)})$",
+        [f"{args.build}/bench/brukhold_bench", f"--benchmark_filter=^({'|'.join(BENCHES)})$",
          f"--benchmark_repetitions={max(3, args.rounds)}",
          "--benchmark_enable_random_interleaving=true",
          "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
@@ -115,13 +79,6 @@ def benchmarks(args, present):
         sys.exit(f"bench: brukhold_bench failed: {run.stderr.strip()}")
     return {b["run_name"]: b for b in json.loads(run.stdout)["benchmarks"]
             if b.get("aggregate_name") == "median"}
-
-
-def listed_benchmarks(args):
-    run = subprocess.run([f"{args.build}/bench/brukhold_bench", "--benchmark_list_tests"],
-                         capture_output=True, text=True, check=True)
-    names = run.stdout.split()
-    return [name for name in BENCHES if name in names]
 
 
 class Table:
@@ -159,10 +116,8 @@ def main():
     print(f"{os.cpu_count()} cores, load average {' '.join(load)}; {args.rounds} rounds, "
           f"{args.seconds:g} s a window run, {args.starts} starts a round", flush=True)
 
-    present = listed_benchmarks(args)
     runs = {}  # (driver, screen) -> [json]
     starts = {"empty": [], "sim": []}
-    hour, money = [], []
     for round_ in range(args.rounds):
         print(f"round {round_ + 1} of {args.rounds}", file=sys.stderr, flush=True)
         for driver in DRIVERS:
@@ -171,11 +126,7 @@ def main():
         for _ in range(args.starts):
             starts["empty"].append(start_to_exit([f"{args.build}/bench/brukhold_empty_program"]))
             starts["sim"].append(start_to_exit([f"{args.build}/brukhold", "sim", os.devnull]))
-        if "BM_SimSteadyHour" not in present:
-            hour.append(sim_seconds(args, steady_hour_script()))
-        if "BM_MoneyEventFrame" not in present:
-            money.append(sim_seconds(args, MONEY_EVENT_SCRIPT))
-    benched = benchmarks(args, present)
+    benched = benchmarks(args)
 
     table = Table()
     median = statistics.median
@@ -202,26 +153,18 @@ def main():
         table.add(f"window {SIZE} opengl, {screen}: peak memory", memory, "MB", floor_memory,
                   "≤ 1.2×", memory <= 1.2 * floor_memory)
 
-    def x_real_time(figure, bench, seconds_of_play, timed, target):
-        if bench in benched:
-            value, source = benched[bench]["x_real_time"], bench
-        else:
-            value, source = seconds_of_play / median(timed), "a sim script"
-        table.add(f"sim, {figure} ({source})", value, "× real time", None, f"≥ {target:,}×",
+    for bench, figure, target in [("BM_SimSteadyHour", "an hour of steady play", 30000),
+                                  ("BM_MoneyEventFrame", "the money event every frame", 5000)]:
+        value = benched[bench]["x_real_time"]
+        table.add(f"sim, {figure} ({bench})", value, "× real time", None, f"≥ {target:,}×",
                   value >= target)
-
-    x_real_time("an hour of steady play", "BM_SimSteadyHour", 3600, hour, 30000)
-    x_real_time("the money event every frame", "BM_MoneyEventFrame", MONEY_EVENT_SECONDS, money,
-                5000)
     sim_start, empty_start = median(starts["sim"]) * 1000, median(starts["empty"]) * 1000
     table.add("sim start to exit, empty script, vs an empty C program", sim_start, "ms",
               empty_start, "≤ 3×", sim_start <= 3 * empty_start)
-    if "BM_PurchaseSave" in benched:
-        save = benched["BM_PurchaseSave"]["real_time"]
-        floor = benched.get("BM_PurchaseRowsFloor", {}).get("real_time")
-        table.add("a purchase's whole save (BM_PurchaseSave) vs a bare SQLite transaction of "
-                  "its rows (BM_PurchaseRowsFloor)", save, "µs", floor, "≤ 1.2×",
-                  None if floor is None else save <= 1.2 * floor)
+    save = benched["BM_PurchaseSave"]["real_time"]
+    floor = benched["BM_PurchaseRowsFloor"]["real_time"]
+    table.add("a purchase's whole save (BM_PurchaseSave) vs a bare SQLite transaction of its "
+              "rows (BM_PurchaseRowsFloor)", save, "µs", floor, "≤ 1.2×", save <= 1.2 * floor)
     print()
     table.print()
     load = open("/proc/loadavg").read().split()[:3]

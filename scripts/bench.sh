@@ -16,7 +16,11 @@ brukhold_build
 
 args=()
 for arg in "$@"; do
-    if [ "$arg" = --quick ]; then args+=(--rounds 1 --seconds 3 --starts 10); else args+=("$arg"); fi
+    if [ "$arg" = --quick ]; then
+        args+=(--rounds 1 --seconds 3 --starts 10)
+    else
+        args+=("$arg")
+    fi
 done
 
 # The window runs on a display of its own, large enough for a 720 x 1280 window, with the
