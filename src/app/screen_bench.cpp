@@ -3,67 +3,33 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "app/sim_calls.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 
 namespace bh {
 
-namespace {
-
-// Play before the first press, between presses, and after the last before measuring: the
-// opening fade is over and a popup has finished opening.
-constexpr double kFirstPress = 1;
-constexpr double kBetweenPresses = 1;
-constexpr double kSettle = 1.5;
-
-}  // namespace
-
-struct ScreenBench::Screen {
-    std::string_view name;
-    std::vector<const char*> presses;   // objects pressed in turn
-    const char* keepCalling = nullptr;  // called before every frame once the presses are done
-};
-
-const std::vector<ScreenBench::Screen>& ScreenBench::Screens() {
-    static const std::vector<Screen> screens{
-        {"fight", {}},
-        {"shop_kicks", {"CallWindowButton_Shop"}},
-        {"shop_weapons", {"CallWindowButton_Shop", "CategoryButton_1"}},
-        {"shop_gear", {"CallWindowButton_Shop", "CategoryButton_2"}},
-        {"shop_boosters", {"CallWindowButton_Shop", "CategoryButton_3"}},
-        {"shop_packs", {"CallWindowButton_Shop", "CategoryButton_4"}},
-        // A turn starts again as soon as one ends, its prize shown meanwhile.
-        {"wheel_turning", {"CallWindowButton_FortuneWheel"}, "FortuneWheelController.TurnWheel"},
-        {"double_speed", {"CallWindowButton_X2_Speed"}},
-        {"time_travel", {"CallWindowButton_TimeTravel"}},
-        {"prestige", {"CallWindowButton_Prestige"}},
-        {"offline", {"CallWindowButton_OfflineEarn"}},
-        {"settings", {"CallWindowButton_Settings"}},
-    };
-    return screens;
-}
-
 std::optional<ScreenBench> ScreenBench::Named(std::string_view name, int frames) {
-    for (const Screen& screen : Screens())
+    for (const GameScreen& screen : GameScreens())
         if (screen.name == name) return ScreenBench(screen, frames);
     return std::nullopt;
 }
 
 std::string ScreenBench::Names() {
     std::string names;
-    for (const Screen& screen : Screens())
+    for (const GameScreen& screen : GameScreens())
         names += (names.empty() ? "" : ", ") + std::string(screen.name);
     return names;
 }
 
 double ScreenBench::MeasureFrom() const {
-    return kFirstPress + double(screen_->presses.size()) * kBetweenPresses + kSettle;
+    return kFirstPressAfter + double(screen_->presses.size()) * kBetweenPresses + screen_->settle;
 }
 
 bool ScreenBench::BeforeFrame(Engine& engine, double played) {
     if (pressed_ < screen_->presses.size() &&
-        played >= kFirstPress + double(pressed_) * kBetweenPresses) {
+        played >= kFirstPressAfter + double(pressed_) * kBetweenPresses) {
         const char* name = screen_->presses[pressed_++];
         const Node* node = engine.scene().Find(name);
         if (!node) {

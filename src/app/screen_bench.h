@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "device/frame_stats.h"
 
 namespace bh {
@@ -28,12 +29,10 @@ public:
     bool FrameShown(double played, const std::string& renderer);
 
 private:
-    struct Screen;
-    static const std::vector<Screen>& Screens();
-    ScreenBench(const Screen& screen, int frames) : screen_(&screen), frames_(frames) {}
+    ScreenBench(const GameScreen& screen, int frames) : screen_(&screen), frames_(frames) {}
     double MeasureFrom() const;
 
-    const Screen* screen_;
+    const GameScreen* screen_;
     int frames_;
     size_t pressed_ = 0;
     std::optional<FrameStats> stats_;
