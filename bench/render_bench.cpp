@@ -115,8 +115,8 @@ BENCHMARK(BM_GameFrame)
 // Each screen as a player reaches it; the fortune wheel's turning one keeps turning.
 void BM_ScreenFrame(benchmark::State& state) {
     if (!TheRig().window) return state.SkipWithError("no display");
-    const bh::test::GameScreen& screen = bh::test::GameScreens()[size_t(state.range(0))];
-    state.SetLabel(screen.name);
+    const bh::GameScreen& screen = bh::GameScreens()[size_t(state.range(0))];
+    state.SetLabel(std::string(screen.name));
     Game game;
     if (!bh::test::ReachScreen(game.engine, screen)) return state.SkipWithError("no such screen");
     bh::Node* wheel = std::string(screen.name) == "wheel_turning" ? game.engine.scene().Find("Circle")
@@ -127,7 +127,7 @@ void BM_ScreenFrame(benchmark::State& state) {
 }
 // As long as --benchmark_min_time asks: a minute shows the longest frame a player would see.
 BENCHMARK(BM_ScreenFrame)
-    ->DenseRange(0, int(bh::test::GameScreens().size()) - 1)
+    ->DenseRange(0, int(bh::GameScreens().size()) - 1)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
 

@@ -46,6 +46,8 @@ brukhold_test_packages=(
     desktop-file-utils
     appstream
 )
+# The bench table (scripts/bench.sh) is worked out by a script of its own.
+brukhold_bench_packages=(python3)
 # Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
 brukhold_fuzz_packages=(clang libclang-rt-dev)
 

@@ -2,16 +2,18 @@
 # Installs the build into a staging prefix, as a packager does, and checks what lands there:
 # exactly the expected files, icons of their stated sizes, a program that runs from there,
 # and, with the desktop's validators where they are installed, the entry, the metadata and
-# the manual page.
-# Arguments: the build folder, the game's desktop identifier and its version.
+# the manual page; a window's module that is missing or damaged is one line and status 1.
+# Arguments: the build folder, the game's desktop identifier, its version and the folder of
+# libraries below the prefix.
 set -euo pipefail
-build="$1" id="$2" version="$3"
+build="$1" id="$2" version="$3" libdir="$4"
 prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/brukhold
+    "$libdir/brukhold/window.so"
     "share/applications/$id.desktop"
     "share/icons/hicolor/64x64/apps/$id.png"
     "share/icons/hicolor/128x128/apps/$id.png"
@@ -44,6 +46,30 @@ if [ "$actual_version" != "brukhold $version" ]; then
     echo "the installed program says '$actual_version'"
     exit 1
 fi
+
+if ! printf 'state\nquit\n' | "$prefix/bin/brukhold" sim >/dev/null; then
+    echo "the installed program does not run headless"
+    exit 1
+fi
+
+# The program loads its window from beside itself: with that module missing or damaged it
+# names the module in one line and stops, and the headless runner needs none.
+module="$prefix/$libdir/brukhold/window.so"
+mv "$module" "$module.kept"
+for damage in missing damaged; do
+    [ "$damage" = damaged ] && head -c 4096 "$module.kept" >"$module"
+    status=0
+    said="$("$prefix/bin/brukhold" --version 2>&1)" || status=$?
+    if [ "$status" != 1 ] || [ "$(wc -l <<<"$said")" != 1 ] || [[ "$said" != *"$module"* ]]; then
+        echo "with its window's module $damage the program said (status $status): $said"
+        exit 1
+    fi
+    if ! printf 'quit\n' | "$prefix/bin/brukhold" sim >/dev/null; then
+        echo "with its window's module $damage the headless runner does not run"
+        exit 1
+    fi
+done
+mv "$module.kept" "$module"
 
 if command -v groff >/dev/null; then
     warnings="$(groff -man -ww -z "$prefix/share/man/man6/brukhold.6" 2>&1)"

@@ -13,9 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "app/commands.h"
 #include "app/game_session.h"
+#include "app/screen_bench.h"
+#include "app/window_module.h"
 #include "device/ad_card.h"
 #include "device/data_dir.h"
 #include "device/data_lock.h"
@@ -51,7 +54,21 @@ struct PlayOptions {
     bool developer = false;
     int fingers = 0;
     std::optional<std::filesystem::path> logFile;
+    WindowOptions window{.desktopId = BRUKHOLD_APP_ID};
+    std::optional<ScreenBench> bench;
 };
+
+// "WIDTHxHEIGHT" as the window's size; false for anything else.
+bool ReadWindowSize(const std::string& text, WindowOptions& window) {
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width < 1 ||
+        height < 1 || width > 16384 || height > 16384)
+        return false;
+    window.width = width;
+    window.height = height;
+    return true;
+}
 
 // The options, or nothing when the run ends here: `status` then says how.
 std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& status) {
@@ -79,11 +96,26 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
                    "pretend this many fingers rest on the screen all along, for multi-touch "
                    "gestures without a touch screen")
         ->check(CLI::Range(0, 10));
+    app.add_option(
+           "--size",
+           [&](const CLI::results_t& words) { return ReadWindowSize(words[0], options.window); },
+           "the window's size at the start, as WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
+    std::string bench;
+    int benchFrames = 600;
+    app.add_option("--bench", bench,
+                   "bring the window to this screen as a player would, measure --frames of it, "
+                   "print them as one JSON line and quit: " + ScreenBench::Names());
+    app.add_option("--frames", benchFrames, "frames --bench measures (default 600)")
+        ->check(CLI::Range(1, 1000000));
     app.add_option("--log", options.logFile,
                    "where the debug log goes (default: brukhold.log in the state folder, "
                    "or in the --data folder)");
     try {
         app.parse(argc, argv);
+        if (!bench.empty() && !(options.bench = ScreenBench::Named(bench, benchFrames)))
+            throw CLI::ValidationError("--bench", "no screen '" + bench + "'; the screens are " +
+                                                      ScreenBench::Names());
     } catch (const CLI::CallForHelp&) {
         std::fputs(app.help().c_str(), stdout);
         status = 0;
@@ -260,9 +292,9 @@ public:
 };
 
 // The game's window with its icon, or nothing with the one line that says why.
-std::unique_ptr<SdlWindow> OpenGameWindow() {
+std::unique_ptr<SdlWindow> OpenGameWindow(const WindowOptions& options) {
     WindowError error;
-    std::unique_ptr<SdlWindow> window = SdlWindow::Open({.desktopId = BRUKHOLD_APP_ID}, error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, error);
     if (!window) {
         if (error.noDisplay)
             std::fprintf(stderr,
@@ -280,10 +312,11 @@ std::unique_ptr<SdlWindow> OpenGameWindow() {
 
 // Frames until `ending` says stop or the screenshot is taken; the exit status so far.
 int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEvents& events,
-               SdlPainter& painter, const PlayOptions& options,
+               SdlPainter& painter, PlayOptions& options,
                const std::function<bool()>& ending) {
     FrameTimer timer;
     double played = 0;
+    const std::string drivers = window.DriversInUse();
     bool pausedForAd = false;
     for (;;) {
         events.Pump(engine);
@@ -305,6 +338,7 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
                 if (engine.input().TakeBack()) device.purchaseDialog.Back();
                 engine.input().ClearPointers();
             }
+            if (options.bench && !options.bench->BeforeFrame(engine, played)) return 1;
             engine.RunFrame(delta);
         }
         played += delta;
@@ -321,6 +355,7 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
             return 1;
         }
         window.Present();
+        if (options.bench && options.bench->FrameShown(played, drivers)) return 0;
         if (!window.vsync()) timer.Hold(60);
     }
 }
@@ -344,7 +379,7 @@ int PlayMain(int argc, const char* const* argv) {
     // The window: without a display there is nothing to play in.
     QuitSignals signals;
     X11Endings endings;  // outlives the window, whose teardown may still fail on X
-    std::unique_ptr<SdlWindow> window = OpenGameWindow();
+    std::unique_ptr<SdlWindow> window = OpenGameWindow(options->window);
     if (!window) return 1;
     endings.Watch(window->window());
     const WaylandConnection wayland(window->window());
@@ -408,3 +443,10 @@ int PlayMain(int argc, const char* const* argv) {
 }
 
 }  // namespace bh
+
+// The window's module is entered here, and exports nothing else.
+extern "C" __attribute__((visibility("default"))) int brukhold_window_main(
+    int argc, const char* const* argv) {
+    return bh::PlayMain(argc, argv);
+}
+static_assert(std::is_same_v<decltype(&brukhold_window_main), bh::WindowEntry>);

@@ -1,4 +1,4 @@
-// The windowed game: `brukhold [--screenshot FILE --after S]`.
+// The windowed game: `brukhold [--screenshot FILE --after S]`, run by the window's module.
 #pragma once
 
 namespace bh {

@@ -1,6 +1,8 @@
 // Environments on the fight screen: recorded scenery layers, the far ones washed with the
 // engine's fog colour as strongly as its density asks.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "platform/engine.h"
@@ -19,14 +21,11 @@ float FogStrength(float density, float share) {
 // An environment's scenery: far, middle and near layers, the far ones under more of the fog.
 class Scenery : public ComponentOf<Scenery, Drawable> {
 public:
-    struct Layer {
-        ShapeRecorder shapes;
-        float fogShare = 0;  // how much of the fog lies over this layer
-    };
-    Layer layers[3];
+    const EnvironmentLook* look = nullptr;
 
     // Scenery does not move: it is painted once and kept, until the fog or its place changes.
     void Draw(Painter& painter, const Affine& world) const override {
+        const auto& layers = Layers();
         const Atmosphere& fog = engine().atmosphere();
         Color washes[3];
         Rect area = kFightZone;
@@ -47,6 +46,22 @@ public:
     }
 
 private:
+    struct Layer {
+        ShapeRecorder shapes;
+        float fogShare = 0;  // how much of the fog lies over this layer
+    };
+    // Recorded when first drawn, so that a run that never draws records nothing.
+    const std::array<Layer, 3>& Layers() const {
+        if (!layers_) {
+            SceneryLayers painted;
+            look->paint(painted);
+            layers_ = {Layer{std::move(painted.far), 1.0f}, Layer{std::move(painted.mid), 0.45f},
+                       Layer{std::move(painted.near), 0.0f}};
+        }
+        return *layers_;
+    }
+
+    mutable std::optional<std::array<Layer, 3>> layers_;
     PictureId picture_;
 };
 
@@ -54,18 +69,12 @@ private:
 
 EnvironmentRig BuildEnvironment(Node& parent, int index) {
     const EnvironmentLook& look = EnvironmentLookAt(index);
-    SceneryLayers layers;
-    look.paint(layers);
-
     EnvironmentRig rig;
     Node& root = parent.AddChild(look.name);
     rig.root = &root;
     rig.envColor = look.sky;
     rig.fogDensity = look.fogDensity;
-    auto& scenery = root.Attach<Scenery>();
-    scenery.layers[0] = {std::move(layers.far), 1.0f};
-    scenery.layers[1] = {std::move(layers.mid), 0.45f};
-    scenery.layers[2] = {std::move(layers.near), 0.0f};
+    root.Attach<Scenery>().look = &look;
     return rig;
 }
 

@@ -195,7 +195,7 @@ TEST(SoundDevice, TheHeadlessRunNeverLoadsTheSoundLibrary) {
     auto run = RunProcess({"/usr/bin/env", "LD_DEBUG=files", BRUKHOLD_BINARY, "sim"},
                           "wait 2\nstate\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("libSDL2"), std::string::npos);  // the loader did speak
+    EXPECT_NE(run.err.find("libc.so"), std::string::npos);  // the loader did speak
     EXPECT_EQ(run.err.find("SDL2_mixer"), std::string::npos);
 }
 

@@ -1,0 +1,27 @@
+// What a run of frames cost: their rate, the longest one, the processor time each took (all
+// of the process's threads) and the process's peak memory, printed as one JSON line. The
+// window's measured screens and the empty window they are compared with both report so.
+#pragma once
+
+#include <string>
+
+namespace bh {
+
+class FrameStats {
+public:
+    // The measurement starts now.
+    FrameStats();
+    // One frame ended now.
+    void FrameEnded();
+    // `{"frames": N, "fps": F, "worstFrameMs": W, "cpuMsPerFrame": C, "peakMemoryMb": M}`,
+    // after the members in `first` (already JSON, with its trailing comma, or empty).
+    std::string Json(const std::string& first = "") const;
+    int frames() const { return frames_; }
+
+private:
+    double startWall_, startCpu_, lastWall_;
+    double worstFrame_ = 0;
+    int frames_ = 0;
+};
+
+}  // namespace bh
