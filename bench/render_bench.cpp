@@ -40,7 +40,10 @@ struct Rig {
         options.height = 1280;
         options.vsync = false;
         if (fonts) window = bh::SdlWindow::Open(options, error);
-        if (window) painter = std::make_unique<bh::SdlPainter>(window->renderer(), log, *fonts);
+        if (window) {
+            painter = std::make_unique<bh::SdlPainter>(window->renderer(), log, *fonts);
+            painter->SetScreenKeepsLastFrame(window->keepsLastFrame());
+        }
     }
     ~Rig() { painter.reset(); }  // its textures go before the renderer
 };

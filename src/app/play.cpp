@@ -404,6 +404,8 @@ int PlayMain(int argc, const char* const* argv) {
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log, *fonts);
+    painter.SetScreenKeepsLastFrame(window->keepsLastFrame());
+    if (window->keepsLastFrame()) log.Write("Frames are drawn again only where they change");
     SdlEvents events(*window);
     events.restingFingers = options->fingers;
     events.developerKeys = options->developer;

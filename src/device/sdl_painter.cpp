@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "device/sdl_color.h"
 #include "device/sdl_picture_cache.h"
 #include "device/sdl_text_cache.h"
+#include "platform/changed_areas.h"
 #include "platform/rich_text.h"
 
 namespace bh {
@@ -20,6 +22,10 @@ constexpr Rect kFrame{0, 0, kReferenceFrameSize.x, kReferenceFrameSize.y};
 // Text larger than this many pixels is drawn at this size: a stray size tag must not ask
 // the font for a texture bigger than the screen.
 constexpr int kMaxPixelSize = 512;
+// A frame that redraws only what changed does so in at most this many boxes.
+constexpr size_t kMostRedrawnAreas = 8;
+// How many times over an area is split around what covers it.
+constexpr int kMostSplits = 2;
 
 SDL_Rect PixelRect(const Letterbox& fit, const Rect& r) {
     Vec2 a = fit.ToWindow({r.x, r.y}), b = fit.ToWindow({r.x + r.w, r.y + r.h});
@@ -87,72 +93,267 @@ void AddTriangles(int base, int count, std::vector<int>& indices) {
     }
 }
 
+
+// Digests of what is drawn: FNV-1a over whole words, as a frame's pieces are hashed every
+// frame and their vertices are many.
+class Digest {
+public:
+    void Words(const void* data, size_t bytes) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i + 4 <= bytes; i += 4) {
+            uint32_t word;
+            std::memcpy(&word, p + i, 4);
+            Add(word);
+        }
+        for (size_t i = bytes - bytes % 4; i < bytes; ++i) Add(p[i]);
+    }
+    template <typename T>
+    void Of(const T& value) {
+        Words(&value, sizeof value);
+    }
+    uint64_t value() const { return hash_; }
+
+private:
+    void Add(uint64_t word) { hash_ = (hash_ ^ word) * 1099511628211ull; }
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+PixelBox ToBox(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+SDL_Rect ToRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+// The pixels triangles with these corners may touch: a pixel more on each side, so that
+// however a renderer rounds their edges, and samples their textures, nothing is left out.
+PixelBox PixelsUnder(const SDL_Vertex* points, size_t count) {
+    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].position.x);
+        x1 = std::max(x1, points[i].position.x);
+        y0 = std::min(y0, points[i].position.y);
+        y1 = std::max(y1, points[i].position.y);
+    }
+    return {int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1)) + 1,
+            int(std::ceil(y1)) + 1};
+}
+
+// Whether `p` lies inside the convex polygon `points` (or on its edge), either way round.
+bool Inside(const SDL_Vertex* points, size_t count, SDL_FPoint p) {
+    bool left = false, right = false;
+    for (size_t i = 0; i < count; ++i) {
+        const SDL_FPoint a = points[i].position, b = points[(i + 1) % count].position;
+        const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        left = left || cross > 1e-3f;
+        right = right || cross < -1e-3f;
+    }
+    return !(left && right);
+}
+
+// Whole pixels a large convex polygon surely covers: the largest of a few upright boxes
+// shrunk from its bounds whose corners are all inside it (a panel's, less its rounded
+// corners). A renderer fills a pixel whose centre is inside; each of these pixels' centres
+// is half a pixel inside the box.
+PixelBox SolidInside(const SDL_Vertex* points, size_t count) {
+    constexpr float kLargest = 96;  // smaller shapes hide too little to be worth it
+    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].position.x);
+        x1 = std::max(x1, points[i].position.x);
+        y0 = std::min(y0, points[i].position.y);
+        y1 = std::max(y1, points[i].position.y);
+    }
+    const float w = x1 - x0, h = y1 - y0;
+    PixelBox best;
+    if (w < kLargest || h < kLargest) return best;
+    for (float fx : {0.0f, 0.03f, 0.08f, 0.15f})
+        for (float fy : {0.0f, 0.03f, 0.08f, 0.15f}) {
+            const float ix0 = x0 + fx * w, ix1 = x1 - fx * w, iy0 = y0 + fy * h, iy1 = y1 - fy * h;
+            bool inside = true;
+            for (SDL_FPoint corner : {SDL_FPoint{ix0, iy0}, {ix1, iy0}, {ix1, iy1}, {ix0, iy1}})
+                inside = inside && Inside(points, count, corner);
+            const PixelBox box{int(std::ceil(ix0)), int(std::ceil(iy0)), int(std::floor(ix1)),
+                               int(std::floor(iy1))};
+            if (inside && box.area() > best.area()) best = box;
+        }
+    return best;
+}
+
+// A frame, or a kept picture, waits as pieces in drawing order until it is whole: then it
+// reaches the renderer all at once, or only where it differs from the frame before.
+struct Piece {
+    enum class Kind : uint8_t { Ground, Shapes, Copy };
+    Kind kind = Kind::Shapes;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;  // of shapes without a texture
+    SDL_Texture* texture = nullptr;             // the shapes' (none: filled), the copied one
+    SDL_Rect clip{};
+    int first = 0, count = 0;  // the shapes' triangles, in `Drawing::indices`
+    SDL_Color color{};         // the ground's
+    SDL_FRect to{};            // where a copy goes, turned by `degrees` about `about`
+    double degrees = 0;
+    SDL_FPoint about{};
+    PixelBox solid;  // pixels it covers opaquely, whatever lies under them
+};
+
+struct Drawing {
+    std::vector<Piece> pieces;
+    std::vector<DrawnPiece> drawn;  // each piece's pixels and digest
+    std::vector<size_t> covering;   // the pieces with a solid part, in order
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Clear() {
+        pieces.clear();
+        drawn.clear();
+        covering.clear();
+        vertices.clear();
+        indices.clear();
+    }
+};
+
 }  // namespace
 
 struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
         : renderer(r), text(r, log, fonts), pictures(r) {}
 
-    // Shapes and text wait here and reach the renderer in drawing order, a batch for each
-    // run of one texture (none for shapes) and one way of blending.
-    void Use(SDL_Texture* texture) {
-        if (!indices.empty() && texture != batchTexture) Flush();
-        batchTexture = texture;
-    }
-    void Flush() {
-        if (indices.empty()) return;
-        SDL_RenderGeometry(renderer, batchTexture, vertices.data(), int(vertices.size()),
-                           indices.data(), int(indices.size()));
-        vertices.clear();
-        indices.clear();
-    }
-    // A textured quad of `texture`, corners in window pixels, clockwise from top-left.
-    void Quad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color,
-              const SDL_FPoint (&uv)[4]) {
-        SDL_Vertex quad[4];
-        for (int k = 0; k < 4; ++k) quad[k] = {{corners[k].x, corners[k].y}, color, uv[k]};
-        if (Misses(quad, 4, clip)) return;
-        Use(texture);
-        Clip();
-        int base = int(vertices.size());
-        vertices.insert(vertices.end(), quad, quad + 4);
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
-    }
-    // Keeps the shape whose vertices were added last, from `first` on, only when it can
-    // show in the clip: where its first vertex now is, or -1 when it is dropped.
-    int KeepShape(size_t first) {
-        const int count = int(vertices.size() - first);
-        if (Misses(&vertices[first], count, clip)) {
-            vertices.resize(first);
-            return -1;
+    // Keeps the shape whose vertices were added last, from `first` on, when it can show in
+    // the clip, its triangles made by `triangulate` from the index of its first vertex.
+    template <typename Triangulate>
+    void KeepShape(size_t first, SDL_Texture* texture, SDL_BlendMode blend, uint64_t content,
+                   Triangulate triangulate, bool convex = false) {
+        const size_t count = drawing.vertices.size() - first;
+        if (Misses(&drawing.vertices[first], int(count), clip)) {
+            drawing.vertices.resize(first);
+            return;
         }
-        if (clipApplied && SDL_RectEquals(&clip, &appliedClip)) return int(first);
-        // What came before is drawn in the clip before, the shape in the new one.
-        shape.assign(vertices.begin() + std::ptrdiff_t(first), vertices.end());
-        vertices.resize(first);
-        Clip();
-        const int base = int(vertices.size());
-        vertices.insert(vertices.end(), shape.begin(), shape.end());
-        return base;
+        Piece piece;
+        piece.kind = Piece::Kind::Shapes;
+        piece.texture = texture;
+        piece.blend = blend;
+        piece.clip = clip;
+        piece.first = int(drawing.indices.size());
+        triangulate(int(first));
+        piece.count = int(drawing.indices.size()) - piece.first;
+        Digest digest;
+        digest.Of(texture);
+        digest.Of(blend);
+        digest.Of(clip);
+        digest.Of(content);
+        digest.Words(&drawing.vertices[first], count * sizeof(SDL_Vertex));
+        if (convex && !texture && blend == SDL_BLENDMODE_NONE)
+            piece.solid = SolidInside(&drawing.vertices[first], count);
+        Keep(piece, PixelsUnder(&drawing.vertices[first], count), digest);
     }
-    // Hands the renderer the clip that what comes next is drawn in, if it has another:
-    // clips around nothing drawn never reach it.
-    void Clip() {
-        if (clipApplied && SDL_RectEquals(&clip, &appliedClip)) return;
-        Flush();
-        SDL_RenderSetClipRect(renderer, &clip);
-        appliedClip = clip;
+    void Keep(Piece piece, const PixelBox& pixels, const Digest& digest) {
+        const PixelBox clip_box = ToBox(piece.clip);
+        piece.solid = piece.solid.Intersection(clip_box);
+        if (!piece.solid.empty()) drawing.covering.push_back(drawing.pieces.size());
+        drawing.pieces.push_back(piece);
+        drawing.drawn.push_back({pixels.Intersection(clip_box), digest.value()});
+    }
+    // A textured quad of `texture`, corners in window pixels, clockwise from top-left;
+    // `content` names what is on the texture there.
+    void Quad(SDL_Texture* texture, const Vec2 (&corners)[4], SDL_Color color,
+              const SDL_FPoint (&uv)[4], uint64_t content) {
+        const size_t base = drawing.vertices.size();
+        for (int k = 0; k < 4; ++k)
+            drawing.vertices.push_back({{corners[k].x, corners[k].y}, color, uv[k]});
+        KeepShape(base, texture, SDL_BLENDMODE_BLEND, content, [this](int first) {
+            for (int k : {0, 1, 2, 0, 2, 3}) drawing.indices.push_back(first + k);
+        });
+    }
+
+    // Draws `area` of the screen's drawing `d`, where the topmost piece that covers much
+    // of it opaquely leaves out what lies under it: the area is split into its part under
+    // that piece, drawn from the piece on, and the parts beside, drawn likewise again.
+    void ReplayArea(const Drawing& d, const SDL_Rect& area, int splits) {
+        const PixelBox box = ToBox(area);
+        for (auto k = d.covering.rbegin(); splits > 0 && k != d.covering.rend(); ++k) {
+            const PixelBox under = d.pieces[*k].solid.Intersection(box);
+            if (under.area() * 4 < box.area()) continue;
+            const SDL_Rect covered = ToRect(under);
+            Replay(d, &covered, *k);
+            const PixelBox beside[4] = {{box.x0, box.y0, box.x1, under.y0},
+                                        {box.x0, under.y1, box.x1, box.y1},
+                                        {box.x0, under.y0, under.x0, under.y1},
+                                        {under.x1, under.y0, box.x1, under.y1}};
+            for (const PixelBox& part : beside)
+                if (!part.empty()) ReplayArea(d, ToRect(part), splits - 1);
+            return;
+        }
+        Replay(d, &area, 0);
+    }
+
+    // Draws the pieces of `d` from `from` on, on the renderer's target: all of them, or
+    // only what touches `area`, over the ground there.
+    void Replay(const Drawing& d, const SDL_Rect* area, size_t from = 0) {
+        clipApplied = false;
+        batch.clear();
+        for (size_t i = from; i < d.pieces.size(); ++i) {
+            const Piece& p = d.pieces[i];
+            SDL_Rect clip_there = p.clip;
+            if (area && (!d.drawn[i].box.Overlaps(ToBox(*area)) ||
+                         !SDL_IntersectRect(&p.clip, area, &clip_there)))
+                continue;
+            switch (p.kind) {
+            case Piece::Kind::Ground:
+                Flush(d);
+                if (area) {
+                    SetClip(*area);
+                    SetBlend(SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, 255);
+                    SDL_RenderFillRect(renderer, area);
+                } else {
+                    SDL_RenderSetClipRect(renderer, nullptr);
+                    clipApplied = false;
+                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, 255);
+                    SDL_RenderClear(renderer);
+                }
+                break;
+            case Piece::Kind::Shapes:
+                if (!batch.empty() &&
+                    (p.texture != batchTexture || !SDL_RectEquals(&clip_there, &appliedClip) ||
+                     (!p.texture && p.blend != solidBlend)))
+                    Flush(d);
+                if (batch.empty()) {
+                    SetClip(clip_there);
+                    if (!p.texture) SetBlend(p.blend);
+                    batchTexture = p.texture;
+                }
+                batch.insert(batch.end(), d.indices.begin() + p.first,
+                             d.indices.begin() + p.first + p.count);
+                break;
+            case Piece::Kind::Copy:
+                Flush(d);
+                SetClip(clip_there);
+                if (p.degrees == 0)
+                    SDL_RenderCopyF(renderer, p.texture, nullptr, &p.to);
+                else
+                    SDL_RenderCopyExF(renderer, p.texture, nullptr, &p.to, p.degrees, &p.about,
+                                      SDL_FLIP_NONE);
+                break;
+            }
+        }
+        Flush(d);
+    }
+    // The shapes waiting, a batch for each run of one texture (none for shapes), one way of
+    // blending and one clip.
+    void Flush(const Drawing& d) {
+        if (batch.empty()) return;
+        SDL_RenderGeometry(renderer, batchTexture, d.vertices.data(), int(d.vertices.size()),
+                           batch.data(), int(batch.size()));
+        batch.clear();
+    }
+    void SetClip(const SDL_Rect& r) {
+        if (clipApplied && SDL_RectEquals(&r, &appliedClip)) return;
+        SDL_RenderSetClipRect(renderer, &r);
+        appliedClip = r;
         clipApplied = true;
     }
-    // Starts a shape, which goes without a texture: a renderer on the CPU (SDL's own, or
-    // a driver's such as Mesa's) fills untextured triangles several times faster than it
-    // samples a texture, and opaque ones faster still without blending, which SDL's
-    // software renderer does through a scratch surface for every triangle.
-    void Solid(bool opaque) {
-        Use(nullptr);
-        const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // Shapes go without a texture: a renderer on the CPU (SDL's own, or a driver's such as
+    // Mesa's) fills untextured triangles several times faster than it samples a texture,
+    // and opaque ones faster still without blending, which SDL's software renderer does
+    // through a scratch surface for every triangle.
+    void SetBlend(SDL_BlendMode mode) {
         if (mode == solidBlend) return;
-        Flush();
         SDL_SetRenderDrawBlendMode(renderer, mode);
         solidBlend = mode;
     }
@@ -160,18 +361,29 @@ struct SdlPainter::State {
     SDL_Renderer* renderer;
     SdlTextCache text;
     SdlPictureCache pictures;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<SDL_Vertex> shape;
+    Drawing drawing;  // what is being drawn: the frame, or a picture being painted
+    std::vector<Drawing> spare;  // drawings of pictures, kept for their buffers
+
+    // What the screen shows: the pieces of the last frame drawn on it, on an output of
+    // this size, when it still holds that frame as the next begins.
+    bool screenKeepsLastFrame = false;
+    std::vector<DrawnPiece> shown;
+    int shownWidth = 0, shownHeight = 0;
+    ChangedAreas changes;
+    int64_t redrawn = 0;
+
+    // The renderer's state while a drawing reaches it.
+    std::vector<int> batch;
     SDL_Texture* batchTexture = nullptr;
-    SDL_BlendMode solidBlend = SDL_BLENDMODE_BLEND;  // the renderer's, for shapes
+    SDL_BlendMode solidBlend = SDL_BLENDMODE_BLEND;
+    SDL_Rect appliedClip{};
+    bool clipApplied = false;
+
     std::vector<Rect> clips;  // each already intersected with those below it
     bool clipEmpty = false;
-    SDL_Rect clip{};         // the innermost clip in pixels of the target drawn on
-    SDL_Rect appliedClip{};  // the one the renderer has, when `clipApplied`
-    bool clipApplied = false;
-    // The frame is cleared when the first thing is drawn on it: a first shape that covers
-    // the whole frame opaquely becomes the clear colour instead of a second full fill.
+    SDL_Rect clip{};  // the innermost clip in pixels of the target drawn on
+    // The frame's ground is laid when the first thing is drawn on it: a first shape that
+    // covers the whole frame opaquely becomes the ground's colour instead of a second fill.
     bool clearPending = false;
     Color ground;
 
@@ -179,6 +391,7 @@ struct SdlPainter::State {
         const SdlTextCache::RenderedText* text;
         Rect box;  // in the label's local space
         Color color;
+        uint64_t content;  // names the run's text, size and weight
     };
     std::vector<PlacedRun> placed;
 };
@@ -193,46 +406,80 @@ void SdlPainter::BeginFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     letterbox_ = Letterbox::Fit(float(w), float(h));
-    s.vertices.clear();
-    s.indices.clear();
+    s.drawing.Clear();
     s.clips.clear();
+    ApplyClip();
     s.clearPending = true;
     s.ground = kFrameColor;
 }
 
 void SdlPainter::EndFrame() {
+    State& s = *state_;
     Ground();
-    state_->Flush();
-    SDL_RenderSetClipRect(state_->renderer, nullptr);
-    state_->clipApplied = false;
-    state_->text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
-    state_->pictures.EndFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    const PixelBox output{0, 0, w, h};
+    // Where the screen still holds the last frame, only what changed is drawn again, unless
+    // that is most of it: then once over everything costs less than in several pieces.
+    const std::vector<PixelBox>* areas = nullptr;
+    if (s.screenKeepsLastFrame && !s.shown.empty() && w == s.shownWidth && h == s.shownHeight) {
+        areas = &s.changes.Find(s.shown, s.drawing.drawn, kMostRedrawnAreas);
+        s.redrawn = 0;
+        for (const PixelBox& area : *areas) s.redrawn += area.Intersection(output).area();
+        if (s.redrawn > output.area() / 2) areas = nullptr;
+    }
+    if (areas) {
+        for (const PixelBox& area : *areas) {
+            const SDL_Rect r = ToRect(area.Intersection(output));
+            if (r.w > 0 && r.h > 0) s.ReplayArea(s.drawing, r, kMostSplits);
+        }
+    } else {
+        s.ReplayArea(s.drawing, ToRect(output), kMostSplits);
+        s.redrawn = output.area();
+    }
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    s.shown.swap(s.drawing.drawn);
+    s.shownWidth = w;
+    s.shownHeight = h;
+    s.text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
+    s.pictures.EndFrame();
 }
+
+void SdlPainter::SetScreenKeepsLastFrame(bool keeps) { state_->screenKeepsLastFrame = keeps; }
+
+int64_t SdlPainter::redrawnPixels() const { return state_->redrawn; }
 
 void SdlPainter::Ground() {
     State& s = *state_;
     if (!s.clearPending) return;
     s.clearPending = false;
-    SDL_RenderSetClipRect(s.renderer, nullptr);
-    s.clipApplied = false;
-    SDL_Color ground = ToSdl(s.ground), bar = ToSdl(BarColor(s.ground));
-    SDL_SetRenderDrawColor(s.renderer, ground.r, ground.g, ground.b, 255);
-    SDL_RenderClear(s.renderer);
-    // The bars: whatever of the window lies outside the frame.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    Piece ground;
+    ground.kind = Piece::Kind::Ground;
+    ground.color = ToSdl(s.ground);
+    ground.clip = {0, 0, w, h};
+    Digest digest;
+    digest.Of(ground.kind);
+    digest.Of(ground.color);
+    s.Keep(ground, ToBox(ground.clip), digest);
+    // The bars: whatever of the window lies outside the frame.
     SDL_Rect f = PixelRect(letterbox_, kFrame);
     const SDL_Rect bars[4] = {{0, 0, w, f.y},
                               {0, f.y + f.h, w, h - f.y - f.h},
                               {0, f.y, f.x, f.h},
                               {f.x + f.w, f.y, w - f.x - f.w, f.h}};
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, bar.r, bar.g, bar.b, 255);
-    for (const SDL_Rect& r : bars)
-        if (r.w > 0 && r.h > 0) SDL_RenderFillRect(s.renderer, &r);
-    // Shapes blend until an opaque one sets blending aside.
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-    s.solidBlend = SDL_BLENDMODE_BLEND;
+    const SDL_Color bar = ToSdl(BarColor(s.ground));
+    s.clip = ground.clip;
+    for (const SDL_Rect& r : bars) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        const size_t base = s.drawing.vertices.size();
+        const float x0 = float(r.x), y0 = float(r.y), x1 = float(r.x + r.w), y1 = float(r.y + r.h);
+        for (SDL_FPoint p : {SDL_FPoint{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})
+            s.drawing.vertices.push_back({p, bar, {0, 0}});
+        s.KeepShape(base, nullptr, SDL_BLENDMODE_NONE, 0,
+                    [&s](int first) { AddTriangles(first, 4, s.drawing.indices); });
+    }
     ApplyClip();
 }
 
@@ -246,27 +493,25 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     }
     Ground();
     if (s.clipEmpty) return;
-    s.Solid(c.a == 255);
-    int base = int(s.vertices.size());
+    std::vector<SDL_Vertex>& vertices = s.drawing.vertices;
+    const size_t base = vertices.size();
     // A corner given twice (a ring sector's two inner corners at its hub) is one corner:
     // SDL's software renderer would take such a quad's triangles for a rectangle.
     for (int i = 0; i < count; ++i) {
         const Vec2 p = letterbox_.ToWindow(points[i]);
-        const bool repeated = int(s.vertices.size()) > base &&
-                              s.vertices.back().position.x == p.x &&
-                              s.vertices.back().position.y == p.y;
-        if (!repeated) s.vertices.push_back({{p.x, p.y}, c, {0, 0}});
+        const bool repeated = vertices.size() > base && vertices.back().position.x == p.x &&
+                              vertices.back().position.y == p.y;
+        if (!repeated) vertices.push_back({{p.x, p.y}, c, {0, 0}});
     }
-    const SDL_FPoint first = s.vertices[size_t(base)].position, last = s.vertices.back().position;
-    if (first.x == last.x && first.y == last.y) s.vertices.pop_back();
-    count = int(s.vertices.size()) - base;
+    const SDL_FPoint first = vertices[base].position, last = vertices.back().position;
+    if (first.x == last.x && first.y == last.y) vertices.pop_back();
+    count = int(vertices.size() - base);
     if (count < 3) {
-        s.vertices.resize(size_t(base));
+        vertices.resize(base);
         return;
     }
-    base = s.KeepShape(size_t(base));
-    if (base < 0) return;
-    AddTriangles(base, count, s.indices);
+    s.KeepShape(base, nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 0,
+                [&s, count](int at) { AddTriangles(at, count, s.drawing.indices); }, true);
 }
 
 void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int count) {
@@ -274,17 +519,23 @@ void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int coun
     Ground();
     if (s.clipEmpty) return;
     count -= count % 3;
-    s.Solid(std::all_of(colors, colors + count, [](Color c) { return ToSdl(c).a == 255; }));
+    const bool opaque =
+        std::all_of(colors, colors + count, [](Color c) { return ToSdl(c).a == 255; });
+    std::vector<SDL_Vertex>& vertices = s.drawing.vertices;
+    const size_t base = vertices.size();
     for (int i = 0; i < count; i += 3) {
-        size_t base = s.vertices.size();
         for (int k = i; k < i + 3; ++k) {
             Vec2 p = letterbox_.ToWindow(points[k]);
-            s.vertices.push_back({{p.x, p.y}, ToSdl(colors[k]), {0, 0}});
+            vertices.push_back({{p.x, p.y}, ToSdl(colors[k]), {0, 0}});
         }
-        const int kept = s.KeepShape(base);
-        if (kept < 0) continue;
-        for (int k = 0; k < 3; ++k) s.indices.push_back(kept + k);
+        if (Misses(&vertices[vertices.size() - 3], 3, s.clip)) vertices.resize(vertices.size() - 3);
     }
+    if (vertices.size() == base) return;
+    s.KeepShape(base, nullptr, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 0,
+                [&s](int at) {
+                    for (int k = at; k < int(s.drawing.vertices.size()); ++k)
+                        s.drawing.indices.push_back(k);
+                });
 }
 
 void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Affine& m,
@@ -322,10 +573,14 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
             const auto* face = s.text.Metrics(px, run.bold);
             const auto* rendered = face ? s.text.Get(run.text, px, run.bold) : nullptr;
             if (!rendered) return;
+            Digest content;
+            content.Words(run.text.data(), run.text.size());
+            content.Of(px);
+            content.Of(run.bold);
             float ascent = float(face->ascent) / scale;
             Rect r{lb.width, -ascent, float(rendered->width) / scale,
                    float(rendered->height) / scale};
-            s.placed.push_back({rendered, r, run.color});
+            s.placed.push_back({rendered, r, run.color, content.value()});
             lb.width += r.w;
             lb.ascent = std::max(lb.ascent, ascent);
             lb.height = std::max(lb.height, float(face->lineSkip) / scale);
@@ -383,7 +638,7 @@ void SdlPainter::DrawText(std::string_view rich_text, const Rect& box, const Aff
         }
         const float u0 = t.uv.x, v0 = t.uv.y, u1 = t.uv.x + t.uv.w, v1 = t.uv.y + t.uv.h;
         const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        s.Quad(t.texture, corners, c, uv);
+        s.Quad(t.texture, corners, c, uv, run.content);
     }
 }
 
@@ -421,57 +676,95 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     if (!turned && !SDL_HasIntersection(&place, &s.clip)) return;
     SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
     if (!picture.texture) return paint(*this, turn.Map());
-    if (picture.stale && !PaintInto(picture.texture, {place.x, place.y}, paint)) {
-        s.pictures.Forget(id);  // the renderer would not draw into it: paint as usual
-        return paint(*this, turn.Map());
+    if (picture.stale) {
+        if (!PaintInto(picture.texture, place, paint, picture.reach)) {
+            s.pictures.Forget(id);  // the renderer would not draw into it: paint as usual
+            return paint(*this, turn.Map());
+        }
+        s.pictures.SetReach(id, picture.reach);
     }
 
     // The kept picture, pixel for pixel, or turned about its centre: copied rather than
     // sampled as triangles, which a renderer without a graphics card does many times
     // faster.
-    s.Clip();
-    s.Flush();
-    if (!turned) {
-        SDL_RenderCopy(s.renderer, picture.texture, nullptr, &place);
-        return;
+    Piece copy;
+    copy.kind = Piece::Kind::Copy;
+    copy.texture = picture.texture;
+    copy.clip = s.clip;
+    copy.to = {float(place.x), float(place.y), float(place.w), float(place.h)};
+    PixelBox pixels = ToBox(place);
+    if (turned) {
+        const Vec2 centre = letterbox_.ToWindow(turn.centre);
+        copy.degrees = double(turn.degrees);
+        copy.about = {centre.x - copy.to.x, centre.y - copy.to.y};
+        // Turned, what was painted stays inside the circle about the turn's centre through
+        // the farthest of it: a round picture's corners are empty.
+        const float middle_x = copy.to.x + copy.to.w / 2, middle_y = copy.to.y + copy.to.h / 2;
+        const float reach = std::min(
+            std::hypot(centre.x - middle_x, centre.y - middle_y) + picture.reach,
+            std::hypot(std::max(centre.x - copy.to.x, copy.to.x + copy.to.w - centre.x),
+                       std::max(centre.y - copy.to.y, copy.to.y + copy.to.h - centre.y)));
+        pixels = {int(std::floor(centre.x - reach)) - 1, int(std::floor(centre.y - reach)) - 1,
+                  int(std::ceil(centre.x + reach)) + 1, int(std::ceil(centre.y + reach)) + 1};
     }
-    const Vec2 centre = letterbox_.ToWindow(turn.centre);
-    const SDL_FRect to{float(place.x), float(place.y), float(place.w), float(place.h)};
-    const SDL_FPoint about{centre.x - to.x, centre.y - to.y};
-    SDL_RenderCopyExF(s.renderer, picture.texture, nullptr, &to, double(turn.degrees), &about,
-                      SDL_FLIP_NONE);
+    Digest digest;
+    digest.Of(copy.kind);
+    digest.Of(id);
+    digest.Of(version);
+    digest.Of(copy.clip);
+    digest.Of(copy.to);
+    digest.Of(copy.degrees);
+    digest.Of(copy.about);
+    s.Keep(copy, pixels, digest);
 }
 
-bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Point corner,
-                           const std::function<void(Painter&, const Affine&)>& paint) {
+bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Rect place,
+                           const std::function<void(Painter&, const Affine&)>& paint,
+                           float& reach) {
     State& s = *state_;
-    s.Flush();
-    SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
-    if (SDL_SetRenderTarget(s.renderer, texture) != 0) return false;
-    SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
-    SDL_RenderClear(s.renderer);
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
-    s.solidBlend = SDL_BLENDMODE_BLEND;
-
-    // The same fit, moved so that the picture's corner is the texture's origin; the clips
-    // of the screen wait until the picture is painted.
-    Letterbox screen_fit = letterbox_;
-    letterbox_.offset = letterbox_.offset - Vec2{float(corner.x), float(corner.y)};
+    // The picture is a drawing of its own, painted with the same fit moved so that its
+    // corner is the texture's origin; the screen's drawing and clips wait meanwhile.
+    Drawing picture;
+    if (!s.spare.empty()) {
+        picture = std::move(s.spare.back());
+        s.spare.pop_back();
+    }
+    std::swap(s.drawing, picture);
+    const Letterbox screen_fit = letterbox_;
+    letterbox_.offset = letterbox_.offset - Vec2{float(place.x), float(place.y)};
     std::vector<Rect> screen_clips = std::move(s.clips);
     s.clips.clear();
-    s.clipApplied = false;
     ApplyClip();
     paint(*this, Affine{});
-    s.Flush();
-
-    SDL_SetRenderTarget(s.renderer, screen);
+    std::swap(s.drawing, picture);
     letterbox_ = screen_fit;
     s.clips = std::move(screen_clips);
-    s.clipApplied = false;
     ApplyClip();
-    return true;
+
+    const float middle_x = float(place.w) / 2, middle_y = float(place.h) / 2;
+    auto farther = [&](float x, float y) {
+        reach = std::max(reach, std::hypot(x - middle_x, y - middle_y));
+    };
+    reach = 0;
+    for (const SDL_Vertex& v : picture.vertices) farther(v.position.x, v.position.y);
+    for (const Piece& p : picture.pieces)
+        if (p.kind == Piece::Kind::Copy)
+            for (float x : {p.to.x, p.to.x + p.to.w})
+                for (float y : {p.to.y, p.to.y + p.to.h}) farther(x, y);
+
+    SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
+    const bool painted = SDL_SetRenderTarget(s.renderer, texture) == 0;
+    if (painted) {
+        SDL_RenderSetClipRect(s.renderer, nullptr);
+        s.SetBlend(SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
+        SDL_RenderClear(s.renderer);
+        s.Replay(picture, nullptr);
+        SDL_SetRenderTarget(s.renderer, screen);
+    }
+    picture.Clear();
+    s.spare.push_back(std::move(picture));
+    return painted;
 }
 
 size_t SdlPainter::pictureCount() const { return state_->pictures.size(); }

@@ -2,6 +2,7 @@
 // renderer, fitted into the window with bars where its proportions differ.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 #include "device/letterbox.h"
 #include "platform/painter.h"
 
-struct SDL_Point;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -37,6 +38,12 @@ public:
     void BeginFrame();
     // Hands everything drawn to the renderer and lets go of text that went unused.
     void EndFrame();
+    // Whether the renderer's target still holds the last frame drawn on it when the next
+    // one begins (a window whose presenting copies rather than swaps): then a frame is
+    // drawn again only where it changed. Off until told.
+    void SetScreenKeepsLastFrame(bool keeps);
+    // How many pixels the last frame drew: all of the output, or where it changed.
+    int64_t redrawnPixels() const;
     // The fit of the last frame begun.
     const Letterbox& letterbox() const { return letterbox_; }
 
@@ -54,13 +61,14 @@ public:
 
 private:
     struct State;
-    // Clears the frame, if that is still to be done, before anything is drawn on it.
+    // Lays the frame's ground, if that is still to be done, before anything is drawn on it.
     void Ground();
     void ApplyClip();
-    // Paints `paint` into `texture`, whose top-left corner is `corner` in the window; false
-    // when the renderer cannot draw into it.
-    bool PaintInto(SDL_Texture* texture, SDL_Point corner,
-                   const std::function<void(Painter&, const Affine&)>& paint);
+    // Paints `paint` into `texture`, which is shown at `place` in the window, and notes in
+    // `reach` how far from its centre that painted anything; false when the renderer cannot
+    // draw into it.
+    bool PaintInto(SDL_Texture* texture, SDL_Rect place,
+                   const std::function<void(Painter&, const Affine&)>& paint, float& reach);
 
     Letterbox letterbox_;
     std::unique_ptr<State> state_;

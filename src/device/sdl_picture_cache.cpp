@@ -31,7 +31,7 @@ SdlPictureCache::Picture SdlPictureCache::Prepare(uint64_t id, uint64_t version,
     if (kept.texture && kept.width == width && kept.height == height) {
         bool stale = kept.version != version;
         kept.version = version;
-        return {kept.texture.get(), stale};
+        return {kept.texture.get(), stale, kept.reach};
     }
     kept.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, width, height));
@@ -46,7 +46,12 @@ SdlPictureCache::Picture SdlPictureCache::Prepare(uint64_t id, uint64_t version,
     kept.version = version;
     kept.width = width;
     kept.height = height;
-    return {kept.texture.get(), true};
+    kept.reach = 0;
+    return {kept.texture.get(), true, 0};
+}
+
+void SdlPictureCache::SetReach(uint64_t id, float reach) {
+    if (auto it = pictures_.find(id); it != pictures_.end()) it->second.reach = reach;
 }
 
 void SdlPictureCache::EndFrame() {

@@ -16,10 +16,14 @@ public:
     struct Picture {
         SDL_Texture* texture = nullptr;
         bool stale = true;  // to be painted before it is shown
+        // How far from the texture's centre anything was painted on it, in pixels.
+        float reach = 0;
     };
     // The texture for picture `id` at `version`, `width` x `height` pixels; a null texture
     // where the renderer cannot draw into textures.
     Picture Prepare(uint64_t id, uint64_t version, int width, int height);
+    // Notes how far from its centre picture `id` was painted.
+    void SetReach(uint64_t id, float reach);
     // Lets go of a picture at once.
     void Forget(uint64_t id) { pictures_.erase(id); }
     void EndFrame();
@@ -31,6 +35,7 @@ private:
         SdlTextureHandle texture;
         uint64_t version = 0;
         int width = 0, height = 0;
+        float reach = 0;
         bool shown = false;
     };
     SDL_Renderer* renderer_;

@@ -39,6 +39,9 @@ public:
     SDL_Renderer* renderer() const;
     // Whether presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
+    // Whether the renderer draws on the processor and what it presented is still there to
+    // draw the next frame over, so that drawing only what changed is worth it and right.
+    bool keepsLastFrame() const { return keepsLastFrame_; }
     // The video driver and the renderer in use, as "x11, renderer opengl".
     std::string DriversInUse() const;
     // The picture the desktop shows for the window (its title bar, the task switcher).
@@ -55,9 +58,10 @@ public:
 
 private:
     struct Parts;
-    explicit SdlWindow(std::unique_ptr<Parts> parts, bool vsync);
+    SdlWindow(std::unique_ptr<Parts> parts, bool vsync, bool keeps_last_frame);
     std::unique_ptr<Parts> parts_;
     bool vsync_;
+    bool keepsLastFrame_;
 };
 
 }  // namespace bh
