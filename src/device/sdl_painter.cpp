@@ -296,7 +296,7 @@ struct SdlPainter::State {
             switch (p.kind) {
             case Piece::Kind::Ground:
                 Flush(d);
-                if (area) {
+                if (area && !SDL_RectEquals(area, &screen)) {
                     SetClip(*area);
                     SetBlend(SDL_BLENDMODE_NONE);
                     SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, 255);
@@ -372,6 +372,8 @@ struct SdlPainter::State {
     ChangedAreas changes;
     int64_t redrawn = 0;
 
+    SDL_Rect screen{};  // the whole of the screen's output, as its drawing reaches it
+
     // The renderer's state while a drawing reaches it.
     std::vector<int> batch;
     SDL_Texture* batchTexture = nullptr;
@@ -419,6 +421,7 @@ void SdlPainter::EndFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     const PixelBox output{0, 0, w, h};
+    s.screen = {0, 0, w, h};
     // Where the screen still holds the last frame, only what changed is drawn again, unless
     // that is most of it: then once over everything costs less than in several pieces.
     const std::vector<PixelBox>* areas = nullptr;
@@ -677,11 +680,11 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     SdlPictureCache::Picture picture = s.pictures.Prepare(id, version, place.w, place.h);
     if (!picture.texture) return paint(*this, turn.Map());
     if (picture.stale) {
-        if (!PaintInto(picture.texture, place, paint, picture.reach)) {
+        if (!PaintInto(picture.texture, place, paint, picture.painted)) {
             s.pictures.Forget(id);  // the renderer would not draw into it: paint as usual
             return paint(*this, turn.Map());
         }
-        s.pictures.SetReach(id, picture.reach);
+        s.pictures.SetPainted(id, picture.painted);
     }
 
     // The kept picture, pixel for pixel, or turned about its centre: copied rather than
@@ -693,6 +696,9 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     copy.clip = s.clip;
     copy.to = {float(place.x), float(place.y), float(place.w), float(place.h)};
     PixelBox pixels = ToBox(place);
+    // A picture opaque all over is copied without blending, and hides what lies under
+    // it; one opaque in part still blends there, with its edges' rounding.
+    if (!turned && picture.painted.solid == PixelBox{0, 0, place.w, place.h}) copy.solid = pixels;
     if (turned) {
         const Vec2 centre = letterbox_.ToWindow(turn.centre);
         copy.degrees = double(turn.degrees);
@@ -701,7 +707,7 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
         // the farthest of it: a round picture's corners are empty.
         const float middle_x = copy.to.x + copy.to.w / 2, middle_y = copy.to.y + copy.to.h / 2;
         const float reach = std::min(
-            std::hypot(centre.x - middle_x, centre.y - middle_y) + picture.reach,
+            std::hypot(centre.x - middle_x, centre.y - middle_y) + picture.painted.reach,
             std::hypot(std::max(centre.x - copy.to.x, copy.to.x + copy.to.w - centre.x),
                        std::max(centre.y - copy.to.y, copy.to.y + copy.to.h - centre.y)));
         pixels = {int(std::floor(centre.x - reach)) - 1, int(std::floor(centre.y - reach)) - 1,
@@ -720,7 +726,7 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
 
 bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Rect place,
                            const std::function<void(Painter&, const Affine&)>& paint,
-                           float& reach) {
+                           SdlPictureCache::Painted& painted) {
     State& s = *state_;
     // The picture is a drawing of its own, painted with the same fit moved so that its
     // corner is the texture's origin; the screen's drawing and clips wait meanwhile.
@@ -743,18 +749,22 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Rect place,
 
     const float middle_x = float(place.w) / 2, middle_y = float(place.h) / 2;
     auto farther = [&](float x, float y) {
-        reach = std::max(reach, std::hypot(x - middle_x, y - middle_y));
+        painted.reach = std::max(painted.reach, std::hypot(x - middle_x, y - middle_y));
     };
-    reach = 0;
+    painted = {};
     for (const SDL_Vertex& v : picture.vertices) farther(v.position.x, v.position.y);
     for (const Piece& p : picture.pieces)
         if (p.kind == Piece::Kind::Copy)
             for (float x : {p.to.x, p.to.x + p.to.w})
                 for (float y : {p.to.y, p.to.y + p.to.h}) farther(x, y);
+    for (size_t k : picture.covering)
+        if (picture.pieces[k].solid.area() > painted.solid.area())
+            painted.solid = picture.pieces[k].solid;
+    painted.solid = painted.solid.Intersection({0, 0, place.w, place.h});
 
     SDL_Texture* screen = SDL_GetRenderTarget(s.renderer);
-    const bool painted = SDL_SetRenderTarget(s.renderer, texture) == 0;
-    if (painted) {
+    const bool drawable = SDL_SetRenderTarget(s.renderer, texture) == 0;
+    if (drawable) {
         SDL_RenderSetClipRect(s.renderer, nullptr);
         s.SetBlend(SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 0);
@@ -764,7 +774,7 @@ bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Rect place,
     }
     picture.Clear();
     s.spare.push_back(std::move(picture));
-    return painted;
+    return drawable;
 }
 
 size_t SdlPainter::pictureCount() const { return state_->pictures.size(); }

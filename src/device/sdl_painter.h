@@ -8,6 +8,7 @@
 
 #include "device/font_faces.h"
 #include "device/letterbox.h"
+#include "device/sdl_picture_cache.h"
 #include "platform/painter.h"
 
 struct SDL_Rect;
@@ -65,10 +66,10 @@ private:
     void Ground();
     void ApplyClip();
     // Paints `paint` into `texture`, which is shown at `place` in the window, and notes in
-    // `reach` how far from its centre that painted anything; false when the renderer cannot
-    // draw into it.
+    // `painted` what that left on it; false when the renderer cannot draw into it.
     bool PaintInto(SDL_Texture* texture, SDL_Rect place,
-                   const std::function<void(Painter&, const Affine&)>& paint, float& reach);
+                   const std::function<void(Painter&, const Affine&)>& paint,
+                   SdlPictureCache::Painted& painted);
 
     Letterbox letterbox_;
     std::unique_ptr<State> state_;

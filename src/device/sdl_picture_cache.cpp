@@ -31,7 +31,7 @@ SdlPictureCache::Picture SdlPictureCache::Prepare(uint64_t id, uint64_t version,
     if (kept.texture && kept.width == width && kept.height == height) {
         bool stale = kept.version != version;
         kept.version = version;
-        return {kept.texture.get(), stale, kept.reach};
+        return {kept.texture.get(), stale, kept.painted};
     }
     kept.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                          SDL_TEXTUREACCESS_TARGET, width, height));
@@ -39,19 +39,26 @@ SdlPictureCache::Picture SdlPictureCache::Prepare(uint64_t id, uint64_t version,
         pictures_.erase(id);
         return {};
     }
+    kept.version = version;
+    kept.width = width;
+    kept.height = height;
+    kept.painted = {};
+    return {kept.texture.get(), true, {}};
+}
+
+void SdlPictureCache::SetPainted(uint64_t id, const Painted& painted) {
+    auto it = pictures_.find(id);
+    if (it == pictures_.end()) return;
+    Kept& kept = it->second;
+    kept.painted = painted;
+    if (painted.solid == PixelBox{0, 0, kept.width, kept.height}) {
+        SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_NONE);
+        return;
+    }
     // Renderers without custom blending (the software one) get ordinary blending: exact
     // for opaque pixels, a little dark where a picture is see-through.
     if (SDL_SetTextureBlendMode(kept.texture.get(), blend_) != 0)
         SDL_SetTextureBlendMode(kept.texture.get(), SDL_BLENDMODE_BLEND);
-    kept.version = version;
-    kept.width = width;
-    kept.height = height;
-    kept.reach = 0;
-    return {kept.texture.get(), true, 0};
-}
-
-void SdlPictureCache::SetReach(uint64_t id, float reach) {
-    if (auto it = pictures_.find(id); it != pictures_.end()) it->second.reach = reach;
 }
 
 void SdlPictureCache::EndFrame() {

@@ -6,24 +6,30 @@
 #include <unordered_map>
 
 #include "device/sdl_handles.h"
+#include "platform/changed_areas.h"
 
 namespace bh {
 
 class SdlPictureCache {
 public:
+    // What painting a picture left on its texture, in its pixels.
+    struct Painted {
+        float reach = 0;  // how far from the texture's centre anything was painted
+        PixelBox solid;   // what it covers opaquely
+    };
     explicit SdlPictureCache(SDL_Renderer* renderer);
 
     struct Picture {
         SDL_Texture* texture = nullptr;
         bool stale = true;  // to be painted before it is shown
-        // How far from the texture's centre anything was painted on it, in pixels.
-        float reach = 0;
+        Painted painted;  // as it was last painted
     };
     // The texture for picture `id` at `version`, `width` x `height` pixels; a null texture
     // where the renderer cannot draw into textures.
     Picture Prepare(uint64_t id, uint64_t version, int width, int height);
-    // Notes how far from its centre picture `id` was painted.
-    void SetReach(uint64_t id, float reach);
+    // Notes what painting picture `id` left on its texture. One that covers all of it
+    // opaquely is shown without blending, which costs a renderer on the processor less.
+    void SetPainted(uint64_t id, const Painted& painted);
     // Lets go of a picture at once.
     void Forget(uint64_t id) { pictures_.erase(id); }
     void EndFrame();
@@ -35,7 +41,7 @@ private:
         SdlTextureHandle texture;
         uint64_t version = 0;
         int width = 0, height = 0;
-        float reach = 0;
+        Painted painted;
         bool shown = false;
     };
     SDL_Renderer* renderer_;
