@@ -135,6 +135,30 @@ PixelBox PixelsUnder(const SDL_Vertex* points, size_t count) {
             int(std::ceil(y1)) + 1};
 }
 
+// Whether four corners make an upright rectangle of one colour; then `r` is it.
+bool UprightRectangle(const SDL_Vertex* v, size_t count, SDL_FRect& r) {
+    if (count != 4) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (size_t i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        const SDL_FPoint p = v[i].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    }
+    r = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+bool Within(const PixelBox& inner, const SDL_Rect& outer) {
+    return inner.x0 >= outer.x && inner.y0 >= outer.y && inner.x1 <= outer.x + outer.w &&
+           inner.y1 <= outer.y + outer.h;
+}
+
 // Whether `p` lies inside the convex polygon `points` (or on its edge), either way round.
 bool Inside(const SDL_Vertex* points, size_t count, SDL_FPoint p) {
     bool left = false, right = false;
@@ -190,6 +214,10 @@ struct Piece {
     double degrees = 0;
     SDL_FPoint about{};
     PixelBox solid;  // pixels it covers opaquely, whatever lies under them
+    // Shapes that are one upright rectangle `to` of one colour `color`: cut to the part
+    // drawn again rather than clipped, as a renderer on the processor sets up every pixel
+    // of a shape it draws only in part.
+    bool rectangle = false;
 };
 
 struct Drawing {
@@ -238,6 +266,10 @@ struct SdlPainter::State {
         digest.Of(clip);
         digest.Of(content);
         digest.Words(&drawing.vertices[first], count * sizeof(SDL_Vertex));
+        if (!texture && UprightRectangle(&drawing.vertices[first], count, piece.to)) {
+            piece.rectangle = true;
+            piece.color = drawing.vertices[first].color;
+        }
         if (convex && !texture && blend == SDL_BLENDMODE_NONE)
             piece.solid = SolidInside(&drawing.vertices[first], count);
         Keep(piece, PixelsUnder(&drawing.vertices[first], count), digest);
@@ -309,6 +341,18 @@ struct SdlPainter::State {
                 }
                 break;
             case Piece::Kind::Shapes:
+                if (area && p.rectangle && !Within(d.drawn[i].box, clip_there)) {
+                    Flush(d);
+                    SetClip(clip_there);
+                    SetBlend(p.blend);
+                    const SDL_FRect there{float(clip_there.x), float(clip_there.y),
+                                          float(clip_there.w), float(clip_there.h)};
+                    SDL_FRect cut{};
+                    if (!SDL_IntersectFRect(&p.to, &there, &cut)) break;
+                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
+                    SDL_RenderFillRectF(renderer, &cut);
+                    break;
+                }
                 if (!batch.empty() &&
                     (p.texture != batchTexture || !SDL_RectEquals(&clip_there, &appliedClip) ||
                      (!p.texture && p.blend != solidBlend)))
@@ -324,7 +368,14 @@ struct SdlPainter::State {
             case Piece::Kind::Copy:
                 Flush(d);
                 SetClip(clip_there);
-                if (p.degrees == 0)
+                if (p.degrees == 0 && area && !Within(d.drawn[i].box, clip_there)) {
+                    // A picture is shown pixel for pixel: the part drawn again is the same
+                    // part of it.
+                    SDL_Rect to{int(p.to.x), int(p.to.y), int(p.to.w), int(p.to.h)}, cut{};
+                    if (!SDL_IntersectRect(&to, &clip_there, &cut)) break;
+                    const SDL_Rect from{cut.x - to.x, cut.y - to.y, cut.w, cut.h};
+                    SDL_RenderCopy(renderer, p.texture, &from, &cut);
+                } else if (p.degrees == 0)
                     SDL_RenderCopyF(renderer, p.texture, nullptr, &p.to);
                 else
                     SDL_RenderCopyExF(renderer, p.texture, nullptr, &p.to, p.degrees, &p.about,
