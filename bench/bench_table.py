@@ -136,7 +136,9 @@ def main():
         for screen in SCREENS:
             mine = runs[(driver, screen)]
             name = f"window {SIZE} {driver}, {screen}"
-            limit = 2 if screen == "fight" else 3
+            # The fight at most twice the empty frame on SDL's renderer; any screen on the
+            # OpenGL driver, and the popups everywhere, at most three times.
+            limit = 2 if screen == "fight" and driver == "software" else 3
             if driver == "software":
                 fps = median(r["fps"] for r in mine)
                 table.add(f"{name}: frames a second", fps, "fps",

@@ -56,17 +56,23 @@ bool CoversFrame(const Vec2* points, int count) {
     return x0 <= 0 && y0 <= 0 && x1 >= kFrame.w && y1 >= kFrame.h;
 }
 
-// Whether the window-pixel box around `points` misses `clip`: such a shape shows nothing.
-bool Misses(const SDL_Vertex* points, int count, const SDL_Rect& clip) {
+// The box around `points`, in window pixels.
+SDL_FRect Around(const SDL_Vertex* points, size_t count) {
     float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
-    for (int i = 1; i < count; ++i) {
+    for (size_t i = 1; i < count; ++i) {
         x0 = std::min(x0, points[i].position.x);
         x1 = std::max(x1, points[i].position.x);
         y0 = std::min(y0, points[i].position.y);
         y1 = std::max(y1, points[i].position.y);
     }
-    return x1 <= float(clip.x) || y1 <= float(clip.y) || x0 >= float(clip.x + clip.w) ||
-           y0 >= float(clip.y + clip.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the window-pixel box around `points` misses `clip`: such a shape shows nothing.
+bool Misses(const SDL_Vertex* points, int count, const SDL_Rect& clip) {
+    const SDL_FRect box = Around(points, size_t(count));
+    return box.x + box.w <= float(clip.x) || box.y + box.h <= float(clip.y) ||
+           box.x >= float(clip.x + clip.w) || box.y >= float(clip.y + clip.h);
 }
 
 // Indices of a convex polygon's triangles, zigzagging across it from the first vertex to
@@ -92,7 +98,6 @@ void AddTriangles(int base, int count, std::vector<int>& indices) {
         }
     }
 }
-
 
 // Digests of what is drawn: FNV-1a over whole words, as a frame's pieces are hashed every
 // frame and their vertices are many.
@@ -124,33 +129,20 @@ SDL_Rect ToRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y
 // The pixels triangles with these corners may touch: a pixel more on each side, so that
 // however a renderer rounds their edges, and samples their textures, nothing is left out.
 PixelBox PixelsUnder(const SDL_Vertex* points, size_t count) {
-    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
-    for (size_t i = 1; i < count; ++i) {
-        x0 = std::min(x0, points[i].position.x);
-        x1 = std::max(x1, points[i].position.x);
-        y0 = std::min(y0, points[i].position.y);
-        y1 = std::max(y1, points[i].position.y);
-    }
-    return {int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1)) + 1,
-            int(std::ceil(y1)) + 1};
+    const SDL_FRect box = Around(points, count);
+    return {int(std::floor(box.x)) - 1, int(std::floor(box.y)) - 1,
+            int(std::ceil(box.x + box.w)) + 1, int(std::ceil(box.y + box.h)) + 1};
 }
 
 // Whether four corners make an upright rectangle of one colour; then `r` is it.
 bool UprightRectangle(const SDL_Vertex* v, size_t count, SDL_FRect& r) {
     if (count != 4) return false;
-    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-    for (size_t i = 1; i < 4; ++i) {
-        x0 = std::min(x0, v[i].position.x);
-        x1 = std::max(x1, v[i].position.x);
-        y0 = std::min(y0, v[i].position.y);
-        y1 = std::max(y1, v[i].position.y);
-    }
+    r = Around(v, count);
     for (size_t i = 0; i < 4; ++i) {
         const SDL_FPoint p = v[i].position;
-        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        if ((p.x != r.x && p.x != r.x + r.w) || (p.y != r.y && p.y != r.y + r.h)) return false;
         if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
     }
-    r = {x0, y0, x1 - x0, y1 - y0};
     return true;
 }
 
@@ -177,14 +169,9 @@ bool Inside(const SDL_Vertex* points, size_t count, SDL_FPoint p) {
 // is half a pixel inside the box.
 PixelBox SolidInside(const SDL_Vertex* points, size_t count) {
     constexpr float kLargest = 96;  // smaller shapes hide too little to be worth it
-    float x0 = points[0].position.x, x1 = x0, y0 = points[0].position.y, y1 = y0;
-    for (size_t i = 1; i < count; ++i) {
-        x0 = std::min(x0, points[i].position.x);
-        x1 = std::max(x1, points[i].position.x);
-        y0 = std::min(y0, points[i].position.y);
-        y1 = std::max(y1, points[i].position.y);
-    }
-    const float w = x1 - x0, h = y1 - y0;
+    const SDL_FRect around = Around(points, count);
+    const float x0 = around.x, y0 = around.y, x1 = x0 + around.w, y1 = y0 + around.h;
+    const float w = around.w, h = around.h;
     PixelBox best;
     if (w < kLargest || h < kLargest) return best;
     for (float fx : {0.0f, 0.03f, 0.08f, 0.15f})
@@ -209,14 +196,14 @@ struct Piece {
     SDL_Texture* texture = nullptr;             // the shapes' (none: filled), the copied one
     SDL_Rect clip{};
     int first = 0, count = 0;  // the shapes' triangles, in `Drawing::indices`
-    SDL_Color color{};         // the ground's
+    SDL_Color color{};         // the ground's, or a rectangle's
     SDL_FRect to{};            // where a copy goes, turned by `degrees` about `about`
     double degrees = 0;
     SDL_FPoint about{};
     PixelBox solid;  // pixels it covers opaquely, whatever lies under them
     // Shapes that are one upright rectangle `to` of one colour `color`: cut to the part
-    // drawn again rather than clipped, as a renderer on the processor sets up every pixel
-    // of a shape it draws only in part.
+    // drawn again rather than clipped there, as a renderer on the processor does much of
+    // its work for every pixel of a shape it draws only in part.
     bool rectangle = false;
 };
 
