@@ -41,6 +41,15 @@ struct Clip {
 float ChannelAt(const Clip& clip, float normalized, int index);
 
 // The states and keyed channels of one kind of animated figure; shared by its copies.
+// The clips in order, moved into one list where a braced list would copy every one.
+template <class... Clips>
+std::vector<Clip> ClipList(Clips&&... clips) {
+    std::vector<Clip> list;
+    list.reserve(sizeof...(clips));
+    (list.push_back(std::forward<Clips>(clips)), ...);
+    return list;
+}
+
 struct ClipSet {
     std::vector<std::string> channelNames;
     std::vector<Clip> clips;  // the first is the entry state
