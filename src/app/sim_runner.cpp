@@ -571,7 +571,8 @@ SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signa
 namespace {
 
 // The process exits right after the run, so its scene is left to the system; under the leak
-// checker it is taken apart, so that whatever is found left over is a real leak.
+// checker it is taken apart and the process exits as usual, so that whatever is found left
+// over is a real leak.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr SceneAtEnd kProgramSceneAtEnd = SceneAtEnd::TakenApart;
 #else
@@ -614,11 +615,14 @@ int SimMain(int argc, const char* const* argv) {
     std::ios::sync_with_stdio(false);
     SimResult result =
         RunSim(*options, script, signals, std::cout, std::cerr, kProgramSceneAtEnd);
-    if (result.killed) {
-        // A crash: nothing more runs, nothing is saved. What was printed stays printed.
+    // A kill ends as a crash: nothing more runs, nothing is saved, what was printed stays
+    // printed. Any other end has closed all that writes; with the scene left standing the
+    // process ends here as well, without the destructors of the program's static tables,
+    // whose memory the system takes back anyway.
+    if (result.killed || kProgramSceneAtEnd == SceneAtEnd::LeftStanding) {
         std::cout.flush();
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(result.status);
     }
     if (script != STDIN_FILENO) ::close(script);
     return result.status;
