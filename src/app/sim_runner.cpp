@@ -621,6 +621,7 @@ int SimMain(int argc, const char* const* argv) {
     // whose memory the system takes back anyway.
     if (result.killed || kProgramSceneAtEnd == SceneAtEnd::LeftStanding) {
         std::cout.flush();
+        std::cerr.flush();
         std::fflush(nullptr);
         std::_Exit(result.status);
     }

@@ -15,7 +15,7 @@ struct SimResult {
     bool killed = false;  // the script ended the process as a crash would
 };
 
-// What becomes of the game's scene once a run has ended and saved. A process about to exit
+// What becomes of the game's scene once a run has ended. A process about to exit
 // may leave it standing: the system takes its memory back at once, where taking it apart
 // node by node is a good part of a short run. Everything that writes (the store, the
 // settings, the notifications, the log, the folder's lock) is closed either way.

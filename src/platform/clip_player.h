@@ -40,7 +40,6 @@ struct Clip {
 // reads it: a loop wraps round (0 for a channel the clip lacks).
 float ChannelAt(const Clip& clip, float normalized, int index);
 
-// The states and keyed channels of one kind of animated figure; shared by its copies.
 // The clips in order, moved into one list where a braced list would copy every one.
 template <class... Clips>
 std::vector<Clip> ClipList(Clips&&... clips) {
@@ -50,6 +49,7 @@ std::vector<Clip> ClipList(Clips&&... clips) {
     return list;
 }
 
+// The states and keyed channels of one kind of animated figure; shared by its copies.
 struct ClipSet {
     std::vector<std::string> channelNames;
     std::vector<Clip> clips;  // the first is the entry state
