@@ -571,9 +571,16 @@ SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signa
 namespace {
 
 // The process exits right after the run, so its scene is left to the system; under the leak
-// checker it is taken apart and the process exits as usual, so that whatever is found left
-// over is a real leak.
+// checker (AddressSanitizer, as GCC and Clang each say it is on) it is taken apart and the
+// process exits as usual, so that whatever is found left over is a real leak.
 #if defined(__SANITIZE_ADDRESS__)
+#define BRUKHOLD_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRUKHOLD_LEAKS_CHECKED 1
+#endif
+#endif
+#ifdef BRUKHOLD_LEAKS_CHECKED
 constexpr SceneAtEnd kProgramSceneAtEnd = SceneAtEnd::TakenApart;
 #else
 constexpr SceneAtEnd kProgramSceneAtEnd = SceneAtEnd::LeftStanding;
