@@ -96,6 +96,8 @@ public:
     bool Execute(const Args& words);
     void Quit();
     bool killed() const { return killed_; }
+    // The game is not taken apart when the run is: only what writes is closed.
+    void LeaveSceneStanding() { (void)session_.release(); }
 
 private:
     void RunFrames(int64_t count);
@@ -506,17 +508,9 @@ Args SplitWords(const std::string& line) {
     return words;
 }
 
-}  // namespace
-
-SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signals,
-                 std::ostream& out, std::ostream& err) {
-    std::unique_ptr<SimRun> run;
-    try {
-        run = std::make_unique<SimRun>(options, out, signals);
-    } catch (...) {
-        err << "brukhold sim: " << Describe(std::current_exception()) << '\n';
-        return {2, false};
-    }
+// Reads and carries out the script's lines until it ends, a line fails or a signal comes.
+SimResult RunScript(SimRun& run, int script, const QuitSignals& signals, std::ostream& out,
+                    std::ostream& err) {
     ScriptLines lines(script, signals.wakeDescriptor());
     std::string line;
     int number = 0;
@@ -534,19 +528,15 @@ SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signa
             if (!line.empty() && line.back() == '\r') line.pop_back();
             Args words = SplitWords(line);
             if (words.empty() || words[0][0] == '#') continue;
-            if (!run->Execute(words)) {
+            if (!run.Execute(words)) {
                 out.flush();
-                if (!run->killed()) return {0, false};
-                // As a crash: no destructor of the game runs. The developer log is kept.
-                run->FlushLog();
-                run.release();
-                return {0, true};
+                return {0, run.killed()};
             }
             if (signals.raised()) break;
         }
-        run->Quit();
+        run.Quit();
     } catch (const Interrupted&) {
-        run->Quit();  // a quit signal during the line's frames
+        run.Quit();  // a quit signal during the line's frames
     } catch (...) {
         out.flush();
         err << "line " << number << ": " << Describe(std::current_exception()) << '\n';
@@ -556,7 +546,45 @@ SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signa
     return {0, false};
 }
 
+}  // namespace
+
+SimResult RunSim(const SimOptions& options, int script, const QuitSignals& signals,
+                 std::ostream& out, std::ostream& err, SceneAtEnd sceneAtEnd) {
+    std::unique_ptr<SimRun> run;
+    try {
+        run = std::make_unique<SimRun>(options, out, signals);
+    } catch (...) {
+        err << "brukhold sim: " << Describe(std::current_exception()) << '\n';
+        return {2, false};
+    }
+    const SimResult result = RunScript(*run, script, signals, out, err);
+    if (result.killed) {
+        // As a crash: no destructor of the game runs. The developer log is kept.
+        run->FlushLog();
+        (void)run.release();
+    } else if (sceneAtEnd == SceneAtEnd::LeftStanding) {
+        run->LeaveSceneStanding();
+    }
+    return result;
+}
+
 namespace {
+
+// The process exits right after the run, so its scene is left to the system; under the leak
+// checker (AddressSanitizer, as GCC and Clang each say it is on) it is taken apart and the
+// process exits as usual, so that whatever is found left over is a real leak.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRUKHOLD_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRUKHOLD_LEAKS_CHECKED 1
+#endif
+#endif
+#ifdef BRUKHOLD_LEAKS_CHECKED
+constexpr SceneAtEnd kProgramSceneAtEnd = SceneAtEnd::TakenApart;
+#else
+constexpr SceneAtEnd kProgramSceneAtEnd = SceneAtEnd::LeftStanding;
+#endif
 
 // The script's descriptor, or -1 with `why` set. Standard input is the script for "-".
 int OpenScript(const std::string& script, std::string& why) {
@@ -592,12 +620,17 @@ int SimMain(int argc, const char* const* argv) {
     }
     QuitSignals signals;
     std::ios::sync_with_stdio(false);
-    SimResult result = RunSim(*options, script, signals, std::cout, std::cerr);
-    if (result.killed) {
-        // A crash: nothing more runs, nothing is saved. What was printed stays printed.
+    SimResult result =
+        RunSim(*options, script, signals, std::cout, std::cerr, kProgramSceneAtEnd);
+    // A kill ends as a crash: nothing more runs, nothing is saved, what was printed stays
+    // printed. Any other end has closed all that writes; with the scene left standing the
+    // process ends here as well, without the destructors of the program's static tables,
+    // whose memory the system takes back anyway.
+    if (result.killed || kProgramSceneAtEnd == SceneAtEnd::LeftStanding) {
         std::cout.flush();
+        std::cerr.flush();
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(result.status);
     }
     if (script != STDIN_FILENO) ::close(script);
     return result.status;

@@ -40,6 +40,15 @@ struct Clip {
 // reads it: a loop wraps round (0 for a channel the clip lacks).
 float ChannelAt(const Clip& clip, float normalized, int index);
 
+// The clips in order, moved into one list where a braced list would copy every one.
+template <class... Clips>
+std::vector<Clip> ClipList(Clips&&... clips) {
+    std::vector<Clip> list;
+    list.reserve(sizeof...(clips));
+    (list.push_back(std::forward<Clips>(clips)), ...);
+    return list;
+}
+
 // The states and keyed channels of one kind of animated figure; shared by its copies.
 struct ClipSet {
     std::vector<std::string> channelNames;

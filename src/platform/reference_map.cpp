@@ -1,6 +1,7 @@
 #include "platform/reference_map.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/component.h"
 
@@ -8,6 +9,10 @@ namespace bh {
 
 namespace {
 thread_local ReferenceMap* inProgress = nullptr;
+
+bool ByOriginal(const std::pair<const void*, void*>& entry, const void* original) {
+    return std::less<const void*>()(entry.first, original);
+}
 }  // namespace
 
 ReferenceMap::ReferenceMap() : outer_(inProgress) {
@@ -23,22 +28,25 @@ ReferenceMap* ReferenceMap::InProgress() {
 }
 
 void ReferenceMap::Add(const Node& original, Node& copy) {
-    copies_[&original] = &copy;
+    copies_.emplace_back(&original, &copy);
 }
 
 void ReferenceMap::Add(const Component& original, Component& copy) {
     // A reference may hold the component as its own class or as a Component; where the two
     // addresses differ, both lead to the copy.
-    copies_[&original] = &copy;
-    copies_[dynamic_cast<const void*>(&original)] = dynamic_cast<void*>(&copy);
+    copies_.emplace_back(&original, &copy);
+    const void* whole = dynamic_cast<const void*>(&original);
+    if (whole != &original) copies_.emplace_back(whole, dynamic_cast<void*>(&copy));
 }
 
 void* ReferenceMap::CopyOf(const void* original) const {
-    auto it = copies_.find(original);
-    return it == copies_.end() ? nullptr : it->second;
+    auto it = std::lower_bound(copies_.begin(), copies_.end(), original, ByOriginal);
+    return it == copies_.end() || it->first != original ? nullptr : it->second;
 }
 
 void ReferenceMap::RepointCopiedReferences() {
+    std::sort(copies_.begin(), copies_.end(),
+              [](const auto& a, const auto& b) { return ByOriginal(a, b.first); });
     for (const Copied& copied : copied_) copied.repoint(copied.ref, *this);
     copied_.clear();
 }

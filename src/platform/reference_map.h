@@ -4,7 +4,7 @@
 // references to objects outside the template stay as they are.
 #pragma once
 
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace bh {
@@ -22,11 +22,11 @@ public:
 
     void Add(const Node& original, Node& copy);
     void Add(const Component& original, Component& copy);
-    // The copy of the object at `original`, or null when it is not in the template.
-    void* CopyOf(const void* original) const;
-
     // Re-points every reference copied while this map was in progress.
     void RepointCopiedReferences();
+    // While references are re-pointed: the copy of the object at `original`, or null when it
+    // is not in the template.
+    void* CopyOf(const void* original) const;
 
     // For Ref: the template copy in progress, if any.
     static ReferenceMap* InProgress();
@@ -39,7 +39,9 @@ private:
         void* ref;
         Repoint repoint;
     };
-    std::unordered_map<const void*, void*> copies_;
+    // Each original beside its copy, in the order they were copied; sorted by the original
+    // once the copy is complete, when they are looked up.
+    std::vector<std::pair<const void*, void*>> copies_;
     std::vector<Copied> copied_;
     ReferenceMap* outer_;
 };

@@ -110,7 +110,7 @@ std::shared_ptr<const ClipSet> MakeEnemyController() {
     key(die, kRElbow, {{0, 0}, {0.7f, 20}, {1, 10}});
     key(die, kLElbow, {{0, 0}, {0.7f, 20}, {1, 6}});
 
-    c->clips = {std::move(idle), std::move(hit), std::move(die)};
+    c->clips = ClipList(std::move(idle), std::move(hit), std::move(die));
     return c;
 }
 

@@ -246,9 +246,9 @@ std::shared_ptr<const ClipSet> MakeFighterController() {
     auto c = std::make_shared<ClipSet>();
     for (int i = 0; i < kPoseChannelCount; ++i) c->channelNames.emplace_back(PoseChannelName(i));
     Pose s = FighterStance();
-    c->clips = {Idle(),           FrontKick(s),  Roundhouse(s),   SideKick(s),
-                BackKick(s),      AxeKick(s),    KneeStrike(s),   JabCross(s),
-                SpinningHook(s),  FlyingKick(s), DoubleKick(s)};
+    c->clips = ClipList(Idle(), FrontKick(s), Roundhouse(s), SideKick(s), BackKick(s),
+                        AxeKick(s), KneeStrike(s), JabCross(s), SpinningHook(s), FlyingKick(s),
+                        DoubleKick(s));
     return c;
 }
 

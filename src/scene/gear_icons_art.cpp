@@ -1,11 +1,12 @@
 // The icons of the shop's gear: the weapon kinds, the nine pieces of headgear, the shop's
 // tabs and the boosters. Each is drawn into its box in a design square of 100 units and
 // tinted by the image's colour; the gear itself is the model the fighter wears, recorded
-// once and fitted into the square.
+// when first drawn and fitted into the square.
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scene/gear_art.h"
@@ -19,22 +20,33 @@ namespace {
 using namespace art;
 using gear::Ink;
 
-// A drawing recorded once and the map that fits it into a part of the design square.
-struct Fitted {
-    std::shared_ptr<const ShapeRecorder> shapes;
-    Affine fit;
-    void Show(Painter& p, const Affine& m, Color tint) const { shapes->Replay(p, m * fit, tint); }
-};
+// A drawing fitted into a part of the design square, recorded when first shown, so that a
+// run that never draws records none.
+class Fitted {
+public:
+    Fitted(std::function<void(Painter&)> draw, const Rect& into)
+        : draw_(std::move(draw)), into_(into) {}
 
-Fitted Fit(const std::function<void(Painter&)>& draw, const Rect& into) {
-    auto shapes = std::make_shared<ShapeRecorder>();
-    draw(*shapes);
-    Rect b = shapes->bounds();
-    float s = std::min(into.w / std::max(b.w, 1.0f), into.h / std::max(b.h, 1.0f));
-    Affine fit = Affine::Translate(into.Center()) * Affine::Scale(s, s) *
-                 Affine::Translate({-b.x - b.w / 2, -b.y - b.h / 2});
-    return {std::move(shapes), fit};
-}
+    void Show(Painter& p, const Affine& m, Color tint) const {
+        if (!shapes_) Record();
+        shapes_->Replay(p, m * fit_, tint);
+    }
+
+private:
+    void Record() const {
+        ShapeRecorder& shapes = shapes_.emplace();
+        draw_(shapes);
+        Rect b = shapes.bounds();
+        float s = std::min(into_.w / std::max(b.w, 1.0f), into_.h / std::max(b.h, 1.0f));
+        fit_ = Affine::Translate(into_.Center()) * Affine::Scale(s, s) *
+               Affine::Translate({-b.x - b.w / 2, -b.y - b.h / 2});
+    }
+
+    std::function<void(Painter&)> draw_;
+    Rect into_;
+    mutable std::optional<ShapeRecorder> shapes_;
+    mutable Affine fit_;
+};
 
 // The soft shadow every gear icon stands on.
 void Ground(Painter& p, const Affine& m, Color tint) {
@@ -66,15 +78,15 @@ void UpArrow(Painter& p, const Affine& m, Vec2 at, float size, Ink c) {
 // An icon of a drawing recorded once and fitted into `into`, standing on its shadow, with
 // `over` drawn on top in the design square.
 using Overlay = void (*)(Painter&, const Affine&, Ink);
-Sprite FittedIcon(std::string id, const std::function<void(Painter&)>& draw, const Rect& into,
+Sprite FittedIcon(std::string id, std::function<void(Painter&)> draw, const Rect& into,
                   Overlay over = nullptr) {
-    Fitted picture = Fit(draw, into);
+    auto picture = std::make_shared<const Fitted>(std::move(draw), into);
     return {std::move(id),
             {100, 100},
             [picture, over](Painter& p, const Affine& world, const Rect& box, Color tint) {
                 Affine m = BoxFrame(world, box);
                 Ground(p, m, tint);
-                picture.Show(p, m, tint);
+                picture->Show(p, m, tint);
                 if (over) over(p, m, Ink{tint});
             }};
 }

@@ -72,10 +72,9 @@ struct Tune {
     float pluckDecay;
 };
 
-Sound Track(std::string id, Tune tune) {
+// The notes of a track of `bars` bars.
+std::vector<Note> TrackNotes(const Tune& tune, int bars) {
     const float beat = 60 / tune.beatsPerMinute;
-    const int bars = 8;  // the four chords twice, the second time with the arpeggio turned
-    const float seconds = beat * 4 * bars;
     std::vector<Note> notes;
     for (int bar = 0; bar < bars; ++bar) {
         const float chord = tune.root + tune.chords[size_t(bar % 4)];
@@ -96,9 +95,16 @@ Sound Track(std::string id, Tune tune) {
                              .decay = tune.pluckDecay, .gain = 0.28f, .lowpass = 2400});
         }
     }
+    return notes;
+}
+
+// The notes are worked out with the samples, when the track is first played.
+Sound Track(std::string id, Tune tune) {
+    const int bars = 8;  // the four chords twice, the second time with the arpeggio turned
+    const float seconds = 60 / tune.beatsPerMinute * 4 * bars;
     return {std::move(id),
-            [seconds, notes = std::move(notes)](int rate) {
-                return Render(rate, seconds, notes, kMusicPeak, true);
+            [seconds, tune](int rate) {
+                return Render(rate, seconds, TrackNotes(tune, bars), kMusicPeak, true);
             },
             1};
 }

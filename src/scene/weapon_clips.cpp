@@ -58,7 +58,7 @@ std::shared_ptr<const ClipSet> WeaponAnimatorController() {
             Strike("SpearAttack", 0.6f, {{0, kRestSwing}, {0.2f, 72}, {0.8f, 72}, {1, kRestSwing}},
                    {{0, 0}, {0.25f, -28}, {0.45f, 96}, {0.62f, 96}, {0.85f, 0}},
                    {{0.25f, 0}, {0.35f, 1}, {0.55f, 1}, {0.7f, 0}});
-        s->clips = {idle, sword, axe, spear};
+        s->clips = ClipList(std::move(idle), std::move(sword), std::move(axe), std::move(spear));
         return s;
     }();
     return set;

@@ -149,6 +149,32 @@ TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     EXPECT_EQ(JsonLines(RunSim("label curCountDiamond_label\n").out)[0]["text"], "0");
 }
 
+// However a run ends but by a kill, the process leaves at once with all it wrote closed: the
+// answers printed, the whole save in the store (its WAL folded in and gone), the log file
+// with the line the save itself writes.
+TEST(Sim, ARunThatEndsLeavesItsSaveAndLogWholeAndTheStoreClosed) {
+    for (const std::string ending : {"", "quit\n"}) {
+        SCOPED_TRACE("ending: '" + ending + "'");
+        TempDir dir;
+        const fs::path data = dir.path() / "data", log = dir.path() / "debug.log";
+        auto r = RunSim("key down 2\nframes 1\nkey up 2\nstate\n" + ending,
+                        {"--data", data.string(), "--log", log.string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        auto lines = JsonLines(r.out);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0]["diamonds"], 10);
+        for (const char* open_store : {"prefs.sqlite3-wal", "prefs.sqlite3-shm"})
+            EXPECT_FALSE(fs::exists(data / open_store)) << open_store;
+        std::ifstream in(log);
+        std::string last;
+        for (std::string line; std::getline(in, line);) last = line;
+        EXPECT_TRUE(last.ends_with(" IdHatEquiped -1")) << last;
+        auto next = JsonLines(RunSim("saved\n", {"--data", data.string()}).out);
+        ASSERT_EQ(next.size(), 1u);
+        EXPECT_EQ(next[0]["saved"]["CurCountDiamond"], 10);
+    }
+}
+
 TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
     auto r = RunSim("stats\nwait 3\nstats\nlog\nstats\n"
                     "call WindowsController.OpenWindow Shop\nstats\n");
