@@ -146,6 +146,10 @@ bool UprightRectangle(const SDL_Vertex* v, size_t count, SDL_FRect& r) {
     return true;
 }
 
+bool Within(const PixelBox& inner, const PixelBox& outer) {
+    return !inner.empty() && inner.x0 >= outer.x0 && inner.y0 >= outer.y0 &&
+           inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
+}
 bool Within(const PixelBox& inner, const SDL_Rect& outer) {
     return inner.x0 >= outer.x && inner.y0 >= outer.y && inner.x1 <= outer.x + outer.w &&
            inner.y1 <= outer.y + outer.h;
@@ -196,11 +200,12 @@ struct Piece {
     SDL_Texture* texture = nullptr;             // the shapes' (none: filled), the copied one
     SDL_Rect clip{};
     int first = 0, count = 0;  // the shapes' triangles, in `Drawing::indices`
-    SDL_Color color{};         // the ground's, or a rectangle's
+    SDL_Color color{};         // the ground's, a rectangle's, or a solid shape's
     SDL_FRect to{};            // where a copy goes, turned by `degrees` about `about`
     double degrees = 0;
     SDL_FPoint about{};
-    PixelBox solid;  // pixels it covers opaquely, whatever lies under them
+    // The pixels a shape of one colour, or an opaque picture, covers whatever lies under.
+    PixelBox solid;
     // Shapes that are one upright rectangle `to` of one colour `color`: cut to the part
     // drawn again rather than clipped there, as a renderer on the processor does much of
     // its work for every pixel of a shape it draws only in part.
@@ -257,8 +262,10 @@ struct SdlPainter::State {
             piece.rectangle = true;
             piece.color = drawing.vertices[first].color;
         }
-        if (convex && !texture && blend == SDL_BLENDMODE_NONE)
+        if (convex && !texture && blend == SDL_BLENDMODE_NONE) {
             piece.solid = SolidInside(&drawing.vertices[first], count);
+            piece.color = drawing.vertices[first].color;
+        }
         Keep(piece, PixelsUnder(&drawing.vertices[first], count), digest);
     }
     void Keep(Piece piece, const PixelBox& pixels, const Digest& digest) {
@@ -328,6 +335,15 @@ struct SdlPainter::State {
                 }
                 break;
             case Piece::Kind::Shapes:
+                if (area && Within(ToBox(clip_there), p.solid)) {
+                    // All of the part drawn again is inside: it is filled, as the ground is.
+                    Flush(d);
+                    SetClip(clip_there);
+                    SetBlend(SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, 255);
+                    SDL_RenderFillRect(renderer, &clip_there);
+                    break;
+                }
                 if (area && p.rectangle && !Within(d.drawn[i].box, clip_there)) {
                     Flush(d);
                     SetClip(clip_there);
