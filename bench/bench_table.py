@@ -39,8 +39,9 @@ def window_run(args, driver, screen):
     frames = str(max(1, round(args.seconds * 60)))
     env = dict(os.environ, SDL_RENDER_DRIVER=driver)
     with tempfile.TemporaryDirectory(prefix="brukhold-bench-") as data:
-        if screen == "empty":
+        if screen in ("empty", "picture"):
             command = [f"{args.build}/bench/brukhold_empty_window", SIZE, frames]
+            command += ["--picture"] if screen == "picture" else []
         else:
             command = [f"{args.build}/brukhold", "--data", data, "--seed", "1", "--size", SIZE,
                        "--bench", screen, "--frames", frames]
@@ -121,7 +122,8 @@ def main():
     for round_ in range(args.rounds):
         print(f"round {round_ + 1} of {args.rounds}", file=sys.stderr, flush=True)
         for driver in DRIVERS:
-            for screen in ["empty"] + SCREENS:
+            floors = ["empty", "picture"] if driver == "opengl" else ["empty"]
+            for screen in floors + SCREENS:
                 runs.setdefault((driver, screen), []).append(window_run(args, driver, screen))
         for _ in range(args.starts):
             starts["empty"].append(start_to_exit([f"{args.build}/bench/brukhold_empty_program"]))
@@ -149,11 +151,13 @@ def main():
             cpu = median(r["cpuMsPerFrame"] for r in mine)
             table.add(f"{name}: CPU a frame", cpu, "ms", floor_cpu, f"≤ {limit}×",
                       cpu <= limit * floor_cpu)
-    floor_memory = median(r["peakMemoryMb"] for r in runs[("opengl", "empty")])
+    # Mesa's rasteriser compiles its shaders only once something is drawn, which the empty
+    # window never does: the OpenGL driver's floor for memory shows one picture a frame.
+    floor_memory = median(r["peakMemoryMb"] for r in runs[("opengl", "picture")])
     for screen in ["fight", "wheel_turning"]:
         memory = median(r["peakMemoryMb"] for r in runs[("opengl", screen)])
-        table.add(f"window {SIZE} opengl, {screen}: peak memory", memory, "MB", floor_memory,
-                  "≤ 1.2×", memory <= 1.2 * floor_memory)
+        table.add(f"window {SIZE} opengl, {screen}: peak memory, vs a window showing a picture",
+                  memory, "MB", floor_memory, "≤ 1.2×", memory <= 1.2 * floor_memory)
 
     for bench, figure, target in [("BM_SimSteadyHour", "an hour of steady play", 30000),
                                   ("BM_MoneyEventFrame", "the money event every frame", 5000)]:

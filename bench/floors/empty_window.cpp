@@ -1,20 +1,24 @@
 // The floor of a window's frame: an SDL window of the given size that clears and presents
 // and nothing else, its renderer made and its frames paced as the game's are, measured and
-// printed as the game's --bench measures its screens.
-//   brukhold_empty_window WIDTHxHEIGHT FRAMES
+// printed as the game's --bench measures its screens. With --picture it also shows one
+// picture over the whole window a frame: the least that a program showing anything pays,
+// as a driver such as Mesa's compiles its first shaders only when something is drawn.
+//   brukhold_empty_window WIDTHxHEIGHT FRAMES [--picture]
 #include <SDL.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "device/frame_stats.h"
 
 int main(int argc, char** argv) {
     int width = 0, height = 0, frames = 0;
-    if (argc != 3 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 ||
+    const bool picture = argc == 4 && std::string(argv[3]) == "--picture";
+    if ((argc != 3 && !picture) || std::sscanf(argv[1], "%dx%d", &width, &height) != 2 ||
         std::sscanf(argv[2], "%d", &frames) != 1 || width < 1 || height < 1 || frames < 1) {
-        std::fprintf(stderr, "usage: brukhold_empty_window WIDTHxHEIGHT FRAMES\n");
+        std::fprintf(stderr, "usage: brukhold_empty_window WIDTHxHEIGHT FRAMES [--picture]\n");
         return 2;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -33,6 +37,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brukhold_empty_window: %s\n", SDL_GetError());
         return 1;
     }
+    SDL_Texture* shown = nullptr;
+    if (picture) {
+        shown = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  width, height);
+        std::vector<Uint32> pixels(size_t(width) * size_t(height), 0xFF1E2846u);
+        if (!shown || SDL_UpdateTexture(shown, nullptr, pixels.data(), width * 4) != 0) {
+            std::fprintf(stderr, "brukhold_empty_window: %s\n", SDL_GetError());
+            return 1;
+        }
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -46,6 +60,7 @@ int main(int argc, char** argv) {
         }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        if (shown) SDL_RenderCopy(renderer, shown, nullptr, nullptr);
         SDL_RenderPresent(renderer);
         if (frame == 0)
             stats.emplace();
@@ -57,9 +72,11 @@ int main(int argc, char** argv) {
             if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
         }
     }
-    const std::string first = std::string("\"screen\": \"empty\", \"drivers\": \"") +
+    const std::string first = std::string("\"screen\": \"") + (picture ? "picture" : "empty") +
+                              "\", \"drivers\": \"" +
                               SDL_GetCurrentVideoDriver() + ", renderer " + info.name + "\", ";
     std::printf("%s\n", stats->Json(first).c_str());
+    if (shown) SDL_DestroyTexture(shown);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
