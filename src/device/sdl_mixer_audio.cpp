@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -114,6 +115,21 @@ void SilenceAlsa() {
     // Held to the end of the process: SDL keeps using it.
 }
 
+// Whether the default output device opens in the form the mixer asks for; closed again at
+// once, for the mixer to open.
+bool DeviceOpens() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = SdlMixerAudio::kRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = SdlMixerAudio::kFramesPerMix;
+    wanted.callback = [](void*, Uint8* stream, int bytes) { std::memset(stream, 0, size_t(bytes)); };
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) return false;
+    SDL_CloseAudioDevice(device);
+    return true;
+}
+
 // A sound made ready: its samples, which are the mixer's own form, and its chunk.
 struct Made {
     Samples frames;
@@ -210,11 +226,6 @@ SdlMixerAudio::~SdlMixerAudio() = default;
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(Log& log) {
     auto parts = std::make_unique<Parts>();
-    std::string error;
-    if (!parts->mixer.Load(error)) {
-        log.Write("Sound: " + error + "; the game plays silent");
-        return nullptr;
-    }
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log.Write(std::string("Sound: no audio device (") + SDL_GetError() +
@@ -222,6 +233,18 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(Log& log) {
         return nullptr;
     }
     parts->audioStarted = true;
+    // The device is tried before the mixer is loaded: the mixer pulls in a dozen libraries
+    // (its decoders and synthesisers) worth megabytes, for nothing where no sound can play.
+    if (!DeviceOpens()) {
+        log.Write(std::string("Sound: the audio device would not open (") + SDL_GetError() +
+                  "); the game plays silent");
+        return nullptr;
+    }
+    std::string error;
+    if (!parts->mixer.Load(error)) {
+        log.Write("Sound: " + error + "; the game plays silent");
+        return nullptr;
+    }
     // Mixed in floating point, so that the limiter sees the true sum before anything clips.
     // Mono, as every sound is: a sound is kept as it is made, at half the memory of
     // stereo, and SDL spreads the mix over the device's own channels.

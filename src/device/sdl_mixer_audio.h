@@ -1,5 +1,5 @@
-// Sound through SDL_mixer. The library is loaded only when the window opens its sound, so a
-// headless run never loads it or what it pulls in. Effects play on their own channels, the
+// Sound through SDL_mixer. The library is loaded only once the window's sound device has
+// opened, so a headless run, or a window without sound, never loads it or what it pulls in. Effects play on their own channels, the
 // music crossfades between two more, and a limiter on the finished mix keeps any number of
 // sounds at once from clipping.
 #pragma once

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/log.h"
 
@@ -37,8 +35,8 @@ const SdlTextCache::FontFile& SdlTextCache::File(bool bold) {
     FontFile& file = files_[bold];
     if (!file.tried) {
         file.tried = true;
-        std::ifstream in(bold ? fonts_.bold : fonts_.regular, std::ios::binary);
-        file.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Mapped, not read: a face reads little of its file beyond the glyphs it draws.
+        file.bytes = MappedFile(bold ? fonts_.bold : fonts_.regular);
     }
     return file;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "device/font_faces.h"
+#include "device/mapped_file.h"
 #include "device/sdl_handles.h"
 
 namespace bh {
@@ -85,7 +86,7 @@ private:
     };
     struct FontFile {
         bool tried = false;
-        std::vector<unsigned char> bytes;  // empty when the file cannot be read
+        MappedFile bytes;  // empty when the file cannot be read
     };
     struct Face {
         TtfFontHandle font;
