@@ -43,40 +43,47 @@ const SdlTextCache::FontFile& SdlTextCache::File(bool bold) {
 
 TTF_Font* SdlTextCache::Font(int pixel_size, bool bold) {
     if (!ttf_.ok()) return nullptr;
-    auto found = faces_.find({pixel_size, bold});
-    if (found != faces_.end()) {
-        found->second.usedAt = now_;
-        return found->second.font.get();
-    }
-    // A missing face borrows the other one's file; with neither there is no text.
-    const FontFile* file = &File(bold);
-    if (file->bytes.empty()) {
-        const FontFile& other = File(!bold);
-        if (!warnedNoFont_) {
-            warnedNoFont_ = true;
-            const std::filesystem::path& missing = bold ? fonts_.bold : fonts_.regular;
-            log_.Write(other.bytes.empty()
-                           ? "text: cannot read the font " + missing.string() +
-                                 " or its other face, text is not drawn"
-                           : "text: cannot read the font " + missing.string() +
-                                 ", drawing its text in the other face");
+    Face& face = faces_[bold];
+    if (!face.font) {
+        // A missing face borrows the other one's file; with neither there is no text.
+        const FontFile* file = &File(bold);
+        if (file->bytes.empty()) {
+            const FontFile& other = File(!bold);
+            if (!warnedNoFont_) {
+                warnedNoFont_ = true;
+                const std::filesystem::path& missing = bold ? fonts_.bold : fonts_.regular;
+                log_.Write(other.bytes.empty()
+                               ? "text: cannot read the font " + missing.string() +
+                                     " or its other face, text is not drawn"
+                               : "text: cannot read the font " + missing.string() +
+                                     ", drawing its text in the other face");
+            }
+            if (other.bytes.empty()) return nullptr;
+            file = &other;
         }
-        if (other.bytes.empty()) return nullptr;
-        file = &other;
+        SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), int(file->bytes.size()));
+        face.font.reset(rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr);
+        if (!face.font) return nullptr;
+        face.pixelSize = pixel_size;
+    } else if (face.pixelSize != pixel_size) {
+        if (TTF_SetFontSize(face.font.get(), pixel_size) != 0) return nullptr;
+        face.pixelSize = pixel_size;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(file->bytes.data(), int(file->bytes.size()));
-    TtfFontHandle font(rw ? TTF_OpenFontRW(rw, 1, pixel_size) : nullptr);
-    if (!font) return nullptr;
-    Face& face = faces_[{pixel_size, bold}];
-    face.metrics = {TTF_FontAscent(font.get()), TTF_FontLineSkip(font.get())};
-    face.usedAt = now_;
-    face.font = std::move(font);
+    auto [size, first] = sizes_.try_emplace({pixel_size, bold});
+    if (first)
+        size->second.metrics = {TTF_FontAscent(face.font.get()), TTF_FontLineSkip(face.font.get())};
+    size->second.usedAt = now_;
     return face.font.get();
 }
 
 const SdlTextCache::FaceMetrics* SdlTextCache::Metrics(int pixel_size, bool bold) {
+    auto found = sizes_.find({pixel_size, bold});
+    if (found != sizes_.end()) {
+        found->second.usedAt = now_;
+        return &found->second.metrics;
+    }
     if (!Font(pixel_size, bold)) return nullptr;
-    return &faces_.find({pixel_size, bold})->second.metrics;
+    return &sizes_.find({pixel_size, bold})->second.metrics;
 }
 
 const SdlTextCache::RenderedText* SdlTextCache::Get(std::string_view text, int pixel_size,
@@ -221,10 +228,17 @@ void SdlTextCache::Sweep(bool keep_only_this_frame) {
         }
     }
     if (keep_only_this_frame) return;
-    for (auto it = faces_.begin(); it != faces_.end();) {
-        if (now_ - it->second.usedAt > kKeepSeconds) it = faces_.erase(it);
-        else ++it;
+    bool faceInUse[2] = {false, false};
+    for (auto it = sizes_.begin(); it != sizes_.end();) {
+        if (now_ - it->second.usedAt > kKeepSeconds) {
+            it = sizes_.erase(it);
+            continue;
+        }
+        faceInUse[it->first.second] = true;
+        ++it;
     }
+    for (bool bold : {false, true})
+        if (!faceInUse[bold]) faces_[bold].font.reset();
 }
 
 }  // namespace bh

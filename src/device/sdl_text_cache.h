@@ -88,8 +88,13 @@ private:
         bool tried = false;
         MappedFile bytes;  // empty when the file cannot be read
     };
+    // One open face per file, set to the size of the text being made: each face opened at
+    // a size of its own would keep its own copy of the font's tables and glyphs.
     struct Face {
         TtfFontHandle font;
+        int pixelSize = 0;
+    };
+    struct SizeInUse {
         FaceMetrics metrics;
         double usedAt = 0;
     };
@@ -117,7 +122,8 @@ private:
     TtfLibrary ttf_;
     // Font files are declared before the faces opened on their bytes, which go first.
     FontFile files_[2];
-    std::map<std::pair<int, bool>, Face> faces_;
+    Face faces_[2];
+    std::map<std::pair<int, bool>, SizeInUse> sizes_;
     std::vector<Page> pages_;
     bool pagesFailed_ = false;
     std::unordered_map<Key, RenderedText, KeyHash, KeyEqual> texts_;

@@ -358,5 +358,32 @@ TEST(SdlTextCache, KeepsWhatIsDrawnAndLetsGoOfWhatIsNot) {
     EXPECT_EQ(cache.textCount(), 1u);
 }
 
+// One face serves every size: switching between sizes measures and draws each as a face
+// opened at that size alone does.
+TEST(SdlTextCache, EverySizeMeasuresAsIfItsFaceWereItsOwn) {
+    SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlRendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    Log log;
+    SdlTextCache shared(renderer.get(), log, test::SystemFonts());
+    const std::pair<int, bool> turns[] = {{12, false}, {40, true}, {12, true}, {21, false},
+                                          {40, true}, {12, false}};
+    for (size_t i = 0; i < std::size(turns); ++i) {
+        const auto [size, bold] = turns[i];
+        SCOPED_TRACE(testing::Message() << size << (bold ? " bold" : ""));
+        SdlTextCache alone(renderer.get(), log, test::SystemFonts());
+        const std::string text = "Coins: " + std::to_string(i);  // a new run each turn
+        const auto* made = shared.Get(text, size, bold);
+        const auto* expected = alone.Get(text, size, bold);
+        ASSERT_TRUE(made && expected);
+        EXPECT_EQ(made->width, expected->width);
+        EXPECT_EQ(made->height, expected->height);
+        const auto* metrics = shared.Metrics(size, bold);
+        const auto* expectedMetrics = alone.Metrics(size, bold);
+        ASSERT_TRUE(metrics && expectedMetrics);
+        EXPECT_EQ(metrics->ascent, expectedMetrics->ascent);
+        EXPECT_EQ(metrics->lineSkip, expectedMetrics->lineSkip);
+    }
+}
+
 }  // namespace
 }  // namespace bh

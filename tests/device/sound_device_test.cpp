@@ -37,7 +37,9 @@ ProcessResult PlayWindow(const TempDir& dir, const std::string& settings, const 
     const fs::path data = dir.path() / "data";
     fs::create_directories(data);
     std::ofstream(data / "settings.json") << settings;
-    std::vector<std::string> argv{"/usr/bin/env", "SDL_AUDIODRIVER=" + driver};
+    // The dynamic loader names every library it opens, in files beside the data folder.
+    std::vector<std::string> argv{"/usr/bin/env", "SDL_AUDIODRIVER=" + driver, "LD_DEBUG=files",
+                                  "LD_DEBUG_OUTPUT=" + (dir.path() / "loaded").string()};
     if (!recording.empty()) argv.push_back("SDL_DISKAUDIOFILE=" + recording.string());
     argv.insert(argv.end(), {BRUKHOLD_BINARY, "--data", data.string(), "--seed", "1", "--screenshot",
                              (dir.path() / "shot.png").string(), "--after",
@@ -141,7 +143,8 @@ TEST(SoundDevice, WithTheSoundOffOnlyTheMusicIsHeard) {
 
 TEST(SoundDevice, WithoutASoundDeviceTheGamePlaysSilentAndSaysSoOnce) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-    for (const char* driver : {"no-such-driver", "dummy"}) {
+    // The mixer, and all it pulls in, is loaded only where a device opened to play on.
+    for (auto [driver, mixerLoaded] : {std::pair{"no-such-driver", false}, {"dummy", true}}) {
         SCOPED_TRACE(driver);
         TempDir dir;
         auto run = PlayWindow(dir, "{}", driver, 1.5);
@@ -151,6 +154,12 @@ TEST(SoundDevice, WithoutASoundDeviceTheGamePlaysSilentAndSaysSoOnce) {
         for (const std::string& line : Lines(dir.path() / "data" / "brukhold.log"))
             said += line.find(" Sound:") != std::string::npos;  // after its time stamp
         EXPECT_EQ(said, 1);
+        std::string loaded;
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().starts_with("loaded."))
+                for (const std::string& line : Lines(entry.path())) loaded += line + "\n";
+        EXPECT_NE(loaded.find("libSDL2-2.0"), std::string::npos);  // the loader did speak
+        EXPECT_EQ(loaded.find("SDL2_mixer") != std::string::npos, mixerLoaded);
     }
 }
 
