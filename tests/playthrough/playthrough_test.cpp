@@ -14,7 +14,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -421,7 +423,14 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
          {"WeaponContainer_isBuyed_1", "WeaponContainer_IsEquip_1", "EquipContainer_isBuyed_1",
           "EquipContainer_IsEquip_1", "IdWeaponEquiped", "IdHatEquiped", "LvlMoreCoin"})
         EXPECT_EQ(saved[key], 1) << key;
-    EXPECT_EQ(saved["CountFreeSpin"], 2);
+    // The one turn took a free spin. Its prize is drawn when it starts, from the shared
+    // generator, whose draws so far follow the frames played in real time: the log names it.
+    std::ifstream log(data_ / "brukhold.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    const int won = logged.find(" 2 spin ") != std::string::npos ? 2
+                    : logged.find(" +spin ") != std::string::npos ? 1
+                                                                    : 0;
+    EXPECT_EQ(saved["CountFreeSpin"], 2 + won);
     EXPECT_GE(saved["CurCountDiamond"].get<int>(), 150 - 6 * 5);
 
     // A temporary prestige level takes three minutes of play: between the sessions the
