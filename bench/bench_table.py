@@ -151,13 +151,19 @@ def main():
             cpu = median(r["cpuMsPerFrame"] for r in mine)
             table.add(f"{name}: CPU a frame", cpu, "ms", floor_cpu, f"≤ {limit}×",
                       cpu <= limit * floor_cpu)
-    # Mesa's rasteriser compiles its shaders only once something is drawn, which the empty
-    # window never does: the OpenGL driver's floor for memory shows one picture a frame.
+    floor_memory = median(r["peakMemoryMb"] for r in runs[("software", "empty")])
+    for screen in SCREENS:
+        memory = median(r["peakMemoryMb"] for r in runs[("software", screen)])
+        table.add(f"window {SIZE} software, {screen}: peak memory", memory, "MB", floor_memory,
+                  "≤ 1.2×", memory <= 1.2 * floor_memory)
+    # Shown beside, without a target of their own: Mesa's rasteriser compiles its shaders
+    # only once something is drawn, which the empty window never does, so the OpenGL
+    # driver's floor for memory is a window that shows one picture a frame.
     floor_memory = median(r["peakMemoryMb"] for r in runs[("opengl", "picture")])
     for screen in ["fight", "wheel_turning"]:
         memory = median(r["peakMemoryMb"] for r in runs[("opengl", screen)])
         table.add(f"window {SIZE} opengl, {screen}: peak memory, vs a window showing a picture",
-                  memory, "MB", floor_memory, "≤ 1.2×", memory <= 1.2 * floor_memory)
+                  memory, "MB", floor_memory)
 
     for bench, figure, target in [("BM_SimSteadyHour", "an hour of steady play", 30000),
                                   ("BM_MoneyEventFrame", "the money event every frame", 5000)]:

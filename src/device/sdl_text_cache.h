@@ -1,8 +1,8 @@
-// Rendered text for the window's painter: each font face opened once per pixel size, and
-// each run of text rendered once, in white, while it keeps being drawn. Runs live side by
-// side on shared atlas pages, so a whole frame of text goes to the renderer in a few
-// batches. A run unused for a few seconds gives its place back. Colour is applied when
-// drawing: recolouring costs nothing.
+// Rendered text for the window's painter: each font face opened once and set to the pixel
+// size being drawn, and each run of text rendered once, in white, while it keeps being
+// drawn. Runs live side by side on shared atlas pages, so a whole frame of text goes to the
+// renderer in a few batches. A run unused for a few seconds gives its place back. Colour is
+// applied when drawing: recolouring costs nothing.
 #pragma once
 
 #include <cstdint>
