@@ -100,7 +100,7 @@ void AddTriangles(int base, int count, std::vector<int>& indices) {
 }
 
 // Digests of what is drawn: FNV-1a over whole words, as a frame's pieces are hashed every
-// frame and their vertices are many.
+// frame where the screen keeps its last one, and their vertices are many.
 class Digest {
 public:
     void Words(const void* data, size_t bytes) {
@@ -125,6 +125,7 @@ private:
 
 PixelBox ToBox(const SDL_Rect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
 SDL_Rect ToRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+SDL_FRect ToFloat(const SDL_Rect& r) { return {float(r.x), float(r.y), float(r.w), float(r.h)}; }
 
 // The pixels triangles with these corners may touch: a pixel more on each side, so that
 // however a renderer rounds their edges, and samples their textures, nothing is left out.
@@ -144,15 +145,6 @@ bool UprightRectangle(const SDL_Vertex* v, size_t count, SDL_FRect& r) {
         if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
     }
     return true;
-}
-
-bool Within(const PixelBox& inner, const PixelBox& outer) {
-    return !inner.empty() && inner.x0 >= outer.x0 && inner.y0 >= outer.y0 &&
-           inner.x1 <= outer.x1 && inner.y1 <= outer.y1;
-}
-bool Within(const PixelBox& inner, const SDL_Rect& outer) {
-    return inner.x0 >= outer.x && inner.y0 >= outer.y && inner.x1 <= outer.x + outer.w &&
-           inner.y1 <= outer.y + outer.h;
 }
 
 // Whether `p` lies inside the convex polygon `points` (or on its edge), either way round.
@@ -200,6 +192,8 @@ struct Piece {
     SDL_Texture* texture = nullptr;             // the shapes' (none: filled), the copied one
     SDL_Rect clip{};
     int first = 0, count = 0;  // the shapes' triangles, in `Drawing::indices`
+    int firstVertex = 0, vertexCount = 0;  // and their corners, in `Drawing::vertices`
+    uint64_t content = 0;  // names what is on the texture: a text run, a picture's version
     SDL_Color color{};         // the ground's, a rectangle's, or a solid shape's
     SDL_FRect to{};            // where a copy goes, turned by `degrees` about `about`
     double degrees = 0;
@@ -214,7 +208,7 @@ struct Piece {
 
 struct Drawing {
     std::vector<Piece> pieces;
-    std::vector<DrawnPiece> drawn;  // each piece's pixels and digest
+    std::vector<DrawnPiece> drawn;  // each piece's pixels, and its digest once reckoned
     std::vector<size_t> covering;   // the pieces with a solid part, in order
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
@@ -227,6 +221,23 @@ struct Drawing {
         indices.clear();
     }
 };
+
+// A digest of all that decides the colours piece `p` of `d` leaves: one drawn the same way
+// in the frame before left the same.
+uint64_t DigestOf(const Drawing& d, const Piece& p) {
+    Digest digest;
+    digest.Of(p.kind);
+    digest.Of(p.blend);
+    digest.Of(p.texture);
+    digest.Of(p.clip);
+    digest.Of(p.content);
+    digest.Of(p.color);
+    digest.Of(p.to);
+    digest.Of(p.degrees);
+    digest.Of(p.about);
+    digest.Words(d.vertices.data() + p.firstVertex, size_t(p.vertexCount) * sizeof(SDL_Vertex));
+    return digest.value();
+}
 
 }  // namespace
 
@@ -252,12 +263,9 @@ struct SdlPainter::State {
         piece.first = int(drawing.indices.size());
         triangulate(int(first));
         piece.count = int(drawing.indices.size()) - piece.first;
-        Digest digest;
-        digest.Of(texture);
-        digest.Of(blend);
-        digest.Of(clip);
-        digest.Of(content);
-        digest.Words(&drawing.vertices[first], count * sizeof(SDL_Vertex));
+        piece.firstVertex = int(first);
+        piece.vertexCount = int(count);
+        piece.content = content;
         if (!texture && UprightRectangle(&drawing.vertices[first], count, piece.to)) {
             piece.rectangle = true;
             piece.color = drawing.vertices[first].color;
@@ -266,14 +274,14 @@ struct SdlPainter::State {
             piece.solid = SolidInside(&drawing.vertices[first], count);
             piece.color = drawing.vertices[first].color;
         }
-        Keep(piece, PixelsUnder(&drawing.vertices[first], count), digest);
+        Keep(piece, PixelsUnder(&drawing.vertices[first], count));
     }
-    void Keep(Piece piece, const PixelBox& pixels, const Digest& digest) {
+    void Keep(Piece piece, const PixelBox& pixels) {
         const PixelBox clip_box = ToBox(piece.clip);
         piece.solid = piece.solid.Intersection(clip_box);
         if (!piece.solid.empty()) drawing.covering.push_back(drawing.pieces.size());
         drawing.pieces.push_back(piece);
-        drawing.drawn.push_back({pixels.Intersection(clip_box), digest.value()});
+        drawing.drawn.push_back({pixels.Intersection(clip_box)});
     }
     // A textured quad of `texture`, corners in window pixels, clockwise from top-left;
     // `content` names what is on the texture there.
@@ -323,10 +331,7 @@ struct SdlPainter::State {
             case Piece::Kind::Ground:
                 Flush(d);
                 if (area && !SDL_RectEquals(area, &screen)) {
-                    SetClip(*area);
-                    SetBlend(SDL_BLENDMODE_NONE);
-                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, 255);
-                    SDL_RenderFillRect(renderer, area);
+                    Fill(*area, SDL_BLENDMODE_NONE, p.color, ToFloat(*area));
                 } else {
                     SDL_RenderSetClipRect(renderer, nullptr);
                     clipApplied = false;
@@ -335,25 +340,18 @@ struct SdlPainter::State {
                 }
                 break;
             case Piece::Kind::Shapes:
-                if (area && Within(ToBox(clip_there), p.solid)) {
+                if (area && p.solid.Contains(ToBox(clip_there))) {
                     // All of the part drawn again is inside: it is filled, as the ground is.
                     Flush(d);
-                    SetClip(clip_there);
-                    SetBlend(SDL_BLENDMODE_NONE);
-                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, 255);
-                    SDL_RenderFillRect(renderer, &clip_there);
+                    Fill(clip_there, SDL_BLENDMODE_NONE, p.color, ToFloat(clip_there));
                     break;
                 }
-                if (area && p.rectangle && !Within(d.drawn[i].box, clip_there)) {
+                if (area && p.rectangle && !ToBox(clip_there).Contains(d.drawn[i].box)) {
                     Flush(d);
-                    SetClip(clip_there);
-                    SetBlend(p.blend);
-                    const SDL_FRect there{float(clip_there.x), float(clip_there.y),
-                                          float(clip_there.w), float(clip_there.h)};
+                    const SDL_FRect there = ToFloat(clip_there);
                     SDL_FRect cut{};
-                    if (!SDL_IntersectFRect(&p.to, &there, &cut)) break;
-                    SDL_SetRenderDrawColor(renderer, p.color.r, p.color.g, p.color.b, p.color.a);
-                    SDL_RenderFillRectF(renderer, &cut);
+                    if (SDL_IntersectFRect(&p.to, &there, &cut))
+                        Fill(clip_there, p.blend, p.color, cut);
                     break;
                 }
                 if (!batch.empty() &&
@@ -371,7 +369,7 @@ struct SdlPainter::State {
             case Piece::Kind::Copy:
                 Flush(d);
                 SetClip(clip_there);
-                if (p.degrees == 0 && area && !Within(d.drawn[i].box, clip_there)) {
+                if (p.degrees == 0 && area && !ToBox(clip_there).Contains(d.drawn[i].box)) {
                     // A picture is shown pixel for pixel: the part drawn again is the same
                     // part of it.
                     SDL_Rect to{int(p.to.x), int(p.to.y), int(p.to.w), int(p.to.h)}, cut{};
@@ -396,6 +394,14 @@ struct SdlPainter::State {
                            batch.data(), int(batch.size()));
         batch.clear();
     }
+    // `r` filled with `color` in the clip `clip`.
+    void Fill(const SDL_Rect& clip, SDL_BlendMode blend, SDL_Color color, const SDL_FRect& r) {
+        SetClip(clip);
+        SetBlend(blend);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b,
+                               blend == SDL_BLENDMODE_NONE ? 255 : color.a);
+        SDL_RenderFillRectF(renderer, &r);
+    }
     void SetClip(const SDL_Rect& r) {
         if (clipApplied && SDL_RectEquals(&r, &appliedClip)) return;
         SDL_RenderSetClipRect(renderer, &r);
@@ -418,15 +424,14 @@ struct SdlPainter::State {
     Drawing drawing;  // what is being drawn: the frame, or a picture being painted
     std::vector<Drawing> spare;  // drawings of pictures, kept for their buffers
 
-    // What the screen shows: the pieces of the last frame drawn on it, on an output of
-    // this size, when it still holds that frame as the next begins.
+    // What the screen shows: the pieces of the last frame drawn on it, on the output
+    // `screen`, when it still holds that frame as the next begins.
     bool screenKeepsLastFrame = false;
     std::vector<DrawnPiece> shown;
-    int shownWidth = 0, shownHeight = 0;
     ChangedAreas changes;
     int64_t redrawn = 0;
 
-    SDL_Rect screen{};  // the whole of the screen's output, as its drawing reaches it
+    SDL_Rect screen{};  // the whole of the screen's output, as the last frame reached it
 
     // The renderer's state while a drawing reaches it.
     std::vector<int> batch;
@@ -475,11 +480,16 @@ void SdlPainter::EndFrame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(s.renderer, &w, &h);
     const PixelBox output{0, 0, w, h};
+    const bool same_size = s.screen.w == w && s.screen.h == h;
     s.screen = {0, 0, w, h};
     // Where the screen still holds the last frame, only what changed is drawn again, unless
     // that is most of it: then once over everything costs less than in several pieces.
     const std::vector<PixelBox>* areas = nullptr;
-    if (s.screenKeepsLastFrame && !s.shown.empty() && w == s.shownWidth && h == s.shownHeight) {
+    if (s.screenKeepsLastFrame) {
+        for (size_t i = 0; i < s.drawing.pieces.size(); ++i)
+            s.drawing.drawn[i].digest = DigestOf(s.drawing, s.drawing.pieces[i]);
+    }
+    if (s.screenKeepsLastFrame && !s.shown.empty() && same_size) {
         areas = &s.changes.Find(s.shown, s.drawing.drawn, kMostRedrawnAreas);
         s.redrawn = 0;
         for (const PixelBox& area : *areas) s.redrawn += area.Intersection(output).area();
@@ -496,8 +506,6 @@ void SdlPainter::EndFrame() {
     }
     SDL_RenderSetClipRect(s.renderer, nullptr);
     s.shown.swap(s.drawing.drawn);
-    s.shownWidth = w;
-    s.shownHeight = h;
     s.text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
     s.pictures.EndFrame();
 }
@@ -516,10 +524,7 @@ void SdlPainter::Ground() {
     ground.kind = Piece::Kind::Ground;
     ground.color = ToSdl(s.ground);
     ground.clip = {0, 0, w, h};
-    Digest digest;
-    digest.Of(ground.kind);
-    digest.Of(ground.color);
-    s.Keep(ground, ToBox(ground.clip), digest);
+    s.Keep(ground, ToBox(ground.clip));
     // The bars: whatever of the window lies outside the frame.
     SDL_Rect f = PixelRect(letterbox_, kFrame);
     const SDL_Rect bars[4] = {{0, 0, w, f.y},
@@ -767,15 +772,11 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
         pixels = {int(std::floor(centre.x - reach)) - 1, int(std::floor(centre.y - reach)) - 1,
                   int(std::ceil(centre.x + reach)) + 1, int(std::ceil(centre.y + reach)) + 1};
     }
-    Digest digest;
-    digest.Of(copy.kind);
-    digest.Of(id);
-    digest.Of(version);
-    digest.Of(copy.clip);
-    digest.Of(copy.to);
-    digest.Of(copy.degrees);
-    digest.Of(copy.about);
-    s.Keep(copy, pixels, digest);
+    Digest content;
+    content.Of(id);
+    content.Of(version);
+    copy.content = content.value();
+    s.Keep(copy, pixels);
 }
 
 bool SdlPainter::PaintInto(SDL_Texture* texture, SDL_Rect place,

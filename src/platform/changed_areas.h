@@ -18,6 +18,10 @@ struct PixelBox {
     bool Overlaps(const PixelBox& o) const {
         return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
     }
+    // Whether every pixel of `o`, which has some, is one of this box's.
+    bool Contains(const PixelBox& o) const {
+        return !o.empty() && o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+    }
     PixelBox Union(const PixelBox& o) const;
     PixelBox Intersection(const PixelBox& o) const;
     bool operator==(const PixelBox&) const = default;
