@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "scene/game_scene.h"
 #include "still_clock.h"
 #include "tap_and_hit.h"

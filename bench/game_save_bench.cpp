@@ -15,9 +15,9 @@
 #include <system_error>
 
 #include "core/game_controller.h"
-#include "device/sqlite_prefs_backend.h"
-#include "device/sqlite_rows.h"
-#include "platform/engine.h"
+#include "device/store/sqlite_prefs_backend.h"
+#include "device/store/sqlite_rows.h"
+#include "platform/scene/engine.h"
 #include "scene/game_scene.h"
 #include "still_clock.h"
 

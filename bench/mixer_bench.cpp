@@ -12,7 +12,7 @@
 
 #include <SDL.h>
 
-#include "device/sdl_mixer_audio.h"
+#include "device/window/sdl_mixer_audio.h"
 #include "scene/sound_art.h"
 
 namespace bh {

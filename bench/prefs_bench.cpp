@@ -7,9 +7,9 @@
 #include <system_error>
 #include <vector>
 
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 
 namespace {
 

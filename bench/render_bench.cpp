@@ -13,11 +13,11 @@
 #include <string>
 
 #include "common/class_wide_state.h"
-#include "device/font_faces.h"
-#include "device/sdl_painter.h"
-#include "device/sdl_window.h"
-#include "platform/engine.h"
-#include "platform/render.h"
+#include "device/window/font_faces.h"
+#include "device/window/sdl_painter.h"
+#include "device/window/sdl_window.h"
+#include "platform/drawing/render.h"
+#include "platform/scene/engine.h"
 #include "scene/game_scene.h"
 #include "still_clock.h"
 #include "support/game_screens.h"
@@ -80,9 +80,9 @@ void Frames(benchmark::State& state, bh::Engine& engine, Step step) {
         bh::RenderScene(engine.scene(), *rig.painter);
         rig.painter->EndFrame();
         rig.window->Present();
-        worst = std::max(
-            worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                       .count());
+        worst = std::max(worst, std::chrono::duration<double, std::milli>(
+                                    std::chrono::steady_clock::now() - start)
+                                    .count());
     }
     state.counters["worst_ms"] = worst;
 }
@@ -122,8 +122,8 @@ void BM_ScreenFrame(benchmark::State& state) {
     state.SetLabel(std::string(screen.name));
     Game game;
     if (!bh::test::ReachScreen(game.engine, screen)) return state.SkipWithError("no such screen");
-    bh::Node* wheel = std::string(screen.name) == "wheel_turning" ? game.engine.scene().Find("Circle")
-                                                                 : nullptr;
+    bh::Node* wheel =
+        std::string(screen.name) == "wheel_turning" ? game.engine.scene().Find("Circle") : nullptr;
     Frames(state, game.engine, [&] {
         if (wheel) wheel->eulerDegrees.z += 7;
     });

@@ -1,7 +1,7 @@
 // A device clock for benchmarks: time that never moves, so no absence is ever counted.
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/locale/clock.h"
 
 namespace bh {
 

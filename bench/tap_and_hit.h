@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/fight_feedback.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

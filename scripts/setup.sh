@@ -45,6 +45,7 @@ brukhold_test_packages=(
     weston
     desktop-file-utils
     appstream
+    clang-format
 )
 # The bench table (scripts/bench.sh) is worked out by a script of its own.
 brukhold_bench_packages=(python3)

@@ -1,2 +1,4 @@
 /* The floor of a program's start and exit: the least a dynamically linked program costs. */
-int main(void) { return 0; }
+int main(void) {
+    return 0;
+}

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
         }
     }
     const std::string first = std::string("\"screen\": \"") + (picture ? "picture" : "empty") +
-                              "\", \"drivers\": \"" +
-                              SDL_GetCurrentVideoDriver() + ", renderer " + info.name + "\", ";
+                              "\", \"drivers\": \"" + SDL_GetCurrentVideoDriver() + ", renderer " +
+                              info.name + "\", ";
     std::printf("%s\n", stats->Json(first).c_str());
     if (shown) SDL_DestroyTexture(shown);
     SDL_DestroyRenderer(renderer);

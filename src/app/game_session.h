@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "scene/game_scene.h"
 
 namespace bh {

@@ -10,11 +10,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "device/atomic_file.h"
-#include "device/data_dir.h"
-#include "device/data_lock.h"
-#include "device/save_file.h"
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/atomic_file.h"
+#include "device/store/data_dir.h"
+#include "device/store/data_lock.h"
+#include "device/store/save_file.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "platform/log.h"
 
 namespace bh {

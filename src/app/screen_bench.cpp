@@ -5,8 +5,8 @@
 
 #include "app/game_screens.h"
 #include "app/sim_calls.h"
-#include "platform/engine.h"
-#include "platform/scene.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
 
 namespace bh {
 

@@ -1,7 +1,7 @@
 #include "app/sim_calls.h"
 
-#include "platform/offers.h"
-#include "platform/scene.h"
+#include "platform/scene/offers.h"
+#include "platform/scene/scene.h"
 
 namespace bh {
 
@@ -40,7 +40,8 @@ Located Locate(Scene& scene, const std::string& target, const Arg& id) {
 
 }  // namespace
 
-std::optional<std::string> RunCall(Scene& scene, const std::string& target_op, const Arg& argument) {
+std::optional<std::string> RunCall(Scene& scene, const std::string& target_op,
+                                   const Arg& argument) {
     size_t dot = target_op.rfind('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == target_op.size())
         return "usage: call TARGET.OP [ARG]";

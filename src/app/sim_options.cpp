@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/culture.h"
-#include "platform/local_date_time.h"
+#include "platform/locale/culture.h"
+#include "platform/locale/local_date_time.h"
 
 namespace bh {
 

@@ -25,19 +25,19 @@
 #include "app/sim_json.h"
 #include "app/sim_state.h"
 #include "app/sim_stats.h"
-#include "device/data_lock.h"
-#include "device/debug_log_file.h"
 #include "device/headless_device.h"
-#include "device/local_ad_network.h"
-#include "device/local_notifications.h"
-#include "device/local_social.h"
-#include "device/local_store.h"
+#include "device/log/debug_log_file.h"
 #include "device/quit_signals.h"
-#include "device/settings_file.h"
-#include "device/sqlite_prefs_backend.h"
+#include "device/services/local_ad_network.h"
+#include "device/services/local_notifications.h"
+#include "device/services/local_social.h"
+#include "device/services/local_store.h"
+#include "device/store/data_lock.h"
+#include "device/store/settings_file.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
-#include "platform/ui.h"
-#include "platform/visibility.h"
+#include "platform/drawing/visibility.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 
@@ -73,8 +73,8 @@ T ParseNumber(const std::string& text, const char* what) {
 double ParseSeconds(const std::string& text, const char* what) {
     double value = ParseNumber<double>(text, what);
     if (!std::isfinite(value) || value < 0)
-        throw ScriptError{std::string(what) + " must be a number of seconds of zero or more, got '" +
-                          text + "'"};
+        throw ScriptError{std::string(what) +
+                          " must be a number of seconds of zero or more, got '" + text + "'"};
     return value;
 }
 
@@ -210,15 +210,24 @@ void SimRun::RunFrames(int64_t count) {
 bool SimRun::Execute(const Args& a) {
     const std::string& command = a[0];
     Engine& engine = session_->engine();
-    if (command == "frames") Frames(a);
-    else if (command == "wait") Wait(a);
-    else if (command == "click") Click(a);
-    else if (command == "drag") Drag(a);
-    else if (command == "tap") Tap(a);
-    else if (command == "call") Call(a);
-    else if (command == "key") KeyCommand(a);
-    else if (command == "touches") Touches(a);
-    else if (command == "gyro") Gyro(a);
+    if (command == "frames")
+        Frames(a);
+    else if (command == "wait")
+        Wait(a);
+    else if (command == "click")
+        Click(a);
+    else if (command == "drag")
+        Drag(a);
+    else if (command == "tap")
+        Tap(a);
+    else if (command == "call")
+        Call(a);
+    else if (command == "key")
+        KeyCommand(a);
+    else if (command == "touches")
+        Touches(a);
+    else if (command == "gyro")
+        Gyro(a);
     else if (command == "back") {
         ExpectArgs(a, 1, "back");
         engine.input().PressBack();
@@ -230,7 +239,8 @@ bool SimRun::Execute(const Args& a) {
         if (a.size() != 2 || (a[1] != "on" && a[1] != "off"))
             throw ScriptError{"usage: focus on | focus off"};
         engine.Focus(a[1] == "on");
-    } else if (command == "clock") ClockJump(a);
+    } else if (command == "clock")
+        ClockJump(a);
     else if (command == "ads")
         AdsCommand(a);
     else if (command == "store")
@@ -241,15 +251,18 @@ bool SimRun::Execute(const Args& a) {
     } else if (command == "state") {
         ExpectArgs(a, 1, "state");
         Print(StateJson(engine));
-    } else if (command == "label") LabelCommand(a);
-    else if (command == "tree") Tree(a);
+    } else if (command == "label")
+        LabelCommand(a);
+    else if (command == "tree")
+        Tree(a);
     else if (command == "prefs") {
         ExpectArgs(a, 1, "prefs");
         Print({{"prefs", JsonPrefs(engine.prefs().values())}});
     } else if (command == "saved") {
         ExpectArgs(a, 1, "saved");
         Print({{"saved", JsonPrefs(prefs_->ReadSaved())}});
-    } else if (command == "notifications") Notifications(a);
+    } else if (command == "notifications")
+        Notifications(a);
     else if (command == "log") {
         ExpectArgs(a, 1, "log");
         Print({{"log", log_.TakeRecent()}});
@@ -267,7 +280,9 @@ bool SimRun::Execute(const Args& a) {
     return true;
 }
 
-void SimRun::Quit() { session_->engine().Quit(); }
+void SimRun::Quit() {
+    session_->engine().Quit();
+}
 
 void SimRun::CheckCount(double count, const char* command, const std::string& text) const {
     // Whole below 2^62, and exact in an int64; anything above is too many anyway.
@@ -335,7 +350,8 @@ void SimRun::Drag(const Args& a) {
     ExpectArgs(a, 4, "drag NAME DX DY");
     constexpr int kDragFrames = 10;
     const Vec2 start = TouchPoint(a[1]);
-    const Vec2 by{float(ParseNumber<double>(a[2], "drag")), float(ParseNumber<double>(a[3], "drag"))};
+    const Vec2 by{float(ParseNumber<double>(a[2], "drag")),
+                  float(ParseNumber<double>(a[3], "drag"))};
     if (!std::isfinite(by.x) || !std::isfinite(by.y))
         throw ScriptError{"drag needs finite distances"};
     Input& input = session_->engine().input();
@@ -364,8 +380,7 @@ void SimRun::Call(const Args& a) {
     if (a.size() < 2 || a.size() > 3) throw ScriptError{"usage: call TARGET.OP [ARG]"};
     std::optional<std::string> argument;
     if (a.size() == 3) argument = a[2];
-    if (auto error = RunCall(session_->engine().scene(), a[1], argument))
-        throw ScriptError{*error};
+    if (auto error = RunCall(session_->engine().scene(), a[1], argument)) throw ScriptError{*error};
 }
 
 void SimRun::KeyCommand(const Args& a) {
@@ -438,8 +453,7 @@ void SimRun::StoreCommand(const Args& a) {
 }
 
 void SimRun::ClockJump(const Args& a) {
-    if (a.size() != 2 || a[1].size() < 2 || a[1][0] != '+')
-        throw ScriptError{"usage: clock +S"};
+    if (a.size() != 2 || a[1].size() < 2 || a[1][0] != '+') throw ScriptError{"usage: clock +S"};
     clock_.Jump(ParseSeconds(a[1].substr(1), "clock"));
 }
 
@@ -482,8 +496,7 @@ void SimRun::Notifications(const Args& a) {
     double now = clock_.LocalNow();
     Json list = Json::array();
     for (const PendingNotification& n : notifications_->Pending())
-        list.push_back(
-            {{"title", n.title}, {"body", n.body}, {"due_in", JsonNumber(n.due - now)}});
+        list.push_back({{"title", n.title}, {"body", n.body}, {"due_in", JsonNumber(n.due - now)}});
     Print({{"notifications", list}});
 }
 
@@ -607,8 +620,8 @@ int SimMain(int argc, const char* const* argv) {
     bool is_help = false;
     auto options = ParseSimOptions(argc, argv, message, is_help);
     if (!options) {
-        (is_help ? std::cout : std::cerr) << (is_help ? message : "brukhold sim: " + message)
-                                          << '\n';
+        (is_help ? std::cout : std::cerr)
+            << (is_help ? message : "brukhold sim: " + message) << '\n';
         return is_help ? 0 : 2;
     }
     std::string why;
@@ -620,8 +633,7 @@ int SimMain(int argc, const char* const* argv) {
     }
     QuitSignals signals;
     std::ios::sync_with_stdio(false);
-    SimResult result =
-        RunSim(*options, script, signals, std::cout, std::cerr, kProgramSceneAtEnd);
+    SimResult result = RunSim(*options, script, signals, std::cout, std::cerr, kProgramSceneAtEnd);
     // A kill ends as a crash: nothing more runs, nothing is saved, what was printed stays
     // printed. Any other end has closed all that writes; with the scene left standing the
     // process ends here as well, without the destructors of the program's static tables,

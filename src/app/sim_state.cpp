@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/sim_json.h"
-#include "platform/engine.h"
-#include "platform/offers.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/offers.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 
@@ -19,12 +19,11 @@ using Json = nlohmann::ordered_json;
 // The members of the state object in the order the protocol lists them; members it does
 // not list follow in the order the scene's components wrote them.
 constexpr std::array<std::string_view, 26> kProtocolOrder = {
-    "coins",        "diamonds",    "damage",       "hit",         "canAttack",
-    "mult",         "openedKicks", "enemy",        "environment", "manual",
-    "kicks",        "weapons",     "weapon",       "equipment",   "hat",
-    "coefficients", "boosters",    "fortuneWheel", "luckyWheel",  "prestige",
-    "x2",           "timeTravel",  "offline",      "windows",     "cheatPanel",
-    "settings"};
+    "coins",       "diamonds",  "damage",      "hit",          "canAttack", "mult",
+    "openedKicks", "enemy",     "environment", "manual",       "kicks",     "weapons",
+    "weapon",      "equipment", "hat",         "coefficients", "boosters",  "fortuneWheel",
+    "luckyWheel",  "prestige",  "x2",          "timeTravel",   "offline",   "windows",
+    "cheatPanel",  "settings"};
 
 // Turns what the components write into JSON members of `root`.
 class JsonStateWriter final : public StateWriter {

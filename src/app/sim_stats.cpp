@@ -2,7 +2,7 @@
 
 #include "common/pool_manager.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

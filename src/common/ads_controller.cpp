@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/class_wide_state.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

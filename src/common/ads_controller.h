@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bound_call.h"
-#include "platform/component.h"
-#include "platform/offers.h"
+#include "platform/scene/bound_call.h"
+#include "platform/scene/component.h"
+#include "platform/scene/offers.h"
 #include "platform/services.h"
 
 namespace bh {

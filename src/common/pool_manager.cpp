@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/class_wide_state.h"
-#include "platform/clip_player.h"
-#include "platform/engine.h"
+#include "platform/motion/clip_player.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 
@@ -59,7 +59,9 @@ PoolObject* ObjectPooling::GetObject() {
     return objects.back();
 }
 
-void ObjectPooling::Forget(PoolObject* copy) { std::erase(objects, copy); }
+void ObjectPooling::Forget(PoolObject* copy) {
+    std::erase(objects, copy);
+}
 
 void ObjectPooling::Detach() {
     objects.clear();
@@ -87,8 +89,8 @@ namespace {
 
 // A free copy of the pool of that name, not shown yet, or null.
 PoolObject* FreeCopy(const std::vector<PoolPart>& pools, const std::string& name) {
-    auto part = std::find_if(pools.begin(), pools.end(),
-                             [&](const PoolPart& p) { return p.name == name; });
+    auto part =
+        std::find_if(pools.begin(), pools.end(), [&](const PoolPart& p) { return p.name == name; });
     if (part == pools.end() || !part->ferula || !part->ferula->parent()) return nullptr;
     return part->ferula->GetObject();
 }
@@ -122,6 +124,8 @@ void PoolSetup::DeclareOffers(OffersOf<PoolSetup>& offers) {
     offers.Named("PoolSetup").Operation("Initialize", &PoolSetup::Initialize);
 }
 
-void PoolSetup::Initialize() { PoolManager::Initialize(pools, engine().scene()); }
+void PoolSetup::Initialize() {
+    PoolManager::Initialize(pools, engine().scene());
+}
 
 }  // namespace bh

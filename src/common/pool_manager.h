@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ascii.h"
-#include "platform/float_text.h"
-#include "platform/local_date_time.h"
+#include "platform/locale/ascii.h"
+#include "platform/locale/float_text.h"
+#include "platform/locale/local_date_time.h"
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 
 namespace bh {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/culture.h"
+#include "platform/locale/culture.h"
 
 namespace bh {
 

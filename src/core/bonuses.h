@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "platform/bound_value.h"
+#include "platform/scene/bound_value.h"
 
 namespace bh {
 

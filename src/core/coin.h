@@ -2,7 +2,7 @@
 // goes.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -13,8 +13,8 @@
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "core/vibration.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

@@ -8,7 +8,7 @@
 
 #include "core/enemy_data.h"
 #include "core/fight_feedback.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
 
 namespace bh {
 

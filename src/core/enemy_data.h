@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/sound_controller.h"
-#include "platform/clip_player.h"
-#include "platform/component.h"
-#include "platform/material.h"
+#include "platform/drawing/material.h"
+#include "platform/motion/clip_player.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

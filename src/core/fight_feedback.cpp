@@ -4,9 +4,9 @@
 
 #include "common/class_wide_state.h"
 #include "core/formatting_num.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/ui.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

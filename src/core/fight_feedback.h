@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

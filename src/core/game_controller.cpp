@@ -11,8 +11,8 @@
 #include "core/enemy_controller.h"
 #include "core/fight_feedback.h"
 #include "core/ui_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 
@@ -94,7 +94,9 @@ void GameController::SubtractDiamond(int32_t _count) {
     OnRefreshMoneyReceived.Raise();
 }
 
-void GameController::RefreshAllUi() { OnRefreshMoneyReceived.Raise(); }
+void GameController::RefreshAllUi() {
+    OnRefreshMoneyReceived.Raise();
+}
 
 double GameController::HitDamage() const {
     float bonus = 1.0f + EquipDmgAdditionalCoefficient / 100.0f;
@@ -137,7 +139,9 @@ void GameController::AttackCooldown() {
     GunsAnimatorSecond->Play(state, 0);
 }
 
-void GameController::SetDamage() { enemyController->TakeDamage(); }
+void GameController::SetDamage() {
+    enemyController->TakeDamage();
+}
 
 void GameController::SetFighterSpeed(float speed) {
     GunsAnimator->speed = speed;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/bound_value.h"
-#include "platform/clip_player.h"
-#include "platform/component.h"
-#include "platform/event.h"
-#include "platform/routine.h"
+#include "platform/motion/clip_player.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/bound_value.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
 
 namespace bh {
 

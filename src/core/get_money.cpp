@@ -8,8 +8,8 @@
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 
@@ -62,8 +62,8 @@ void GetMoney::ClickGetMoney() {
     // for the punch to end instead of starting beside it and cutting it off. A tap during
     // either shakes the button from where it is, and the settle always ends at rest.
     engine().tweens().BounceScale(coinButton->node(), Vec3::One() * kPunchStrength, kPunchSeconds,
-                                 kPunchVibrato, kPunchElasticity,
-                                 BoundCall(*this, &GetMoney::SettleButton));
+                                  kPunchVibrato, kPunchElasticity,
+                                  BoundCall(*this, &GetMoney::SettleButton));
     UiController::AddMoney(TapPays(), coinButton->node().WorldPosition());
 }
 

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "platform/event.h"
 #include "platform/last_inputs.h"
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/event.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

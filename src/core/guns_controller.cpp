@@ -4,7 +4,7 @@
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 namespace bh {
 
@@ -12,7 +12,7 @@ void GunsController::Strike(Node* pivot, Limb limb) {
     Node* effect = PoolManager::GetObject(kHitEffectPool);
     if (effect && pivot) effect->SetWorldPosition(pivot->WorldPosition());
     SoundController::Request(limb == Limb::Foot ? SoundController::SoundType::Hit
-                                                                : SoundController::SoundType::Punch);
+                                                : SoundController::SoundType::Punch);
 }
 
 void GunsController::DeclareOffers(OffersOf<GunsController>& offers) {
@@ -24,6 +24,8 @@ void GunsController::DeclareOffers(OffersOf<GunsController>& offers) {
         .Operation("AttackEnd", &GunsController::AttackEnd);
 }
 
-void GunsController::AttackEnd() { gameController->enemyController->TakeDamage(); }
+void GunsController::AttackEnd() {
+    gameController->enemyController->TakeDamage();
+}
 
 }  // namespace bh

@@ -2,7 +2,7 @@
 // foot or hand; the end of a strike applies the kick hit.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

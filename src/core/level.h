@@ -1,8 +1,8 @@
 // One environment: its fog and sky colour and its fog density.
 #pragma once
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

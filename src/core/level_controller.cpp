@@ -5,8 +5,8 @@
 
 #include "common/class_wide_state.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/level.h"
-#include "platform/camera.h"
+#include "platform/drawing/camera.h"
 
 namespace bh {
 

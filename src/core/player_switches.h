@@ -2,7 +2,7 @@
 // the player chooses. A new switch is one more line here.
 #pragma once
 
-#include "platform/player_settings.h"
+#include "platform/store/player_settings.h"
 
 namespace bh {
 

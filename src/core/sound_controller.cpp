@@ -5,7 +5,7 @@
 #include "common/class_wide_state.h"
 #include "core/level_controller.h"
 #include "core/player_switches.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 
@@ -20,24 +20,42 @@ std::span<const Sound* const> SoundController::ClipsOf(SoundType type) const {
         return clip ? std::span<const Sound* const>(&clip, 1) : std::span<const Sound* const>();
     };
     switch (type) {
-        case SoundType::Hit: return _hitSounds;
-        case SoundType::EnemyDeadHuman: return _enemyDeadHuman;
-        case SoundType::EnemyDeadCreature: return _enemyDeadCreature;
-        case SoundType::UiCoinGet: return _uiCoinGet;
-        case SoundType::UiDiamondGet: return one(_uiDiamondGet);
-        case SoundType::Upgrade: return one(_upgrade);
-        case SoundType::Buy: return one(_buy);
-        case SoundType::UClick: return one(_uiClick);
-        case SoundType::Equip: return one(_uiEquip);
-        case SoundType::Punch: return _punchSounds;
-        case SoundType::WeaponStrike: return one(_weaponStrike);
-        case SoundType::PopupOpen: return one(_popupOpen);
-        case SoundType::PopupClose: return one(_popupClose);
-        case SoundType::WheelTick: return one(_wheelTick);
-        case SoundType::WheelPrize: return one(_wheelPrize);
-        case SoundType::SpeedStart: return one(_speedStart);
-        case SoundType::SpeedEnd: return one(_speedEnd);
-        case SoundType::Prestige: return one(_prestige);
+        case SoundType::Hit:
+            return _hitSounds;
+        case SoundType::EnemyDeadHuman:
+            return _enemyDeadHuman;
+        case SoundType::EnemyDeadCreature:
+            return _enemyDeadCreature;
+        case SoundType::UiCoinGet:
+            return _uiCoinGet;
+        case SoundType::UiDiamondGet:
+            return one(_uiDiamondGet);
+        case SoundType::Upgrade:
+            return one(_upgrade);
+        case SoundType::Buy:
+            return one(_buy);
+        case SoundType::UClick:
+            return one(_uiClick);
+        case SoundType::Equip:
+            return one(_uiEquip);
+        case SoundType::Punch:
+            return _punchSounds;
+        case SoundType::WeaponStrike:
+            return one(_weaponStrike);
+        case SoundType::PopupOpen:
+            return one(_popupOpen);
+        case SoundType::PopupClose:
+            return one(_popupClose);
+        case SoundType::WheelTick:
+            return one(_wheelTick);
+        case SoundType::WheelPrize:
+            return one(_wheelPrize);
+        case SoundType::SpeedStart:
+            return one(_speedStart);
+        case SoundType::SpeedEnd:
+            return one(_speedEnd);
+        case SoundType::Prestige:
+            return one(_prestige);
     }
     return {};
 }

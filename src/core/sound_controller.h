@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/event.h"
 #include "platform/random.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+#include "platform/sound/audio.h"
 
 namespace bh {
 

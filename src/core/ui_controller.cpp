@@ -7,8 +7,8 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

@@ -8,9 +8,9 @@
 
 #include "core/kick_entry.h"
 #include "core/upgrade_data.h"
-#include "platform/event.h"
 #include "platform/last_inputs.h"
-#include "platform/ui.h"
+#include "platform/scene/event.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -1,7 +1,7 @@
 #include "core/vibration.h"
 
 #include "core/player_switches.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

@@ -3,7 +3,7 @@
 // and haptics that only count what was asked of them.
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/locale/clock.h"
 #include "platform/services.h"
 
 namespace bh {

@@ -1,7 +1,7 @@
 // The machine's own local clock.
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/locale/clock.h"
 
 namespace bh {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "features/type_window.h"
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

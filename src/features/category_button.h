@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "features/category_button.h"
-#include "platform/published.h"
+#include "platform/scene/published.h"
 
 namespace bh {
 

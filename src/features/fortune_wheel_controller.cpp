@@ -11,9 +11,9 @@
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/state_writer.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 
@@ -21,10 +21,10 @@ Published<FortuneWheelController> FortuneWheelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{FortuneWheelController::Instance};
-const PopupKindDeclaration kPopupKind{{TypeWindow::FortuneWheel, "FortuneWheel", "Wheel",
-     [] {
-         if (FortuneWheelController::Instance) FortuneWheelController::Instance->OpenWindow();
-     }}};
+const PopupKindDeclaration kPopupKind{{TypeWindow::FortuneWheel, "FortuneWheel", "Wheel", [] {
+                                           if (FortuneWheelController::Instance)
+                                               FortuneWheelController::Instance->OpenWindow();
+                                       }}};
 constexpr const char* kCountKey = "CountFreeSpin";
 constexpr float kCloseSeconds = 0.2f;
 

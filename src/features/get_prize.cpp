@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/formatting_num.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

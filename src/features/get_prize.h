@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/class_wide_state.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/state_writer.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

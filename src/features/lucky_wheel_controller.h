@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "features/wheel_turn.h"
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -11,9 +11,9 @@
 #include "core/get_money.h"
 #include "core/tools.h"
 #include "features/windows_controller.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/state_writer.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 
@@ -49,9 +49,8 @@ void OfflineEarn::LoadPrefs() {
     Log& log = engine().log();
     MaximumTime = ReadWholeSecondsPref(prefs, kMaximumTimeKey, 3600, 1, kLongestCap, log);
     Unpaid = ReadMoneyPref(prefs, kUnpaidKey, "0", AmountFloor::Zero, log);
-    UnpaidTime = Unpaid > 0 ? ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0,
-                                                   kLongestUnpaidTime, log)
-                            : 0;
+    UnpaidTime =
+        Unpaid > 0 ? ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0, kLongestUnpaidTime, log) : 0;
     if (Unpaid > 0) ShowAbsence();
 
     const std::string stamp = prefs.ReadText(kStampKey);

@@ -9,8 +9,8 @@
 
 #include "platform/last_inputs.h"
 #include "platform/math.h"
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

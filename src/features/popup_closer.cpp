@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/class_wide_state.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

@@ -3,8 +3,8 @@
 // the operation that closes that popup.
 #pragma once
 
-#include "platform/bound_call.h"
-#include "platform/component.h"
+#include "platform/scene/bound_call.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -8,9 +8,9 @@
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "features/windows_controller.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/state_writer.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "platform/event.h"
 #include "platform/math.h"
-#include "platform/published.h"
-#include "platform/routine.h"
-#include "platform/ui.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/event.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -2,9 +2,9 @@
 
 #include "core/player_switches.h"
 #include "features/type_window.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 
@@ -34,9 +34,15 @@ void SettingsWindow::OnStart() {
     RefreshUI();
 }
 
-void SettingsWindow::ToggleSound() { Flip(kSoundSwitch); }
-void SettingsWindow::ToggleMusic() { Flip(kMusicSwitch); }
-void SettingsWindow::ToggleVibration() { Flip(kVibrationSwitch); }
+void SettingsWindow::ToggleSound() {
+    Flip(kSoundSwitch);
+}
+void SettingsWindow::ToggleMusic() {
+    Flip(kMusicSwitch);
+}
+void SettingsWindow::ToggleVibration() {
+    Flip(kVibrationSwitch);
+}
 
 void SettingsWindow::Flip(const PlayerSwitch& item) {
     PlayerSettings& settings = engine().settings();

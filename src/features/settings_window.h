@@ -2,10 +2,10 @@
 // drawn as they stand and kept in the player's settings.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/event.h"
 #include "platform/math.h"
-#include "platform/player_settings.h"
+#include "platform/scene/component.h"
+#include "platform/scene/event.h"
+#include "platform/store/player_settings.h"
 
 namespace bh {
 

@@ -5,7 +5,7 @@
 #include "core/ui_controller.h"
 #include "features/popup_closer.h"
 #include "features/window.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "shop/upgrade_container.h"
 
 namespace bh {

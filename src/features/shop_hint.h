@@ -4,8 +4,8 @@
 #pragma once
 
 #include "features/popup_closer.h"
-#include "platform/event.h"
-#include "platform/ui.h"
+#include "platform/scene/event.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -7,7 +7,7 @@
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "features/windows_controller.h"
-#include "platform/state_writer.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 
@@ -15,10 +15,10 @@ Published<TimeTravelController> TimeTravelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{TimeTravelController::Instance};
-const PopupKindDeclaration kPopupKind{{TypeWindow::TimeTravel, "TimeTravel", "Time travel",
-     [] {
-         if (TimeTravelController::Instance) TimeTravelController::Instance->RefreshUI();
-     }}};
+const PopupKindDeclaration kPopupKind{{TypeWindow::TimeTravel, "TimeTravel", "Time travel", [] {
+                                           if (TimeTravelController::Instance)
+                                               TimeTravelController::Instance->RefreshUI();
+                                       }}};
 }  // namespace
 
 void TimeTravelController::DeclareOffers(OffersOf<TimeTravelController>& offers) {

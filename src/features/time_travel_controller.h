@@ -2,8 +2,8 @@
 // its popup opens and paid when the video ends.
 #pragma once
 
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -20,9 +20,9 @@ Declared& Table() {
 
 PopupKindDeclaration::PopupKindDeclaration(const PopupKind& kind) {
     Declared& table = Table();
-    auto place = std::upper_bound(
-        table.kinds.begin(), table.kinds.end(), kind.type,
-        [](TypeWindow type, const PopupKind& other) { return type < other.type; });
+    auto place =
+        std::upper_bound(table.kinds.begin(), table.kinds.end(), kind.type,
+                         [](TypeWindow type, const PopupKind& other) { return type < other.type; });
     table.kinds.insert(place, kind);
     const auto value = static_cast<size_t>(kind.type);
     if (table.namesByValue.size() <= value) table.namesByValue.resize(value + 1);

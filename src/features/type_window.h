@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/offers.h"
+#include "platform/scene/offers.h"
 
 namespace bh {
 

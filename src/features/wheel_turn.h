@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/easing.h"
+#include "platform/motion/easing.h"
 
 namespace bh::wheel {
 

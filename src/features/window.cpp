@@ -6,7 +6,7 @@
 #include "common/class_wide_state.h"
 #include "core/sound_controller.h"
 #include "features/windows_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

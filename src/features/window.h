@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "features/type_window.h"
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

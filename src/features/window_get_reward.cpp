@@ -2,7 +2,7 @@
 
 #include "common/class_wide_state.h"
 #include "core/formatting_num.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

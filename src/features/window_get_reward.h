@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/offers.h"
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/offers.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -2,8 +2,8 @@
 
 #include "common/class_wide_state.h"
 #include "features/popup_closer.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

@@ -4,7 +4,7 @@
 
 #include "features/type_window.h"
 #include "features/window.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -5,8 +5,8 @@
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "features/type_window.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

@@ -2,8 +2,8 @@
 // time more; the bar shows what is left, full from 180 s on.
 #pragma once
 
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

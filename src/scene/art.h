@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/clip_player.h"
-#include "platform/material.h"
-#include "platform/node.h"
-#include "platform/ui.h"
+#include "platform/drawing/material.h"
+#include "platform/motion/clip_player.h"
+#include "platform/scene/node.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 
@@ -51,7 +51,7 @@ std::shared_ptr<const ClipSet> EnemyAnimatorController();
 // colour in proportion to its density.
 struct EnvironmentRig {
     Node* root = nullptr;
-    Color envColor;   // the sky and the fog
+    Color envColor;  // the sky and the fog
     float fogDensity = 0;
 };
 EnvironmentRig BuildEnvironment(Node& parent, int index);

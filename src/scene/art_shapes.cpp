@@ -27,7 +27,9 @@ Vec2 DirFromUp(float degrees) {
     return {std::sin(r), -std::cos(r)};
 }
 
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 void OutlinedCapsule(Painter& p, const Affine& m, Vec2 a, Vec2 b, float radius, Color fill,
                      Color line, float width) {
@@ -35,8 +37,8 @@ void OutlinedCapsule(Painter& p, const Affine& m, Vec2 a, Vec2 b, float radius, 
     FillCapsule(p, m, a, b, radius, fill);
 }
 
-void OutlinedEllipse(Painter& p, const Affine& m, Vec2 center, Vec2 radii, Color fill,
-                     Color line, float width) {
+void OutlinedEllipse(Painter& p, const Affine& m, Vec2 center, Vec2 radii, Color fill, Color line,
+                     float width) {
     FillEllipse(p, m, center, {radii.x + width, radii.y + width}, line);
     FillEllipse(p, m, center, radii, fill);
 }

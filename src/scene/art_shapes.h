@@ -2,7 +2,7 @@
 // noise, and the map from an icon's design square into the box it is drawn in.
 #pragma once
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 
 namespace bh::art {
 
@@ -26,8 +26,8 @@ Vec2 Lerp(Vec2 a, Vec2 b, float t);
 // A capsule with an outline: the outline colour drawn `width` larger first.
 void OutlinedCapsule(Painter& p, const Affine& m, Vec2 a, Vec2 b, float radius, Color fill,
                      Color line, float width = kOutline);
-void OutlinedEllipse(Painter& p, const Affine& m, Vec2 center, Vec2 radii, Color fill,
-                     Color line, float width = kOutline);
+void OutlinedEllipse(Painter& p, const Affine& m, Vec2 center, Vec2 radii, Color fill, Color line,
+                     float width = kOutline);
 void OutlinedRoundRect(Painter& p, const Affine& m, const Rect& r, float radius, Color fill,
                        Color line, float width = kOutline);
 // A convex polygon and its outline, the outline pushed out from the centroid by `width`.

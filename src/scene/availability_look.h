@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/node.h"
-#include "platform/ui.h"
+#include "platform/scene/node.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

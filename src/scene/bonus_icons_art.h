@@ -2,7 +2,7 @@
 // painted in a design square of 100 units and tinted by the image's colour.
 #pragma once
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

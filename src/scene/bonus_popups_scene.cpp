@@ -7,7 +7,7 @@
 #include "features/window.h"
 #include "features/window_get_reward.h"
 #include "features/x2_speed_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "scene/art.h"
 #include "scene/availability_look.h"
 #include "scene/bonus_icons_art.h"

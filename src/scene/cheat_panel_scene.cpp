@@ -1,5 +1,5 @@
 #include "features/call_window_button.h"
-#include "platform/offers.h"
+#include "platform/scene/offers.h"
 #include "scene/palette.h"
 #include "scene/scene_parts.h"
 #include "scene/ui_builder.h"

@@ -11,8 +11,8 @@ namespace bh {
 namespace {
 
 constexpr float kCell = 8;
-constexpr float kHotBand = 0.045f;   // just above the amount: white-hot
-constexpr float kWarmBand = 0.1f;    // a little further: orange
+constexpr float kHotBand = 0.045f;  // just above the amount: white-hot
+constexpr float kWarmBand = 0.1f;   // a little further: orange
 constexpr Color kHot = Color::Hex(0xFFF1A8);
 constexpr Color kWarm = Color::Hex(0xFF8A1E);
 
@@ -68,8 +68,10 @@ void DrawDissolved(Painter& painter, const ShapeRecorder& figure, float amount, 
                    Vec2 origin) {
     if (amount >= 1 || figure.empty()) return;
     Rect b = figure.bounds();
-    int x0 = int(std::floor((b.x - origin.x) / kCell)), x1 = int(std::ceil((b.x + b.w - origin.x) / kCell));
-    int y0 = int(std::floor((b.y - origin.y) / kCell)), y1 = int(std::ceil((b.y + b.h - origin.y) / kCell));
+    int x0 = int(std::floor((b.x - origin.x) / kCell)),
+        x1 = int(std::ceil((b.x + b.w - origin.x) / kCell));
+    int y0 = int(std::floor((b.y - origin.y) / kCell)),
+        y1 = int(std::ceil((b.y + b.h - origin.y) / kCell));
     auto flush = [&](int from, int to, int row, CellState state) {
         if (state == kHidden || to <= from) return;
         Rect area{origin.x + float(from) * kCell, origin.y + float(row) * kCell,

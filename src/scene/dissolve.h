@@ -2,7 +2,7 @@
 // stays above the amount, with a glowing front where it is about to go.
 #pragma once
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 #include "scene/shape_recorder.h"
 
 namespace bh {

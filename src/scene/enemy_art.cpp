@@ -135,8 +135,8 @@ public:
         float whole = 1 - std::clamp(amount, 0.0f, 1.0f);
         float scale = std::sqrt(std::fabs(world.Determinant()));
         art::SoftShadow(painter, Affine{}, {b.x + b.w / 2, world.Apply({0, 4}).y},
-                        {std::max(b.w * 0.42f, 80 * scale), 16 * scale},
-                        0.5f * whole, material.color);
+                        {std::max(b.w * 0.42f, 80 * scale), 16 * scale}, 0.5f * whole,
+                        material.color);
         if (amount <= 0)
             figure_.Replay(painter, Affine{}, material.color);
         else

@@ -47,8 +47,7 @@ void BanditLeg(Painter& p, const Affine& m, const Skeleton& s, int side, float s
     FillCapsule(p, m, s.ankle[side], Lerp(s.ankle[side], s.knee[side], 0.4f), b.legRadius, boot);
 }
 
-void BanditArm(Painter& p, const Affine& m, const Skeleton& s, int side, float shade,
-               bool knife) {
+void BanditArm(Painter& p, const Affine& m, const Skeleton& s, int side, float shade, bool knife) {
     const Proportions& b = EnemyKindAt(0).body;
     if (knife) {
         // The blade points along the forearm, out past the fist.
@@ -67,8 +66,8 @@ void BanditTorso(Painter& p, const Affine& m, const Skeleton& s) {
     const Proportions& b = EnemyKindAt(0).body;
     Affine t = Along(m, s.hip, s.torsoAngle);
     float top = -b.torso;
-    const Vec2 tunic[6] = {{-22, 22}, {24, 22}, {25, top * 0.6f}, {16, top + 6},
-                           {-16, top + 6}, {-24, top * 0.6f}};
+    const Vec2 tunic[6] = {{-22, 22},     {24, 22},       {25, top * 0.6f},
+                           {16, top + 6}, {-16, top + 6}, {-24, top * 0.6f}};
     OutlinedPolygon(p, t, tunic, 6, kBanditCloth, kBanditLine);
     FillCapsule(p, t, {-8, top * 0.45f}, {18, top * 0.75f}, 3, Shade(kBanditCloth, 0.8f));
     const Vec2 sash[4] = {{-25, -6}, {27, -6}, {27, 8}, {-25, 8}};
@@ -88,11 +87,13 @@ void BanditHead(Painter& p, const Affine& m, const Skeleton& s) {
     OutlinedCapsule(p, t, {-16, top + 2}, {20, top + 2}, 12, kBanditScarf, kBanditLine);
     // Hood, the strip of face round the eyes, and the mask below.
     OutlinedEllipse(p, h, {-3, -2}, {r + 3, r + 2}, kBanditDark, kBanditLine);
-    const Vec2 face[4] = {{2, -0.42f * r}, {r + 1, -0.36f * r}, {r + 1, 0.08f * r},
-                          {2, 0.1f * r}};
+    const Vec2 face[4] = {{2, -0.42f * r}, {r + 1, -0.36f * r}, {r + 1, 0.08f * r}, {2, 0.1f * r}};
     FillPolygonLocal(p, h, face, 4, kBanditSkin);
-    const Vec2 mask[5] = {{-2, 0.08f * r}, {r + 3, 0.06f * r}, {r + 1, 0.55f * r},
-                          {0.5f * r, 0.95f * r}, {-2, 0.8f * r}};
+    const Vec2 mask[5] = {{-2, 0.08f * r},
+                          {r + 3, 0.06f * r},
+                          {r + 1, 0.55f * r},
+                          {0.5f * r, 0.95f * r},
+                          {-2, 0.8f * r}};
     FillPolygonLocal(p, h, mask, 5, kBanditScarf);
     // Narrow angry eyes under a slanted brow.
     FillCapsule(p, h, {0.35f * r, -0.3f * r}, {0.88f * r, -0.16f * r}, 2.2f, kBanditLine);
@@ -132,8 +133,8 @@ void BruteLeg(Painter& p, const Affine& m, const Skeleton& s, int side, float sh
 void BruteArm(Painter& p, const Affine& m, const Skeleton& s, int side, float shade) {
     const Proportions& b = EnemyKindAt(1).body;
     Color skin = Shade(kBruteSkin, shade);
-    Limb(p, m, s.shoulder, s.elbow[side], s.wrist[side], b.armRadius + 2, b.armRadius, skin,
-         skin, kBruteLine);
+    Limb(p, m, s.shoulder, s.elbow[side], s.wrist[side], b.armRadius + 2, b.armRadius, skin, skin,
+         kBruteLine);
     OutlinedEllipse(p, m, s.hand[side], {b.armRadius + 5, b.armRadius + 5}, skin, kBruteLine);
     FillCapsule(p, m, Lerp(s.elbow[side], s.wrist[side], 0.55f),
                 Lerp(s.elbow[side], s.wrist[side], 0.85f), b.armRadius + 1,
@@ -144,8 +145,8 @@ void BruteTorso(Painter& p, const Affine& m, const Skeleton& s) {
     const Proportions& b = EnemyKindAt(1).body;
     Affine t = Along(m, s.hip, s.torsoAngle);
     float top = -b.torso;
-    const Vec2 barrel[8] = {{-40, 14}, {30, 20},  {58, top * 0.35f}, {56, top * 0.7f},
-                            {30, top + 4}, {-20, top},  {-52, top * 0.72f}, {-50, top * 0.3f}};
+    const Vec2 barrel[8] = {{-40, 14},     {30, 20},   {58, top * 0.35f},  {56, top * 0.7f},
+                            {30, top + 4}, {-20, top}, {-52, top * 0.72f}, {-50, top * 0.3f}};
     OutlinedPolygon(p, t, barrel, 8, kBruteSkin, kBruteLine);
     FillEllipse(p, t, {22, top * 0.3f}, {28, 36}, kBruteBelly);
     FillCapsule(p, t, {10, top * 0.72f}, {40, top * 0.62f}, 3, Shade(kBruteSkin, 0.82f));
@@ -159,8 +160,9 @@ void BruteTorso(Painter& p, const Affine& m, const Skeleton& s) {
 void BrutePauldron(Painter& p, const Affine& m, const Skeleton& s) {
     Affine t = Along(m, s.shoulder, s.torsoAngle + 10) * Affine::Translate({-10, 12});
     for (float x : {-18.0f, 0.0f, 18.0f})
-        OutlinedPolygon(p, t, std::array<Vec2, 3>{Vec2{x - 7, -22}, Vec2{x, -44}, Vec2{x + 7, -22}}.data(),
-                        3, Color::Hex(0xD8D4C8), kBruteLine, 2);
+        OutlinedPolygon(
+            p, t, std::array<Vec2, 3>{Vec2{x - 7, -22}, Vec2{x, -44}, Vec2{x + 7, -22}}.data(), 3,
+            Color::Hex(0xD8D4C8), kBruteLine, 2);
     OutlinedEllipse(p, t, {0, -6}, {34, 22}, kIron, kBruteLine);
     FillEllipse(p, t, {-8, -14}, {14, 6}, Shade(kIron, 1.35f));
 }

@@ -2,14 +2,14 @@
 // figure space facing forward (+x); the enemy turns it to face the fighter.
 #pragma once
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 #include "scene/figure_pose.h"
 
 namespace bh {
 
 struct EnemyKind {
     const char* name;
-    Color main;  // the colour that tells this enemy apart at a glance
+    Color main;     // the colour that tells this enemy apart at a glance
     bool creature;  // falls with a creature's rasp rather than a person's cry
     Proportions body;
     Pose stance;

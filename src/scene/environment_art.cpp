@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "scene/art.h"
 #include "scene/environment_scenery.h"
 

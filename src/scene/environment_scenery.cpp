@@ -15,7 +15,9 @@ const Affine kId{};
 constexpr float kTop = 250, kBottom = 930, kWidth = 720;
 constexpr float kFloorTop = 790;  // where the back scenery meets the ground
 
-void Box(Painter& p, float x, float y, float w, float h, Color c) { FillRect(p, kId, {x, y, w, h}, c); }
+void Box(Painter& p, float x, float y, float w, float h, Color c) {
+    FillRect(p, kId, {x, y, w, h}, c);
+}
 
 // A sky from `top` down to `bottom`, the only gradient the scenery uses.
 void Sky(Painter& p, Color top, Color bottom, float y0 = kTop, float y1 = kFloorTop) {
@@ -24,7 +26,9 @@ void Sky(Painter& p, Color top, Color bottom, float y0 = kTop, float y1 = kFloor
     p.FillTriangles(pts, cols, 6);
 }
 
-void Tri(Painter& p, Vec2 a, Vec2 b, Vec2 c, Color col) { FillTriangle(p, kId, a, b, c, col); }
+void Tri(Painter& p, Vec2 a, Vec2 b, Vec2 c, Color col) {
+    FillTriangle(p, kId, a, b, c, col);
+}
 
 // ---- Dojo: paper walls in a wooden frame, red lanterns, a polished plank floor.
 
@@ -36,7 +40,8 @@ void PaintDojo(SceneryLayers& l) {
     for (int i = 0; i < 4; ++i) {
         float x = 12 + float(i) * 176;
         if (i == 1 || i == 2) Box(f, x + 6, 300, 164, 480, Color::Hex(0xF8E8C4));
-        for (int k = 1; k < 4; ++k) Box(f, x + float(k) * 44 - 1.5f, 300, 3, 480, Color::Hex(0x9C7450));
+        for (int k = 1; k < 4; ++k)
+            Box(f, x + float(k) * 44 - 1.5f, 300, 3, 480, Color::Hex(0x9C7450));
         for (float y = 360; y < 780; y += 70) Box(f, x, y - 1.5f, 176, 3, Color::Hex(0x9C7450));
     }
     for (int i = 0; i <= 4; ++i) Box(f, float(i) * 176, kTop, 14, kFloorTop - kTop, wood);
@@ -146,8 +151,8 @@ void PaintBamboo(SceneryLayers& l) {
     }
     for (Vec2 stone : {Vec2{110, 905}, Vec2{620, 890}, Vec2{360, 915}})
         OutlinedEllipse(n, kId, stone, {22, 10}, Color::Hex(0x8E8A7E), Color::Hex(0x5E5A50), 2);
-    for (float x : {-6.0f, 712.0f}) Stalk(n, x, 40, kTop, kBottom, Color::Hex(0x2F5E2C),
-                                          Color::Hex(0x1F431E), 0);
+    for (float x : {-6.0f, 712.0f})
+        Stalk(n, x, 40, kTop, kBottom, Color::Hex(0x2F5E2C), Color::Hex(0x1F431E), 0);
     Leaves(n, {20, 330}, 80, Color::Hex(0x2F6A2A), 1);
     Leaves(n, {700, 420}, 80, Color::Hex(0x2F6A2A), -1);
 }
@@ -158,7 +163,8 @@ void Mountain(Painter& p, float x, float w, float peak, float base, Color rock, 
     Tri(p, {x - w / 2, base}, {x + w / 2, base}, {x, peak}, rock);
     float cap = (base - peak) * 0.28f, half = w / 2 * 0.28f;
     Tri(p, {x - half, peak + cap}, {x + half, peak + cap}, {x, peak}, snow);
-    Tri(p, {x - half, peak + cap - 1}, {x - half * 0.3f, peak + cap + 12}, {x, peak + cap - 1}, snow);
+    Tri(p, {x - half, peak + cap - 1}, {x - half * 0.3f, peak + cap + 12}, {x, peak + cap - 1},
+        snow);
     Tri(p, {x + half * 0.2f, peak + cap - 1}, {x + half * 0.7f, peak + cap + 9},
         {x + half, peak + cap - 1}, snow);
 }
@@ -169,8 +175,8 @@ void Pine(Painter& p, float x, float base, float h, Color needles, Color snow) {
         float top = base - h + float(i) * h * 0.2f, bottom = top + h * 0.32f;
         float w = h * (0.18f + 0.1f * float(i));
         Tri(p, {x - w, bottom}, {x + w, bottom}, {x, top}, needles);
-        Tri(p, {x - w * 0.55f, top + (bottom - top) * 0.45f}, {x + w * 0.4f, top + (bottom - top) * 0.4f},
-            {x, top}, snow);
+        Tri(p, {x - w * 0.55f, top + (bottom - top) * 0.45f},
+            {x + w * 0.4f, top + (bottom - top) * 0.4f}, {x, top}, snow);
     }
 }
 
@@ -247,8 +253,8 @@ void PaintVolcano(SceneryLayers& l) {
     for (const auto& s : spires) {
         Tri(m, {s[0] - s[1] / 2, kFloorTop + 10}, {s[0] + s[1] / 2, kFloorTop + 10}, {s[0], s[2]},
             Color::Hex(0x22171A));
-        Tri(m, {s[0], s[2]}, {s[0] + s[1] / 2, kFloorTop + 10}, {s[0] + s[1] * 0.15f, kFloorTop + 10},
-            Color::Hex(0x35242A));
+        Tri(m, {s[0], s[2]}, {s[0] + s[1] / 2, kFloorTop + 10},
+            {s[0] + s[1] * 0.15f, kFloorTop + 10}, Color::Hex(0x35242A));
     }
 
     Painter& n = l.near;

@@ -27,8 +27,9 @@ void PaintSpark(Painter& p, const Affine& world, const Rect& box, Color tint) {
         const float angle = float(ray) * 0.785398f;
         const float reach = ray % 2 ? 30.0f : 48.0f;
         const Vec2 dir{std::cos(angle), std::sin(angle)}, side{-dir.y * 5, dir.x * 5};
-        art::FillTriangle(p, m, {c.x + side.x, c.y + side.y}, {c.x + dir.x * reach, c.y + dir.y * reach},
-                     {c.x - side.x, c.y - side.y}, tint);
+        art::FillTriangle(p, m, {c.x + side.x, c.y + side.y},
+                          {c.x + dir.x * reach, c.y + dir.y * reach}, {c.x - side.x, c.y - side.y},
+                          tint);
     }
     FillEllipse(p, m, c, {14, 14}, Color::White().WithAlpha(tint.a));
 }
@@ -70,16 +71,16 @@ void BuildFightFeedback(Node& hud, Node& shaken, FightFeedback& feedback) {
     feedback.shaken = &shaken;
     feedback.hitPoint = &AddBox(layer, "HitPoint", {kEnemyChest.x, kEnemyChest.y, 0, 0});
     for (int i = 0; i < kSparkPool; ++i) {
-        Image& spark = AddPicture(layer, "TapSpark_" + std::to_string(i), {0, 0, 110, 110},
-                                  SparkSprite());
+        Image& spark =
+            AddPicture(layer, "TapSpark_" + std::to_string(i), {0, 0, 110, 110}, SparkSprite());
         spark.color = palette::kGold;
         spark.node().SetRect({0, 0}, {110, 110});  // centred on where it is put
         spark.node().SetActiveFlag(false);
         feedback.sparks.push_back(&spark);
     }
     for (int i = 0; i < kNumberPool; ++i) {
-        Label& number = AddLabel(layer, "FloatingNumber_" + std::to_string(i), {0, 0, 360, 90},
-                                 "", 34, palette::kText);
+        Label& number = AddLabel(layer, "FloatingNumber_" + std::to_string(i), {0, 0, 360, 90}, "",
+                                 34, palette::kText);
         number.node().SetRect({0, 0}, {360, 90});
         number.takesTouches = false;
         number.shadow = true;

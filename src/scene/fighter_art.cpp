@@ -18,7 +18,8 @@ public:
     Ref<const ClipPlayer> animator;
     void Draw(Painter& painter, const Affine& world) const override {
         if (!animator) return;
-        DrawFighterFigure(painter, world, SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
+        DrawFighterFigure(painter, world,
+                          SolveSkeleton(PoseFromAnimator(*animator), FighterBody()));
     }
 };
 

@@ -55,8 +55,8 @@ void DrawTorso(Painter& p, const Affine& m, const Skeleton& s) {
     float top = -b.torso;
     // The neck goes in first so the collar sits over it.
     OutlinedCapsule(p, t, {4, top + 20}, {6, top - 4}, 10, kNear.skin, kLine);
-    const Vec2 jacket[6] = {{-28, 18}, {30, 18}, {34, top * 0.62f}, {22, top + 6},
-                            {-22, top + 4}, {-32, top * 0.62f}};
+    const Vec2 jacket[6] = {{-28, 18},     {30, 18},       {34, top * 0.62f},
+                            {22, top + 6}, {-22, top + 4}, {-32, top * 0.62f}};
     OutlinedPolygon(p, t, jacket, 6, kNear.gi, kLine);
     // The open collar, a crossed lapel and the fold under the arm.
     FillTriangle(p, t, {6, top + 8}, {22, top + 8}, {14, top + 30}, kNear.skin);
@@ -82,7 +82,7 @@ void DrawHead(Painter& p, const Affine& m, const Skeleton& s) {
     // The band round the forehead: the head's circle cut between two heights.
     float y0 = -0.66f * r, y1 = -0.34f * r, ym = (y0 + y1) / 2, rb = r + 2;
     auto half = [rb](float y) { return std::sqrt(rb * rb - y * y); };
-    const Vec2 band[6] = {{-half(y0), y0}, {half(y0), y0}, {half(ym), ym},
+    const Vec2 band[6] = {{-half(y0), y0}, {half(y0), y0},  {half(ym), ym},
                           {half(y1), y1},  {-half(y1), y1}, {-half(ym), ym}};
     OutlinedPolygon(p, h, band, 6, kHeadband, kLine, 2);
     FillEllipse(p, h, {-r + 1, ym}, {6, 7}, Shade(kHeadband, 0.8f));

@@ -2,7 +2,7 @@
 // Shared by the fighter on the fight screen and the kick icons.
 #pragma once
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 #include "scene/figure_pose.h"
 
 namespace bh {

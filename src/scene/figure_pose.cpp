@@ -9,7 +9,7 @@ namespace bh {
 
 namespace {
 constexpr const char* kNames[kPoseChannelCount] = {
-    "hipX",   "lift",  "lean",   "head",   "facing", "breath", "tilt",   "rThigh", "rKnee",
+    "hipX",   "lift",   "lean",  "head",   "facing", "breath", "tilt",   "rThigh", "rKnee",
     "rAnkle", "lThigh", "lKnee", "lAnkle", "rUpper", "rElbow", "lUpper", "lElbow"};
 
 Affine About(Vec2 pivot, const Affine& m) {
@@ -83,8 +83,8 @@ Skeleton SolveSkeleton(const Pose& pose, const Proportions& body) {
     float facing = pose[kFacing];
     float squash = (facing < 0 ? -1.0f : 1.0f) * std::max(std::fabs(facing), 0.22f);
     s.turned = facing < 0;
-    Affine pre = About(s.hip, Affine::Rotate(-pose[kTilt])) *
-                 About(s.hip, Affine::Scale(squash, 1));
+    Affine pre =
+        About(s.hip, Affine::Rotate(-pose[kTilt])) * About(s.hip, Affine::Scale(squash, 1));
 
     // Stand on the ground: the lowest part of the body touches y = 0, unless lifted. Hands
     // do not count: an arm flung out may reach over the ground in front.
@@ -93,10 +93,11 @@ Skeleton SolveSkeleton(const Pose& pose, const Proportions& body) {
         float radius;
     };
     const float foot_r = body.legRadius * 0.6f;
-    const Contact contacts[] = {
-        {s.toe[0], foot_r},   {s.toe[1], foot_r},   {s.heel[0], foot_r},
-        {s.heel[1], foot_r},  {s.knee[0], body.legRadius}, {s.knee[1], body.legRadius},
-        {s.hip, body.bodyRadius}, {s.shoulder, body.bodyRadius}, {s.head, body.headRadius}};
+    const Contact contacts[] = {{s.toe[0], foot_r},          {s.toe[1], foot_r},
+                                {s.heel[0], foot_r},         {s.heel[1], foot_r},
+                                {s.knee[0], body.legRadius}, {s.knee[1], body.legRadius},
+                                {s.hip, body.bodyRadius},    {s.shoulder, body.bodyRadius},
+                                {s.head, body.headRadius}};
     float lowest = -1e9f;
     for (const Contact& c : contacts) lowest = std::max(lowest, pre.Apply(c.point).y + c.radius);
     Affine ground = Affine::Translate({0, -lowest - pose[kLift]});

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "platform/clip_player.h"
 #include "platform/math.h"
+#include "platform/motion/clip_player.h"
 
 namespace bh {
 
@@ -13,21 +13,21 @@ namespace bh {
 // Index 0 of a limb pair is the right side, which faces the camera while the figure
 // faces forward.
 enum PoseChannel : int {
-    kHipX,     // forward shift of the hips, px
-    kLift,     // height of the lowest point above the ground (jumps), px
-    kLean,     // torso from upright, + forward
-    kHead,     // head from the torso's line, + nodding forward
-    kFacing,   // 1 forward, -1 turned round; in between the figure is mid-turn
-    kBreath,   // 0..1 of the idle breathing swell
-    kTilt,     // whole body about the hips, + falling backward
-    kRThigh,   // from straight down, + forward
-    kRKnee,    // bend, + folds the shin back
-    kRAnkle,   // foot from flat, + toes down
+    kHipX,    // forward shift of the hips, px
+    kLift,    // height of the lowest point above the ground (jumps), px
+    kLean,    // torso from upright, + forward
+    kHead,    // head from the torso's line, + nodding forward
+    kFacing,  // 1 forward, -1 turned round; in between the figure is mid-turn
+    kBreath,  // 0..1 of the idle breathing swell
+    kTilt,    // whole body about the hips, + falling backward
+    kRThigh,  // from straight down, + forward
+    kRKnee,   // bend, + folds the shin back
+    kRAnkle,  // foot from flat, + toes down
     kLThigh,
     kLKnee,
     kLAnkle,
-    kRUpper,   // upper arm from the torso's line down, + forward
-    kRElbow,   // bend, + folds the forearm forward and up
+    kRUpper,  // upper arm from the torso's line down, + forward
+    kRElbow,  // bend, + folds the forearm forward and up
     kLUpper,
     kLElbow,
     kPoseChannelCount

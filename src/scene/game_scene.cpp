@@ -26,7 +26,7 @@
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
 #include "features/x2_speed_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "scene/bonus_icons_art.h"
 #include "scene/gear_art.h"
 #include "scene/palette.h"
@@ -94,7 +94,8 @@ std::vector<Button*> AddMenuRow(Node& menu, std::initializer_list<MenuEntry> ent
     std::vector<Button*> buttons;
     for (const MenuEntry& entry : entries) {
         std::string name = "CallWindowButton_" + std::string(NameOf(entry.type));
-        Rect box{kLeft + float(buttons.size()) * slot, kTop + kSize * (1 - scale) / 2, kSize, kSize};
+        Rect box{kLeft + float(buttons.size()) * slot, kTop + kSize * (1 - scale) / 2, kSize,
+                 kSize};
         Button& button = AddButton(menu, name, box, palette::kPanelEdge, "");
         button.node().scale = {scale, scale, 1};
         button.node().FindComponent<Image>()->cornerRadius = 48;
@@ -198,7 +199,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
                                              {TypeWindow::Prestige, PrestigeIcon()},
                                              {TypeWindow::OfflineEarn, OfflineIcon()},
                                              {TypeWindow::Settings, GearSprite()}})
-                                  .front();
+                               .front();
     managers.Attach<ShopHint>().Hint = &BuildShopHint(hud);
 
     ui.allUpgrade = KickList();

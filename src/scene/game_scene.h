@@ -6,7 +6,8 @@ namespace bh {
 class Scene;
 
 struct GameSceneOptions {
-    bool showDeveloperLine = false;  // the frame-rate line, until the developer panel says otherwise
+    bool showDeveloperLine =
+        false;  // the frame-rate line, until the developer panel says otherwise
 };
 
 void BuildGameScene(Scene& scene, const GameSceneOptions& options = {});

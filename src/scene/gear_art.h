@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/clip_player.h"
-#include "platform/node.h"
-#include "platform/ui.h"
+#include "platform/motion/clip_player.h"
+#include "platform/scene/node.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 
@@ -15,10 +15,14 @@ inline constexpr int kWeaponCount = 9;  // three of each kind, in shop order
 inline constexpr int kEquipCount = 9;   // three of each bonus kind, in shop order
 
 // The kind of weapon at a shop position: 0 sword, 1 hammer or axe, 2 spear, in turn.
-constexpr int WeaponKindAt(int index) { return index % 3; }
+constexpr int WeaponKindAt(int index) {
+    return index % 3;
+}
 // The bonus kind of the equipment at a shop position: 0 speed, 1 damage, 2 gold, in turn;
 // each round of three is stronger than the last.
-constexpr int EquipKindAt(int index) { return index % 3; }
+constexpr int EquipKindAt(int index) {
+    return index % 3;
+}
 
 // The weapons in the fighter's right hand. Under `weapon_anchor` (which follows the hand,
 // pointing along the forearm) a swing node carries the animator and one model per shop

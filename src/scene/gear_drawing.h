@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 #include "scene/art_shapes.h"
 
 namespace bh::gear {

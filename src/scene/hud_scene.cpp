@@ -13,12 +13,11 @@ void BuildTopBar(Node& canvas, UiController& ui) {
     bar.takesTouches = false;
     Image& coin = AddPicture(bar.node(), "coin_ico", {20, 20, 70, 70}, CoinSprite());
     AddBox(coin.node(), Coin::kPivotName, {35, 35, 0, 0});
-    ui.curCountMoney_label = &AddLabel(bar.node(), "curCountMoney_label", {100, 20, 300, 70},
-                                       "5", 44, palette::kGold, TextAlign::Left);
+    ui.curCountMoney_label = &AddLabel(bar.node(), "curCountMoney_label", {100, 20, 300, 70}, "5",
+                                       44, palette::kGold, TextAlign::Left);
     AddPicture(bar.node(), "diamond_ico", {630, 20, 70, 70}, DiamondSprite());
-    ui.curCountDiamond_label = &AddLabel(bar.node(), "curCountDiamond_label",
-                                         {320, 20, 300, 70}, "0", 44, palette::kDiamond,
-                                         TextAlign::Right);
+    ui.curCountDiamond_label = &AddLabel(bar.node(), "curCountDiamond_label", {320, 20, 300, 70},
+                                         "0", 44, palette::kDiamond, TextAlign::Right);
 }
 
 void BuildStatus(Node& canvas, UiController& ui) {
@@ -27,8 +26,8 @@ void BuildStatus(Node& canvas, UiController& ui) {
         .takesTouches = false;
     ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
                                   palette::kText, TextAlign::Left);
-    ui.enemyLevel = &AddLabel(canvas, "enemyLevel", {100, 150, 520, 36}, "lvl. 1", 26,
-                              palette::kMutedText);
+    ui.enemyLevel =
+        &AddLabel(canvas, "enemyLevel", {100, 150, 520, 36}, "lvl. 1", 26, palette::kMutedText);
     Image& back = AddImage(canvas, "enemyHpBack", {100, 190, 520, 34}, Color::Hex(0x141B33), 12);
     back.shadow = true;
     back.takesTouches = false;

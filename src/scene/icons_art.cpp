@@ -20,8 +20,10 @@ void PaintCoin(Painter& p, const Affine& world, const Rect& box, Color tint) {
     FillEllipse(p, m, {50, 48}, {38, 38}, c(0xFFD340));
     FillRingSector(p, m, {50, 48}, 31, 34, 0, 360, c(0xE3A922));
     // A raised four-pointed star, lit from the top left.
-    const Vec2 star[][3] = {{{50, 24}, {57, 48}, {43, 48}}, {{74, 48}, {50, 55}, {50, 41}},
-                            {{50, 72}, {43, 48}, {57, 48}}, {{26, 48}, {50, 41}, {50, 55}}};
+    const Vec2 star[][3] = {{{50, 24}, {57, 48}, {43, 48}},
+                            {{74, 48}, {50, 55}, {50, 41}},
+                            {{50, 72}, {43, 48}, {57, 48}},
+                            {{26, 48}, {50, 41}, {50, 55}}};
     const uint32_t shades[4] = {0xFFF0A0, 0xE3A922, 0xD0921A, 0xFFE37A};
     for (int i = 0; i < 4; ++i)
         FillTriangle(p, m, star[i][0], star[i][1], star[i][2], c(shades[i]));

@@ -15,13 +15,13 @@ namespace {
 using namespace art;
 
 constexpr const char* kNames[kKickCount] = {
-    "Front Kick", "Roundhouse",    "Side Kick",   "Back Kick",  "Axe Kick",
-    "Knee Strike", "Jab Cross",    "Spinning Hook", "Flying Kick", "Double Kick"};
+    "Front Kick",  "Roundhouse", "Side Kick",     "Back Kick",   "Axe Kick",
+    "Knee Strike", "Jab Cross",  "Spinning Hook", "Flying Kick", "Double Kick"};
 
 struct Pictogram {
     Skeleton skeleton;
-    int limb = 0;      // the limb that lands the damage
-    Affine fit;        // figure space to the badge's 100-unit square
+    int limb = 0;  // the limb that lands the damage
+    Affine fit;    // figure space to the badge's 100-unit square
 };
 
 // The pose at the kick's damage and the limb whose strike shares (or last precedes) it.
@@ -56,7 +56,8 @@ Pictogram MakePictogram(int id) {
     };
     grow(s.head, r);
     for (int i = 0; i < 2; ++i)
-        for (Vec2 p : {s.knee[i], s.ankle[i], s.toe[i], s.heel[i], s.elbow[i], s.hand[i]}) grow(p, 14);
+        for (Vec2 p : {s.knee[i], s.ankle[i], s.toe[i], s.heel[i], s.elbow[i], s.hand[i]})
+            grow(p, 14);
     float scale = 66 / std::max(x1 - x0, y1 - y0);
     pic.fit = Affine::Translate({50, 50}) * Affine::Scale(scale, scale) *
               Affine::Translate({-(x0 + x1) / 2, -(y0 + y1) / 2}) * s.frame;
@@ -72,10 +73,10 @@ void DrawPictogram(Painter& p, const Affine& m, const Pictogram& pic, Color body
         int limb;  // -1 for the trunk
     };
     const Segment segments[] = {
-        {s.hip, s.knee[1], 1},           {s.knee[1], s.ankle[1], 1}, {s.ankle[1], s.toe[1], 1},
-        {s.shoulder, s.elbow[1], 3},     {s.elbow[1], s.hand[1], 3}, {s.hip, s.shoulder, -1},
-        {s.hip, s.knee[0], 0},           {s.knee[0], s.ankle[0], 0}, {s.ankle[0], s.toe[0], 0},
-        {s.shoulder, s.elbow[0], 2},     {s.elbow[0], s.hand[0], 2}};
+        {s.hip, s.knee[1], 1},       {s.knee[1], s.ankle[1], 1}, {s.ankle[1], s.toe[1], 1},
+        {s.shoulder, s.elbow[1], 3}, {s.elbow[1], s.hand[1], 3}, {s.hip, s.shoulder, -1},
+        {s.hip, s.knee[0], 0},       {s.knee[0], s.ankle[0], 0}, {s.ankle[0], s.toe[0], 0},
+        {s.shoulder, s.elbow[0], 2}, {s.elbow[0], s.hand[0], 2}};
     float r = FighterBody().headRadius;
     for (const Segment& g : segments)
         FillCapsule(p, m, g.a, g.b, (g.limb < 0 ? limb_r * 1.5f : limb_r) + line_w, line);
@@ -88,7 +89,8 @@ void DrawPictogram(Painter& p, const Affine& m, const Pictogram& pic, Color body
 
 Sprite MakeKickIcon(int id) {
     Pictogram pic = MakePictogram(id);
-    return Sprite{"kick_" + std::to_string(id), {110, 110},
+    return Sprite{"kick_" + std::to_string(id),
+                  {110, 110},
                   [pic](Painter& p, const Affine& world, const Rect& box, Color tint) {
                       Affine m = BoxFrame(world, box);
                       auto c = [tint](uint32_t hex, float a = 1) {
@@ -116,6 +118,8 @@ const Sprite& KickIcon(int id) {
     return icons[size_t(std::clamp(id, 0, kKickCount - 1))];
 }
 
-const char* KickName(int id) { return kNames[std::clamp(id, 0, kKickCount - 1)]; }
+const char* KickName(int id) {
+    return kNames[std::clamp(id, 0, kKickCount - 1)];
+}
 
 }  // namespace bh

@@ -6,8 +6,8 @@
 
 #include "core/enemy_data.h"
 #include "core/level.h"
-#include "platform/node.h"
-#include "platform/ui.h"
+#include "platform/scene/node.h"
+#include "platform/ui/ui.h"
 #include "scene/art.h"
 
 namespace bh {

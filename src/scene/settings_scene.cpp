@@ -15,8 +15,8 @@ SettingsWindow::Toggle AddToggleRow(Node& panel, SettingsWindow& settings, int r
                                     const char* title, const char* button_name,
                                     const char* operation) {
     const float y = kFirstRowY + kRowStep * float(row);
-    AddLabel(panel, std::string(button_name) + "Title", {40, y, 340, 80}, title, 28,
-             palette::kText, TextAlign::Left);
+    AddLabel(panel, std::string(button_name) + "Title", {40, y, 340, 80}, title, 28, palette::kText,
+             TextAlign::Left);
     Button& toggle = AddButton(panel, button_name, {400, y + 5, 160, 70}, palette::kDisabled, "");
     toggle.Bind(settings, operation);
     return {toggle.node().FindComponent<Image>(), toggle.node().Child(0).FindComponent<Label>()};
@@ -34,9 +34,8 @@ Window& BuildSettingsPopup(Node& canvas) {
     settings.VibrationToggle =
         AddToggleRow(panel, settings, 2, "Vibration", "VibrationToggle", "ToggleVibration");
 
-    AddLabel(panel, "About", {40, 420, 520, 50},
-             "Brukhold keeps your progress on this device.", 20, palette::kMutedText,
-             TextAlign::Left, false);
+    AddLabel(panel, "About", {40, 420, 520, 50}, "Brukhold keeps your progress on this device.", 20,
+             palette::kMutedText, TextAlign::Left, false);
     return window;
 }
 

@@ -61,7 +61,8 @@ void ShapeRecorder::FillTriangles(const Vec2* points, const Color* colors, int c
 void ShapeRecorder::Replay(Painter& out, const Affine& m, Color tint) const {
     for (const Shape& s : shapes_) {
         scratch_.resize(size_t(s.count));
-        for (int i = 0; i < s.count; ++i) scratch_[size_t(i)] = m.Apply(points_[size_t(s.first + i)]);
+        for (int i = 0; i < s.count; ++i)
+            scratch_[size_t(i)] = m.Apply(points_[size_t(s.first + i)]);
         if (s.gradient) {
             scratchColors_.resize(size_t(s.count));
             for (int i = 0; i < s.count; ++i)

@@ -3,7 +3,7 @@
 #include "features/category_button.h"
 #include "features/choise_category_controller.h"
 #include "features/window.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "scene/art.h"
 #include "scene/gear_art.h"
 #include "scene/palette.h"

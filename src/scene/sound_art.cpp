@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/synth.h"
+#include "platform/sound/synth.h"
 
 namespace bh {
 
@@ -33,7 +33,10 @@ Sound Blow(std::string id, float thump, float bite, float brightness) {
     return Effect(std::move(id), 0.2f,
                   {{.wave = Wave::Sine, .from = thump, .to = thump * 0.38f, .decay = 0.055f},
                    {.wave = Wave::Noise, .decay = 0.018f, .gain = bite, .lowpass = brightness},
-                   {.wave = Wave::Triangle, .from = thump * 2.1f, .to = thump, .decay = 0.02f,
+                   {.wave = Wave::Triangle,
+                    .from = thump * 2.1f,
+                    .to = thump,
+                    .decay = 0.02f,
                     .gain = 0.35f}});
 }
 
@@ -42,10 +45,20 @@ Sound Death(std::string id, Wave voice, float from, float to, float rasp) {
     return Effect(std::move(id), 0.75f,
                   {{.wave = Wave::Sine, .from = 95, .to = 38, .decay = 0.12f, .gain = 1.2f},
                    {.wave = Wave::Noise, .decay = 0.05f, .gain = 0.5f, .lowpass = 1400},
-                   {.wave = voice, .start = 0.04f, .from = from, .to = to, .attack = 0.03f,
-                    .decay = 0.22f, .gain = 0.7f, .lowpass = 1100},
-                   {.wave = Wave::Noise, .start = 0.05f, .attack = 0.05f, .decay = 0.2f,
-                    .gain = rasp, .lowpass = 600}});
+                   {.wave = voice,
+                    .start = 0.04f,
+                    .from = from,
+                    .to = to,
+                    .attack = 0.03f,
+                    .decay = 0.22f,
+                    .gain = 0.7f,
+                    .lowpass = 1100},
+                   {.wave = Wave::Noise,
+                    .start = 0.05f,
+                    .attack = 0.05f,
+                    .decay = 0.2f,
+                    .gain = rasp,
+                    .lowpass = 600}});
 }
 
 // Bell-like notes one after another: `steps` semitones from A4, `gap` seconds apart.
@@ -55,8 +68,11 @@ std::vector<Note> Chimes(std::initializer_list<float> steps, float gap, float de
     float start = 0;
     for (float step : steps) {
         notes.push_back({.wave = wave, .start = start, .from = Pitch(step), .decay = decay});
-        notes.push_back({.wave = Wave::Sine, .start = start, .from = Pitch(step + 19),
-                         .decay = decay / 2, .gain = 0.2f});  // a bright overtone
+        notes.push_back({.wave = Wave::Sine,
+                         .start = start,
+                         .from = Pitch(step + 19),
+                         .decay = decay / 2,
+                         .gain = 0.2f});  // a bright overtone
         start += gap;
     }
     return notes;
@@ -65,9 +81,9 @@ std::vector<Note> Chimes(std::initializer_list<float> steps, float gap, float de
 // A looping track: a pad of chords, a bass on the beat and a soft plucked arpeggio.
 struct Tune {
     float beatsPerMinute;
-    float root;                     // semitones from A4 of the first chord's root
-    std::array<float, 4> chords;    // each bar's chord root, semitones above `root`
-    std::array<float, 3> shape;     // the chord's notes above its root
+    float root;                   // semitones from A4 of the first chord's root
+    std::array<float, 4> chords;  // each bar's chord root, semitones above `root`
+    std::array<float, 3> shape;   // the chord's notes above its root
     Wave pluck;
     float pluckDecay;
 };
@@ -80,19 +96,31 @@ std::vector<Note> TrackNotes(const Tune& tune, int bars) {
         const float chord = tune.root + tune.chords[size_t(bar % 4)];
         const float at = beat * 4 * float(bar);
         for (float step : tune.shape)
-            notes.push_back({.wave = Wave::Triangle, .start = at, .from = Pitch(chord + step - 12),
-                             .attack = beat, .decay = beat * 3, .length = beat * 4.4f,
-                             .gain = 0.3f, .lowpass = 700});
+            notes.push_back({.wave = Wave::Triangle,
+                             .start = at,
+                             .from = Pitch(chord + step - 12),
+                             .attack = beat,
+                             .decay = beat * 3,
+                             .length = beat * 4.4f,
+                             .gain = 0.3f,
+                             .lowpass = 700});
         for (int b = 0; b < 4; ++b)
-            notes.push_back({.wave = Wave::Sine, .start = at + beat * float(b),
-                             .from = Pitch(chord - 24), .attack = 0.01f, .decay = beat * 0.5f,
+            notes.push_back({.wave = Wave::Sine,
+                             .start = at + beat * float(b),
+                             .from = Pitch(chord - 24),
+                             .attack = 0.01f,
+                             .decay = beat * 0.5f,
                              .gain = b == 0 ? 0.9f : 0.5f});
         for (int eighth = 0; eighth < 8; ++eighth) {
             const int turn = bar >= 4 ? 7 - eighth : eighth;
             const float step = tune.shape[size_t(turn % 3)] + (turn >= 3 ? 12.0f : 0.0f);
-            notes.push_back({.wave = tune.pluck, .start = at + beat * 0.5f * float(eighth),
-                             .from = Pitch(chord + step), .attack = 0.005f,
-                             .decay = tune.pluckDecay, .gain = 0.28f, .lowpass = 2400});
+            notes.push_back({.wave = tune.pluck,
+                             .start = at + beat * 0.5f * float(eighth),
+                             .from = Pitch(chord + step),
+                             .attack = 0.005f,
+                             .decay = tune.pluckDecay,
+                             .gain = 0.28f,
+                             .lowpass = 2400});
         }
     }
     return notes;
@@ -128,8 +156,13 @@ const Sound& WeaponStrikeSound() {
         "weapon_strike", 0.6f,
         {{.wave = Wave::Sine, .from = 110, .to = 36, .decay = 0.14f, .gain = 1.3f},
          {.wave = Wave::Noise, .decay = 0.035f, .gain = 0.8f, .lowpass = 5000},
-         {.wave = Wave::Square, .start = 0.005f, .from = 620, .to = 560, .decay = 0.09f,
-          .gain = 0.35f, .lowpass = 2600},
+         {.wave = Wave::Square,
+          .start = 0.005f,
+          .from = 620,
+          .to = 560,
+          .decay = 0.09f,
+          .gain = 0.35f,
+          .lowpass = 2600},
          {.wave = Wave::Triangle, .start = 0.005f, .from = 933, .decay = 0.16f, .gain = 0.3f}},
         0.55f, 2);
     return strike;
@@ -167,23 +200,27 @@ const Sound& UpgradeSound() {
 }
 
 const Sound& BuySound() {
-    static const Sound buy =
-        Effect("buy", 0.5f,
-               {{.wave = Wave::Noise, .decay = 0.02f, .gain = 0.4f, .lowpass = 4000},
-                {.wave = Wave::Square, .start = 0.02f, .from = Pitch(10), .decay = 0.06f,
-                 .gain = 0.5f, .lowpass = 3000},
-                {.wave = Wave::Triangle, .start = 0.11f, .from = Pitch(15), .decay = 0.14f},
-                {.wave = Wave::Sine, .start = 0.11f, .from = Pitch(34), .decay = 0.08f,
-                 .gain = 0.25f}},
-               kQuietPeak * 1.2f);
+    static const Sound buy = Effect(
+        "buy", 0.5f,
+        {{.wave = Wave::Noise, .decay = 0.02f, .gain = 0.4f, .lowpass = 4000},
+         {.wave = Wave::Square,
+          .start = 0.02f,
+          .from = Pitch(10),
+          .decay = 0.06f,
+          .gain = 0.5f,
+          .lowpass = 3000},
+         {.wave = Wave::Triangle, .start = 0.11f, .from = Pitch(15), .decay = 0.14f},
+         {.wave = Wave::Sine, .start = 0.11f, .from = Pitch(34), .decay = 0.08f, .gain = 0.25f}},
+        kQuietPeak * 1.2f);
     return buy;
 }
 
 const Sound& ClickSound() {
-    static const Sound click = Effect(
-        "click", 0.05f, {{.wave = Wave::Sine, .from = 1250, .to = 850, .attack = 0.001f, .decay = 0.01f},
-                         {.wave = Wave::Noise, .decay = 0.004f, .gain = 0.3f, .lowpass = 6000}},
-        kQuietPeak * 0.7f, 2);
+    static const Sound click =
+        Effect("click", 0.05f,
+               {{.wave = Wave::Sine, .from = 1250, .to = 850, .attack = 0.001f, .decay = 0.01f},
+                {.wave = Wave::Noise, .decay = 0.004f, .gain = 0.3f, .lowpass = 6000}},
+               kQuietPeak * 0.7f, 2);
     return click;
 }
 
@@ -198,30 +235,39 @@ const Sound& EquipSound() {
 }
 
 const Sound& PopupOpenSound() {
-    static const Sound open = Effect(
-        "popup_open", 0.16f,
-        {{.wave = Wave::Sine, .from = 420, .to = 840, .attack = 0.02f, .decay = 0.06f},
-         {.wave = Wave::Triangle, .from = 630, .to = 1260, .attack = 0.02f, .decay = 0.04f,
-          .gain = 0.25f}},
-        kQuietPeak * 0.7f, 2);
+    static const Sound open =
+        Effect("popup_open", 0.16f,
+               {{.wave = Wave::Sine, .from = 420, .to = 840, .attack = 0.02f, .decay = 0.06f},
+                {.wave = Wave::Triangle,
+                 .from = 630,
+                 .to = 1260,
+                 .attack = 0.02f,
+                 .decay = 0.04f,
+                 .gain = 0.25f}},
+               kQuietPeak * 0.7f, 2);
     return open;
 }
 
 const Sound& PopupCloseSound() {
-    static const Sound close = Effect(
-        "popup_close", 0.16f,
-        {{.wave = Wave::Sine, .from = 760, .to = 360, .attack = 0.01f, .decay = 0.05f},
-         {.wave = Wave::Triangle, .from = 1140, .to = 540, .attack = 0.01f, .decay = 0.03f,
-          .gain = 0.25f}},
-        kQuietPeak * 0.7f, 2);
+    static const Sound close =
+        Effect("popup_close", 0.16f,
+               {{.wave = Wave::Sine, .from = 760, .to = 360, .attack = 0.01f, .decay = 0.05f},
+                {.wave = Wave::Triangle,
+                 .from = 1140,
+                 .to = 540,
+                 .attack = 0.01f,
+                 .decay = 0.03f,
+                 .gain = 0.25f}},
+               kQuietPeak * 0.7f, 2);
     return close;
 }
 
 const Sound& WheelTickSound() {
-    static const Sound tick = Effect(
-        "wheel_tick", 0.03f, {{.wave = Wave::Triangle, .from = 2200, .attack = 0.001f, .decay = 0.005f},
-                              {.wave = Wave::Noise, .decay = 0.003f, .gain = 0.4f, .lowpass = 7000}},
-        kQuietPeak * 0.6f, 2);
+    static const Sound tick =
+        Effect("wheel_tick", 0.03f,
+               {{.wave = Wave::Triangle, .from = 2200, .attack = 0.001f, .decay = 0.005f},
+                {.wave = Wave::Noise, .decay = 0.003f, .gain = 0.4f, .lowpass = 7000}},
+               kQuietPeak * 0.6f, 2);
     return tick;
 }
 
@@ -229,8 +275,12 @@ const Sound& WheelPrizeSound() {
     static const Sound prize = [] {
         std::vector<Note> notes = Chimes({3, 7, 10}, 0.09f, 0.1f, Wave::Triangle);
         for (float step : {15.0f, 19.0f, 22.0f})
-            notes.push_back({.wave = Wave::Triangle, .start = 0.27f, .from = Pitch(step),
-                             .attack = 0.01f, .decay = 0.35f, .gain = 0.7f});
+            notes.push_back({.wave = Wave::Triangle,
+                             .start = 0.27f,
+                             .from = Pitch(step),
+                             .attack = 0.01f,
+                             .decay = 0.35f,
+                             .gain = 0.7f});
         return Effect("wheel_prize", 1.0f, std::move(notes), kEffectPeak * 0.8f, 1);
     }();
     return prize;
@@ -239,8 +289,14 @@ const Sound& WheelPrizeSound() {
 const Sound& SpeedStartSound() {
     static const Sound start = Effect(
         "speed_start", 0.45f,
-        {{.wave = Wave::Square, .from = 220, .to = 880, .attack = 0.05f, .decay = 0.25f,
-          .length = 0.42f, .gain = 0.5f, .lowpass = 1800},
+        {{.wave = Wave::Square,
+          .from = 220,
+          .to = 880,
+          .attack = 0.05f,
+          .decay = 0.25f,
+          .length = 0.42f,
+          .gain = 0.5f,
+          .lowpass = 1800},
          {.wave = Wave::Sine, .start = 0.25f, .from = Pitch(27), .decay = 0.08f, .gain = 0.5f},
          {.wave = Wave::Sine, .start = 0.32f, .from = Pitch(34), .decay = 0.08f, .gain = 0.4f}},
         kQuietPeak * 1.2f, 1);
@@ -248,11 +304,16 @@ const Sound& SpeedStartSound() {
 }
 
 const Sound& SpeedEndSound() {
-    static const Sound end = Effect(
-        "speed_end", 0.45f,
-        {{.wave = Wave::Square, .from = 880, .to = 220, .attack = 0.02f, .decay = 0.25f,
-          .length = 0.42f, .gain = 0.5f, .lowpass = 1500}},
-        kQuietPeak, 1);
+    static const Sound end = Effect("speed_end", 0.45f,
+                                    {{.wave = Wave::Square,
+                                      .from = 880,
+                                      .to = 220,
+                                      .attack = 0.02f,
+                                      .decay = 0.25f,
+                                      .length = 0.42f,
+                                      .gain = 0.5f,
+                                      .lowpass = 1500}},
+                                    kQuietPeak, 1);
     return end;
 }
 
@@ -260,8 +321,12 @@ const Sound& PrestigeSound() {
     static const Sound prestige = [] {
         std::vector<Note> notes;
         for (float step : {-9.0f, -2.0f, 3.0f, 7.0f, 10.0f})
-            notes.push_back({.wave = Wave::Triangle, .from = Pitch(step), .attack = 0.12f,
-                             .decay = 0.5f, .gain = 0.6f, .lowpass = 2000});
+            notes.push_back({.wave = Wave::Triangle,
+                             .from = Pitch(step),
+                             .attack = 0.12f,
+                             .decay = 0.5f,
+                             .gain = 0.6f,
+                             .lowpass = 2000});
         for (const Note& chime : Chimes({15, 19, 22, 27}, 0.08f, 0.25f)) notes.push_back(chime);
         return Effect("prestige", 1.6f, std::move(notes), kEffectPeak, 1);
     }();

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/sound/audio.h"
 
 namespace bh {
 

@@ -2,8 +2,8 @@
 // with the real time it has left.
 #pragma once
 
-#include "platform/node.h"
-#include "platform/ui.h"
+#include "platform/scene/node.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

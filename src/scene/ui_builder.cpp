@@ -17,8 +17,8 @@ Image& AddImage(Node& parent, std::string name, Rect box, Color color, float rad
     return image;
 }
 
-Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size,
-                Color color, TextAlign align, bool bold) {
+Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size, Color color,
+                TextAlign align, bool bold) {
     Label& label = AddBox(parent, std::move(name), box).Attach<Label>();
     label.text = std::move(text);
     label.fontSize = size;

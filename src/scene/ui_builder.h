@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/node.h"
-#include "platform/ui.h"
+#include "platform/scene/node.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 
@@ -12,8 +12,8 @@ namespace bh {
 // measured in the layout tables.
 Node& AddBox(Node& parent, std::string name, Rect box);
 Image& AddImage(Node& parent, std::string name, Rect box, Color color, float radius = 0);
-Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size,
-                Color color, TextAlign align = TextAlign::Center, bool bold = true);
+Label& AddLabel(Node& parent, std::string name, Rect box, std::string text, float size, Color color,
+                TextAlign align = TextAlign::Center, bool bold = true);
 // An image that shows `sprite` untinted and lets touches through.
 Image& AddPicture(Node& parent, std::string name, Rect box, const Sprite& sprite);
 // A rounded button with a shadow and a label; its node takes the clicks.

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "features/window_get_reward.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

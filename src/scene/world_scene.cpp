@@ -1,8 +1,8 @@
 #include <string>
 
 #include "common/pool_manager.h"
-#include "platform/camera.h"
-#include "platform/particles.h"
+#include "platform/drawing/camera.h"
+#include "platform/motion/particles.h"
 #include "scene/enemy_figures.h"
 #include "scene/scene_parts.h"
 

@@ -1,6 +1,6 @@
 #include "services/analytics_controller.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

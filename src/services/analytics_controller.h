@@ -1,7 +1,7 @@
 // Switches the usage statistics on when the game starts; the game sends none of its own.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -2,7 +2,7 @@
 // for 15 s in all. Lifting every finger pauses the count; one or two fingers start it over.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -5,7 +5,7 @@
 #include "core/enemy_controller.h"
 #include "core/game_controller.h"
 #include "features/prestige_controller.h"
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 namespace bh {
 

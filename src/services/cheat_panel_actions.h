@@ -3,7 +3,7 @@
 // components directly.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

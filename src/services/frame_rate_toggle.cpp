@@ -1,7 +1,7 @@
 #include "services/frame_rate_toggle.h"
 
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -2,8 +2,8 @@
 // shows, kept on the device.
 #pragma once
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "core/ui_controller.h"
-#include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

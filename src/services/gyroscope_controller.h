@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/component.h"
 #include "platform/math.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -1,6 +1,6 @@
 #include "services/in_app_buy_button.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "services/in_app_manager.h"
 
 namespace bh {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/routine.h"
-#include "platform/ui.h"
+#include "platform/motion/routine.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

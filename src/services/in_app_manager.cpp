@@ -4,7 +4,7 @@
 
 #include "common/class_wide_state.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

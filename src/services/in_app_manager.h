@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/services.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

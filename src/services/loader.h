@@ -2,8 +2,8 @@
 // starts, then faded away after two seconds.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

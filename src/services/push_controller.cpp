@@ -1,6 +1,6 @@
 #include "services/push_controller.h"
 
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

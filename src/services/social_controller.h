@@ -1,7 +1,7 @@
 // Starts the social network when the game starts and tells it of every activation.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

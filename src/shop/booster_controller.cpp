@@ -4,8 +4,8 @@
 #include "common/pref_texts.h"
 #include "core/bonuses.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 #include "shop/booster_ui_container.h"
 
 namespace bh {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/component.h"
-#include "platform/published.h"
+#include "platform/scene/component.h"
+#include "platform/scene/published.h"
 
 namespace bh {
 

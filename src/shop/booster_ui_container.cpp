@@ -5,7 +5,7 @@
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "shop/booster_controller.h"
 #include "shop/buy_amount.h"
 #include "shop/buy_button.h"

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/event.h"
-#include "platform/kept_int.h"
 #include "platform/last_inputs.h"
-#include "platform/ui.h"
+#include "platform/scene/event.h"
+#include "platform/store/kept_int.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/class_wide_state.h"
-#include "platform/node.h"
-#include "platform/state_writer.h"
+#include "platform/scene/node.h"
+#include "platform/scene/state_writer.h"
 
 namespace bh {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -1,7 +1,7 @@
 #include "shop/buy_button.h"
 
-#include "platform/bound_call.h"
-#include "platform/engine.h"
+#include "platform/scene/bound_call.h"
+#include "platform/scene/engine.h"
 
 namespace bh {
 

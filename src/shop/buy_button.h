@@ -2,8 +2,8 @@
 // paid, and a press makes it grow and settle back.
 #pragma once
 
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "platform/scene/component.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -1,7 +1,7 @@
 #include "shop/container.h"
 
 #include "core/game_controller.h"
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 #include "shop/buy_button.h"
 
 namespace bh {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ui.h"
+#include "platform/scene/component.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -3,8 +3,8 @@
 #include "common/class_wide_state.h"
 #include "core/bonuses.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 #include "shop/worn_item.h"
 
 namespace bh {

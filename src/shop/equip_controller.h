@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/published.h"
+#include "platform/scene/published.h"
 #include "shop/equip_container.h"
 #include "shop/equip_ui_container.h"
 

@@ -1,7 +1,7 @@
 #include "shop/equip_ui_container.h"
 
-#include "platform/engine.h"
-#include "platform/float_text.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
 #include "shop/equip_controller.h"
 
 namespace bh {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/upgrade_data.h"
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

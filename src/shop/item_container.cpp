@@ -6,8 +6,8 @@
 #include "core/float_math.h"
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 #include "shop/worn_item.h"
 
 namespace bh {

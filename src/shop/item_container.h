@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/sound_controller.h"
-#include "platform/kept_int.h"
 #include "platform/last_inputs.h"
+#include "platform/store/kept_int.h"
 #include "shop/container.h"
 
 namespace bh {

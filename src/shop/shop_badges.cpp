@@ -4,7 +4,7 @@
 
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
-#include "platform/node.h"
+#include "platform/scene/node.h"
 #include "shop/equip_controller.h"
 #include "shop/upgrade_container.h"
 #include "shop/weapon_controller.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/event.h"
-#include "platform/ui.h"
+#include "platform/scene/event.h"
+#include "platform/ui/ui.h"
 #include "shop/booster_ui_container.h"
 
 namespace bh {

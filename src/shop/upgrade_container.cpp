@@ -9,8 +9,8 @@
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
-#include "platform/engine.h"
-#include "platform/state_writer.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 #include "shop/buy_amount.h"
 
 namespace bh {

@@ -3,8 +3,8 @@
 // other as the entry before reaches a level that grows with the square of the position.
 #pragma once
 
-#include "platform/kept_int.h"
 #include "platform/last_inputs.h"
+#include "platform/store/kept_int.h"
 #include "shop/container.h"
 
 namespace bh {

@@ -1,7 +1,7 @@
 // Receives the end of every weapon strike from the strike animations and lands the blow.
 #pragma once
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -5,9 +5,9 @@
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
 #include "core/tools.h"
-#include "platform/engine.h"
-#include "platform/float_text.h"
-#include "platform/state_writer.h"
+#include "platform/locale/float_text.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/state_writer.h"
 #include "shop/worn_item.h"
 
 namespace bh {
@@ -104,9 +104,8 @@ void WeaponController::RefreshUI() {
 }
 
 void WeaponController::LoadPrefs() {
-    IdWeaponEquiped =
-        ReadWornId(engine().prefs(), kIdKey, WeaponUiContainer::kKeyFamily, int(AllWeaponUiContainer.size()),
-                   engine().log());
+    IdWeaponEquiped = ReadWornId(engine().prefs(), kIdKey, WeaponUiContainer::kKeyFamily,
+                                 int(AllWeaponUiContainer.size()), engine().log());
 }
 
 void WeaponController::WritePrefs() {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/clip_player.h"
-#include "platform/published.h"
-#include "platform/ui.h"
+#include "platform/motion/clip_player.h"
+#include "platform/scene/published.h"
+#include "platform/ui/ui.h"
 #include "shop/weapon_data.h"
 #include "shop/weapon_ui_container.h"
 

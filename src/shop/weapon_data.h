@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace bh {
 

@@ -6,7 +6,7 @@
 #include "core/formatting_num.h"
 #include "core/game_controller.h"
 #include "core/tools.h"
-#include "platform/state_writer.h"
+#include "platform/scene/state_writer.h"
 #include "shop/booster_controller.h"
 #include "shop/weapon_controller.h"
 

@@ -1,7 +1,7 @@
 #include "shop/worn_item.h"
 
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 
 namespace bh {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/node.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/ui.h"
 
 namespace bh {
 

@@ -62,7 +62,8 @@ TEST(Ads, AVideosDoubleSpeedHoldsFromTheFrameAfterIt) {
     auto lines = JsonLines(
         RunSim("frames 5\nstate\ncall X2SpeedController.GetSpeedWithAds\nframes 1\nstate\n").out);
     ASSERT_EQ(lines.size(), 2u);
-    const double game = lines[1]["time"]["game"].get<double>() - lines[0]["time"]["game"].get<double>();
+    const double game =
+        lines[1]["time"]["game"].get<double>() - lines[0]["time"]["game"].get<double>();
     EXPECT_NEAR(game, 2.0 / 60, 1e-9);
 }
 

@@ -21,9 +21,8 @@ TEST(CommandLine, HelpListsTheWindowsOptionsAndEachCommandOnALine) {
     test::ProcessResult r = test::RunProcess({BRUKHOLD_BINARY, "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    for (const char* option : {"--screenshot", "--after", "--data", "--seed", "--dev",
-                               "--fingers", "--size", "--bench", "--frames", "--log", "--version",
-                               "--help"})
+    for (const char* option : {"--screenshot", "--after", "--data", "--seed", "--dev", "--fingers",
+                               "--size", "--bench", "--frames", "--log", "--version", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option << " in\n" << r.out;
     EXPECT_NE(r.out.find("\n  sim     runs the game headless"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n  save    export FILE | import FILE"), std::string::npos) << r.out;

@@ -29,10 +29,10 @@ double CoinsAfterKills(double coins, int from, int to) {
 }
 
 TEST(FightScenario, CoinsAreTheStartPlusEveryKillLessWhatWasSpent) {
-    auto lines = Sim(
-        "wait 120\nstate\n"
-        "call UpgradeContainer[0].Upgrade\nstate\n"
-        "tap 3600\nstate\n");
+    auto lines =
+        Sim("wait 120\nstate\n"
+            "call UpgradeContainer[0].Upgrade\nstate\n"
+            "tap 3600\nstate\n");
     ASSERT_EQ(lines.size(), 3u);
     int idle_level = lines[0]["enemy"]["level"];
     EXPECT_GE(idle_level, 4);  // one hit a second against fast-growing hit points
@@ -62,10 +62,10 @@ TEST(FightScenario, TappingHoldsTheMultiplierAndNeverSlowsTheFight) {
 TEST(FightScenario, ProgressSurvivesARestartOfTheProcess) {
     TempDir dir;
     std::vector<std::string> data{"--data", dir.path().string()};
-    auto before = Sim(
-        "wait 60\nkey down 2\nframes 3\nkey up 2\n"
-        "call UpgradeContainer[0].Upgrade\ncall UpgradeContainer[0].Upgrade\nstate\nquit\n",
-        data);
+    auto before =
+        Sim("wait 60\nkey down 2\nframes 3\nkey up 2\n"
+            "call UpgradeContainer[0].Upgrade\ncall UpgradeContainer[0].Upgrade\nstate\nquit\n",
+            data);
     auto after = Sim("state\n", data);
     ASSERT_EQ(before.size(), 1u);
     ASSERT_EQ(after.size(), 1u);

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "device/local_notifications.h"
+#include "device/services/local_notifications.h"
 #include "support/engine_fixture.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"

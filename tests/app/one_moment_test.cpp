@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "platform/log.h"
 #include "support/game_moment.h"
 #include "support/sim_process.h"
@@ -28,10 +28,10 @@ void Save(const fs::path& dir, const PrefMap& rows) {
 
 // `brukhold sim` on `dir`, started at `clock`, under `locale`.
 ProcessResult RunOn(const fs::path& dir, const std::string& script, const char* clock,
-                  const char* locale = "C") {
-    return RunProcess({BRUKHOLD_BINARY, "sim", "--data", dir.string(), "--clock", clock,
-                       "--locale", locale},
-                      script);
+                    const char* locale = "C") {
+    return RunProcess(
+        {BRUKHOLD_BINARY, "sim", "--data", dir.string(), "--clock", clock, "--locale", locale},
+        script);
 }
 
 TEST(OneMoment, ACrashAfterASaveRestartsTheGameAsItWasAtThatSave) {
@@ -55,8 +55,7 @@ TEST(OneMoment, ACrashAfterASaveRestartsTheGameAsItWasAtThatSave) {
         ASSERT_EQ(before.status, 0) << before.err;
         auto after = RunOn(dir.path(), "state\nkill\n", kClock);
         ASSERT_EQ(after.status, 0) << after.err;
-        EXPECT_EQ(GameMoment(JsonLines(after.out).at(0)),
-                  GameMoment(JsonLines(before.out).back()));
+        EXPECT_EQ(GameMoment(JsonLines(after.out).at(0)), GameMoment(JsonLines(before.out).back()));
     }
 }
 

@@ -49,7 +49,7 @@ struct Sample {
 
 // How many of the commands in `lines` print an answer.
 int AnswersTo(const std::string& lines) {
-    static const std::set<std::string> kAnswering{"stats", "state", "log", "tree",
+    static const std::set<std::string> kAnswering{"stats",         "state", "log",   "tree",
                                                   "notifications", "saved", "prefs", "label"};
     std::istringstream in(lines);
     int answers = 0;
@@ -150,8 +150,7 @@ private:
                 if (among.empty()) return Wait(1);
                 played_ += 1.0 / kFps;
                 // A second for what the press opens to come into view.
-                return "click " + among[size_t(Uniform(0, int(among.size()) - 1))] + "\n" +
-                       Wait(1);
+                return "click " + among[size_t(Uniform(0, int(among.size()) - 1))] + "\n" + Wait(1);
             }
             case PressKind::Tap: {
                 if (!tapArea_) return Wait(1);
@@ -190,8 +189,8 @@ private:
             if (Uniform(0, 3) == 0) return "gyro none\n";
             std::uniform_real_distribution<double> part(-1, 1);
             std::ostringstream line;
-            line << "gyro " << part(random_) << ' ' << part(random_) << ' ' << part(random_)
-                 << ' ' << part(random_) << '\n';
+            line << "gyro " << part(random_) << ' ' << part(random_) << ' ' << part(random_) << ' '
+                 << part(random_) << '\n';
             return line.str();
         }
         if (roll < 86)
@@ -273,7 +272,8 @@ TEST(RandomPlayerSoak, EveryFeatureOverGameDaysKeepsNumbersAndFlatCounts) {
             double& peak = sample.seconds <= warmUp ? early : later;
             peak = std::max(peak, sample.counts[name].get<double>());
         }
-        const double slack = name == "logLines" ? std::max(early, 1000.0) : std::max(early / 4, 64.0);
+        const double slack =
+            name == "logLines" ? std::max(early, 1000.0) : std::max(early / 4, 64.0);
         EXPECT_LE(later, early + slack)
             << name << " grows with the time played: at most " << early << " in the first "
             << warmUp / 3600 << " h, " << later << " after";

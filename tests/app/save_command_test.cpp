@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "device/save_file.h"
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/save_file.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "support/game_moment.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
@@ -62,7 +62,8 @@ TEST(SaveCommand, AnExportedGameImportedElsewhereIsTheSameGame) {
     const fs::path file = dir.path() / "my game.json";
     Play(played);
     Play(other);
-    ASSERT_EQ(RunSim("call UpgradeContainer[0].Upgrade\nquit\n", {"--data", other.string()}).status, 0);
+    ASSERT_EQ(RunSim("call UpgradeContainer[0].Upgrade\nquit\n", {"--data", other.string()}).status,
+              0);
     auto exported = Save("export", file, played);
     ASSERT_EQ(exported.status, 0) << exported.err;
     auto imported = Save("import", file, other);

@@ -14,8 +14,8 @@
 #include "common/pref_texts.h"
 #include "core/enemy_controller.h"
 #include "core/ui_controller.h"
-#include "device/sqlite_prefs_backend.h"
-#include "platform/culture.h"
+#include "device/store/sqlite_prefs_backend.h"
+#include "platform/locale/culture.h"
 #include "platform/log.h"
 #include "shop/booster_ui_container.h"
 #include "shop/item_container.h"
@@ -146,7 +146,8 @@ TEST(SaveSoak, EveryShopPressKeepsWhatItBoughtWithWhatItCost) {
                 coins -= double(ItemContainer::CoinPrice(id));
         if (flag("EquipContainer_isBuyed_2")) coins -= double(ItemContainer::CoinPrice(2));
         for (int l = 0; l < boosts; ++l) coins -= double(BoosterUiContainer::Price(l));
-        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", sword booster " + std::to_string(boosts));
+        SCOPED_TRACE("cycle " + std::to_string(cycle) + ", sword booster " +
+                     std::to_string(boosts));
         const auto money = ParseMoneyText(Saved<std::string>(saved, "curMoney", "1000000000"));
         ASSERT_TRUE(money);
         EXPECT_NEAR(*money, coins, 1e-3);
@@ -207,11 +208,16 @@ TEST(SaveSoak, EveryRestartAfterACrashIsTheGameAtOneMomentOfItsPlay) {
     // Kills, kicks bought, spins won, a weapon, a booster and pauses, each command saving at
     // most once, with an enemy the fighter's own kicks cannot kill: between two commands
     // the game is exactly as at its last save, or further on with nothing saved since.
-    const std::vector<std::string> commands{
-        "call EnemyController.TakeDamage 1e300", "wait 6", "call UpgradeContainer[0].Upgrade",
-        "call FortuneWheelController.Spin",      "wait 5", "call WeaponUiContainer[1].BuyMe",
-        "call BoosterUiContainer[SwordUpgrade].UpgradeMe", "call GetMoney.Upgrade",
-        "pause", "resume"};
+    const std::vector<std::string> commands{"call EnemyController.TakeDamage 1e300",
+                                            "wait 6",
+                                            "call UpgradeContainer[0].Upgrade",
+                                            "call FortuneWheelController.Spin",
+                                            "wait 5",
+                                            "call WeaponUiContainer[1].BuyMe",
+                                            "call BoosterUiContainer[SwordUpgrade].UpgradeMe",
+                                            "call GetMoney.Upgrade",
+                                            "pause",
+                                            "resume"};
     const int kRounds = 20;
     std::string rounds;
     for (int r = 0; r < kRounds; ++r)

@@ -15,8 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "device/data_lock.h"
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/data_lock.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "platform/log.h"
 #include "shop/upgrade_container.h"
 #include "support/sim_process.h"

@@ -58,7 +58,8 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport)
     ASSERT_EQ(RunProcess({BRUKHOLD_BINARY, "save", "export", file, "--data", other.path().string()})
                   .status,
               0);
-    auto imported = RunProcess({BRUKHOLD_BINARY, "save", "import", file, "--data", dir.path().string()});
+    auto imported =
+        RunProcess({BRUKHOLD_BINARY, "save", "import", file, "--data", dir.path().string()});
     ASSERT_EQ(imported.status, 0) << imported.err;
     auto after = JsonLines(RunSim("state\n", args).out).at(0);
     EXPECT_EQ(after["diamonds"], 10);

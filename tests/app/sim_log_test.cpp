@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "device/rotating_log_file.h"
+#include "device/log/rotating_log_file.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/state_writer.h"
+#include "platform/scene/state_writer.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

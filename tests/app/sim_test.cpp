@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-
 TEST(Sim, WaitRunsFramesOfRealTime) {
     auto r = RunSim("wait 1\nstate\n");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -82,9 +81,9 @@ TEST(Sim, BadOptionsAreOneLineErrors) {
 
 TEST(Sim, LabelsTreeAndClicksReachTheScene) {
     auto lines = JsonLines(RunSim("label curCountDiamond_label\nkey down 2\nframes 1\nkey up 2\n"
-                           "label curCountDiamond_label\nlabel debug_text\n"
-                           "click CallWindowButton_Shop\nwait 1\ntree\n")
-                           .out);
+                                  "label curCountDiamond_label\nlabel debug_text\n"
+                                  "click CallWindowButton_Shop\nwait 1\ntree\n")
+                               .out);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["text"], "0");
     EXPECT_EQ(lines[1]["text"], "10");
@@ -135,8 +134,8 @@ TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
     EXPECT_EQ(first[0]["prefs"]["CurCountDiamond"], nullptr);  // written on quit, not on gain
     EXPECT_EQ(first[1]["saved"], json::object());
 
-    auto second = JsonLines(RunSim("label curCountDiamond_label\nsaved\n" + tenDiamonds + "kill\n",
-                            data).out);
+    auto second = JsonLines(
+        RunSim("label curCountDiamond_label\nsaved\n" + tenDiamonds + "kill\n", data).out);
     EXPECT_EQ(second[0]["text"], "10");
     EXPECT_EQ(second[1]["saved"]["CurCountDiamond"], 10);
 
@@ -176,8 +175,9 @@ TEST(Sim, ARunThatEndsLeavesItsSaveAndLogWholeAndTheStoreClosed) {
 }
 
 TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
-    auto r = RunSim("stats\nwait 3\nstats\nlog\nstats\n"
-                    "call WindowsController.OpenWindow Shop\nstats\n");
+    auto r = RunSim(
+        "stats\nwait 3\nstats\nlog\nstats\n"
+        "call WindowsController.OpenWindow Shop\nstats\n");
     ASSERT_EQ(r.status, 0) << r.err;
     auto lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 5u);
@@ -188,9 +188,9 @@ TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
         EXPECT_TRUE(count.is_number_unsigned()) << name;
     }
     // In the order read back, which sorts them.
-    EXPECT_EQ(names, (std::vector<std::string>{"components", "delayedCalls", "logLines", "nodes",
-                                               "pooledCopies", "routines", "subscribers",
-                                               "tweens"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"components", "delayedCalls", "logLines", "nodes",
+                                        "pooledCopies", "routines", "subscribers", "tweens"}));
     EXPECT_GT(launched["subscribers"], 0);
     // The pools fill two seconds after the start, each copy a node of the tree.
     const json& filled = lines[1]["stats"];
@@ -216,15 +216,15 @@ TEST(Sim, TheTreeSaysWhatAScrollViewClips) {
     EXPECT_FALSE(clipped.at(entry + "0/buy_button"));
     ASSERT_TRUE(clipped.at(entry + "8/buy_button"));
     // Clipped is what a click finds out of reach.
-    auto click = RunSim("call WindowsController.OpenWindow Shop\nwait 1\nclick " + entry +
-                        "8/buy_button\n");
+    auto click =
+        RunSim("call WindowsController.OpenWindow Shop\nwait 1\nclick " + entry + "8/buy_button\n");
     EXPECT_EQ(click.status, 2);
     EXPECT_NE(click.err.find("outside the visible part"), std::string::npos) << click.err;
 }
 
 TEST(Sim, LogLinesAreHandedOutOnce) {
     TempDir dir;
-        fs::path log_file = dir.path() / "debug.log";
+    fs::path log_file = dir.path() / "debug.log";
     auto r = RunSim("log\nquit\n", {"--log", log_file.string()});
     auto lines = JsonLines(r.out);
     ASSERT_EQ(lines.size(), 1u);

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 
 namespace bh {
 namespace {
@@ -144,7 +144,7 @@ TEST(PrefTexts, WritesDatesInTheCulture) {
 }
 
 class PrefTextsRead : public ::testing::Test {
-  protected:
+protected:
     PrefTextsRead() { log.KeepRecent(16); }
 
     MemoryPrefsBackend backend;
@@ -160,13 +160,20 @@ TEST_F(PrefTextsRead, AmountsTheGameCannotActOnReadAsTheDefaultWithOneLogLine) {
         bool logged;
     };
     const Case kCases[] = {
-        {std::nullopt, AmountFloor::Zero, 5, false}, {"1,5", AmountFloor::Zero, 1.5, false},
-        {"1.5", AmountFloor::Zero, 1.5, false},      {"1E+20", AmountFloor::Zero, 1e20, false},
-        {"0", AmountFloor::Zero, 0, false},          {"Infinity", AmountFloor::Zero, 5, true},
-        {"1.000,5", AmountFloor::Zero, 5, true},     {"NaN", AmountFloor::Zero, 5, true},
-        {"-3", AmountFloor::Zero, 5, true},          {"0", AmountFloor::AboveZero, 5, true},
-        {"-0", AmountFloor::AboveZero, 5, true},     {"0,25", AmountFloor::AboveZero, 0.25, false},
-        {"1E+400", AmountFloor::Zero, 5, true},      {"-Infinity", AmountFloor::Zero, 5, true},
+        {std::nullopt, AmountFloor::Zero, 5, false},
+        {"1,5", AmountFloor::Zero, 1.5, false},
+        {"1.5", AmountFloor::Zero, 1.5, false},
+        {"1E+20", AmountFloor::Zero, 1e20, false},
+        {"0", AmountFloor::Zero, 0, false},
+        {"Infinity", AmountFloor::Zero, 5, true},
+        {"1.000,5", AmountFloor::Zero, 5, true},
+        {"NaN", AmountFloor::Zero, 5, true},
+        {"-3", AmountFloor::Zero, 5, true},
+        {"0", AmountFloor::AboveZero, 5, true},
+        {"-0", AmountFloor::AboveZero, 5, true},
+        {"0,25", AmountFloor::AboveZero, 0.25, false},
+        {"1E+400", AmountFloor::Zero, 5, true},
+        {"-Infinity", AmountFloor::Zero, 5, true},
         {"1E+308", AmountFloor::AboveZero, 1e308, false},
     };
     for (const Case& c : kCases) {

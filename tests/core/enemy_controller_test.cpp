@@ -20,10 +20,10 @@ TEST_F(EnemyControllerTest, HitPointsAndRewardsFollowTheLevelTables) {
         double hp;  // 0 where the table gives none
         float reward;
     };
-    const Case cases[] = {{1, 3.779, 266},      {2, 14.281, 300},     {3, 31.081, 450.46f},
-                          {4, 0, 668.07f},      {5, 82.794, 906.96f}, {10, 312.88, 2344.23f},
-                          {20, 1182.36, 6059.14f}, {50, 6854.88, 21261.26f},
-                          {100, 25904.5, 54954.09f}};
+    const Case cases[] = {
+        {1, 3.779, 266},         {2, 14.281, 300},         {3, 31.081, 450.46f},
+        {4, 0, 668.07f},         {5, 82.794, 906.96f},     {10, 312.88, 2344.23f},
+        {20, 1182.36, 6059.14f}, {50, 6854.88, 21261.26f}, {100, 25904.5, 54954.09f}};
     for (const Case& c : cases) {
         EnemyController::LvlEnemy = c.level;
         if (c.hp > 0) {

@@ -1,7 +1,7 @@
 #include "core/fight_feedback.h"
 
 #include "core/formatting_num.h"
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {
@@ -47,9 +47,9 @@ TEST_F(FightFeedbackTest, ATapShowsItsSparkAndTheMultipliersRiseInThePressFrame)
 
     // At the top of the multiplier a tap says so.
     for (int i = 0; i < 12; ++i) Click("TapArea");
-    EXPECT_EQ(feedback().numbers[(feedback().numbers.size() + 12) % feedback().numbers.size()]
-                  ->text,
-              "MAX");
+    EXPECT_EQ(
+        feedback().numbers[(feedback().numbers.size() + 12) % feedback().numbers.size()]->text,
+        "MAX");
 }
 
 TEST_F(FightFeedbackTest, HitsShowTheirDamageAndAWeaponStrikeShowsItBigGoldFlashingAndShaking) {

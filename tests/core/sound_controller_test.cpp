@@ -57,8 +57,8 @@ TEST_F(SoundControllerTest, AFightIsHeardKickByKickAndItsKillAsAFall) {
     ASSERT_TRUE(RunUntil([&] { return enemy().isDie; }));
     auto played = TakePlayed();
     ASSERT_GE(played.size(), 4u);  // four kicks at the start, the last one the kill
-    const bool fell = In(HumanDeathSounds(), played.back()) ||
-                      In(CreatureDeathSounds(), played.back());
+    const bool fell =
+        In(HumanDeathSounds(), played.back()) || In(CreatureDeathSounds(), played.back());
     EXPECT_TRUE(fell);
     for (size_t i = 0; i + 1 < played.size(); ++i)
         EXPECT_TRUE(In(KickHitSounds(), played[i]) || In(PunchHitSounds(), played[i])) << i;

@@ -1,4 +1,4 @@
-#include "device/font_faces.h"
+#include "device/window/font_faces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "device/letterbox.h"
+#include "device/window/letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -35,15 +35,14 @@ TEST_P(LetterboxFit, FrameFitsCentred) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LetterboxFit,
-    ::testing::Values(FitCase{"Default", 540, 960, 0.75f, {0, 0}},
-                      FitCase{"Reference", 720, 1280, 1, {0, 0}},
-                      FitCase{"Doubled", 1440, 2560, 2, {0, 0}},
-                      FitCase{"Square", 800, 800, 0.625f, {175, 0}},
-                      FitCase{"Landscape", 1280, 720, 0.5625f, {437.5f, 0}},
-                      FitCase{"Tall", 720, 2000, 1, {0, 360}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit,
+                         ::testing::Values(FitCase{"Default", 540, 960, 0.75f, {0, 0}},
+                                           FitCase{"Reference", 720, 1280, 1, {0, 0}},
+                                           FitCase{"Doubled", 1440, 2560, 2, {0, 0}},
+                                           FitCase{"Square", 800, 800, 0.625f, {175, 0}},
+                                           FitCase{"Landscape", 1280, 720, 0.5625f, {437.5f, 0}},
+                                           FitCase{"Tall", 720, 2000, 1, {0, 360}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Letterbox, PointerOnTheBarsMapsOutsideTheFrame) {
     Letterbox fit = Letterbox::Fit(800, 800);

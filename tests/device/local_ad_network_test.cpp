@@ -1,11 +1,11 @@
-#include "device/local_ad_network.h"
+#include "device/services/local_ad_network.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "device/ad_card.h"
+#include "device/services/ad_card.h"
 
 namespace bh::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "device/local_notifications.h"
+#include "device/services/local_notifications.h"
 
 #include <gtest/gtest.h>
 

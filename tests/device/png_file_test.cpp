@@ -1,4 +1,4 @@
-#include "device/png_file.h"
+#include "device/window/png_file.h"
 
 #include <gtest/gtest.h>
 

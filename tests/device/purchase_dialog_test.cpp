@@ -1,4 +1,4 @@
-#include "device/purchase_dialog.h"
+#include "device/services/purchase_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "device/rotating_log_file.h"
+#include "device/log/rotating_log_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The save file's text: every value back exactly, and every entry the game could not use
 // refused by where it stands.
-#include "device/save_file.h"
+#include "device/store/save_file.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,14 @@ TEST(SaveFile, EveryKindOfValueComesBackExactly) {
     ASSERT_EQ(back.size(), rows.size());
     for (const auto& [key, value] : rows) {
         if (const float* f = std::get_if<float>(&value))
-            EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(back.at(key))), std::bit_cast<uint32_t>(*f)) << key;
+            EXPECT_EQ(std::bit_cast<uint32_t>(std::get<float>(back.at(key))),
+                      std::bit_cast<uint32_t>(*f))
+                << key;
         else
             EXPECT_EQ(back.at(key), value) << key;
     }
-    const auto nan = ReadSaveFile(WriteSaveFile({{"nan", std::numeric_limits<float>::quiet_NaN()}}));
+    const auto nan =
+        ReadSaveFile(WriteSaveFile({{"nan", std::numeric_limits<float>::quiet_NaN()}}));
     EXPECT_TRUE(std::isnan(std::get<float>(std::get<PrefMap>(nan).at("nan"))));
 }
 
@@ -43,14 +46,19 @@ TEST(SaveFile, EntriesTheGameCannotUseAreRefusedByTheirPlace) {
         const char* said;
     };
     const Case kCases[] = {
-        {{{"key", "a"}, {"kind", "int"}, {"value", 4294967296LL}}, "key 2 holds an int outside 32 bits"},
+        {{{"key", "a"}, {"kind", "int"}, {"value", 4294967296LL}},
+         "key 2 holds an int outside 32 bits"},
         {{{"key", "a"}, {"kind", "int"}, {"value", std::numeric_limits<uint64_t>::max()}},
          "key 2 holds an int outside 32 bits"},
-        {{{"key", "a"}, {"kind", "int"}, {"value", 1.5}}, "key 2 holds an int that is no whole number"},
-        {{{"key", "a"}, {"kind", "float"}, {"value", 1e300}}, "key 2 holds a float that is no float"},
+        {{{"key", "a"}, {"kind", "int"}, {"value", 1.5}},
+         "key 2 holds an int that is no whole number"},
+        {{{"key", "a"}, {"kind", "float"}, {"value", 1e300}},
+         "key 2 holds a float that is no float"},
         {{{"key", "a"}, {"kind", "text"}, {"value", 3}}, "key 2 holds a text that is no text"},
-        {{{"key", "a"}, {"kind", "blob"}, {"value", 3}}, "key 2 holds a kind this game does not know"},
-        {{{"key", "#saves"}, {"kind", "int"}, {"value", 3}}, "key 2 has a name the game never uses"},
+        {{{"key", "a"}, {"kind", "blob"}, {"value", 3}},
+         "key 2 holds a kind this game does not know"},
+        {{{"key", "#saves"}, {"kind", "int"}, {"value", 3}},
+         "key 2 has a name the game never uses"},
         {{{"key", "first"}, {"kind", "int"}, {"value", 3}}, "key 2 names a key already given"},
         {{{"kind", "int"}, {"value", 3}}, "key 2 is not a key, kind and value"},
     };
@@ -71,8 +79,9 @@ TEST(SaveFile, EntriesTheGameCannotUseAreRefusedByTheirPlace) {
 TEST(SaveFile, AFileNestedDeeperThanASaveIsRefused) {
     const size_t depth = 300000;
     const std::string keys = std::string(depth, '[') + std::string(depth, ']');
-    const auto read = ReadSaveFile("{\"format\": \"brukhold-save\", \"version\": 1, \"keys\": " +
-                                   keys + ", \"checksum\": \"" + SaveChecksum(keys) + "\"}");
+    const auto read =
+        ReadSaveFile("{\"format\": \"brukhold-save\", \"version\": 1, \"keys\": " + keys +
+                     ", \"checksum\": \"" + SaveChecksum(keys) + "\"}");
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
     EXPECT_EQ(std::get<std::string>(read), "nested deeper than a save");
 }

@@ -1,9 +1,9 @@
-#include "device/sdl_events.h"
+#include "device/window/sdl_events.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "device/sdl_window.h"
+#include "device/window/sdl_window.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {

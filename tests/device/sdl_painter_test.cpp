@@ -1,7 +1,7 @@
-#include "device/sdl_painter.h"
+#include "device/window/sdl_painter.h"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "device/sdl_handles.h"
-#include "support/system_fonts.h"
-#include "device/sdl_text_cache.h"
+#include "device/window/sdl_handles.h"
+#include "device/window/sdl_text_cache.h"
 #include "platform/log.h"
+#include "support/system_fonts.h"
 
 namespace bh {
 namespace {
@@ -43,8 +43,8 @@ protected:
     void Open(int width, int height, const FontFaces& fonts = test::SystemFonts()) {
         painter_.reset();
         renderer_.reset();
-        surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888));
+        surface_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         ASSERT_TRUE(surface_) << SDL_GetError();
         renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         ASSERT_TRUE(renderer_) << SDL_GetError();
@@ -115,7 +115,7 @@ TEST_F(SdlPainterTest, BarsBesideTheFrame) {
 TEST_F(SdlPainterTest, ShapesAreMappedIntoTheFrameAndStayInside) {
     Open(800, 800);
     Frame([](Painter& p) {
-        FillRect(p, Affine{}, {0, 0, 360, 640}, kRed);     // the frame's top-left quarter
+        FillRect(p, Affine{}, {0, 0, 360, 640}, kRed);         // the frame's top-left quarter
         FillRect(p, Affine{}, {-400, 1200, 1600, 400}, kRed);  // over the bars, below the frame
     });
     SDL_Color red{255, 0, 0, 255};
@@ -160,17 +160,22 @@ TEST_P(SdlPainterClip, FillShowsOnlyInsideTheClips) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SdlPainterClip,
-    ::testing::Values(
-        ClipCase{"None", {}, 0, {true, true, true, true}},
-        ClipCase{"LeftHalf", {{0, 0, 360, 1280}}, 0, {true, true, false, false}},
-        ClipCase{"NestedIntersect", {{0, 0, 360, 1280}, {180, 0, 540, 1280}}, 0,
-                 {false, true, false, false}},
-        ClipCase{"NestedDisjoint", {{0, 0, 180, 1280}, {540, 0, 180, 1280}}, 0,
-                 {false, false, false, false}},
-        ClipCase{"PopRestoresOuter", {{0, 0, 360, 1280}, {180, 0, 540, 1280}}, 1,
-                 {true, true, false, false}},
-        ClipCase{"PopAll", {{0, 0, 360, 1280}}, 1, {true, true, true, true}},
-        ClipCase{"PopTooMany", {}, 2, {true, true, true, true}}),
+    ::testing::Values(ClipCase{"None", {}, 0, {true, true, true, true}},
+                      ClipCase{"LeftHalf", {{0, 0, 360, 1280}}, 0, {true, true, false, false}},
+                      ClipCase{"NestedIntersect",
+                               {{0, 0, 360, 1280}, {180, 0, 540, 1280}},
+                               0,
+                               {false, true, false, false}},
+                      ClipCase{"NestedDisjoint",
+                               {{0, 0, 180, 1280}, {540, 0, 180, 1280}},
+                               0,
+                               {false, false, false, false}},
+                      ClipCase{"PopRestoresOuter",
+                               {{0, 0, 360, 1280}, {180, 0, 540, 1280}},
+                               1,
+                               {true, true, false, false}},
+                      ClipCase{"PopAll", {{0, 0, 360, 1280}}, 1, {true, true, true, true}},
+                      ClipCase{"PopTooMany", {}, 2, {true, true, true, true}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct AlignCase {
@@ -191,9 +196,15 @@ TEST_P(SdlPainterAlign, TextSitsInItsBox) {
     EXPECT_NEAR((ink.y0 + ink.y1) / 2.0, box.y + box.h / 2, 4);
     float left = float(ink.x0) - box.x, right = box.x + box.w - float(ink.x1);
     switch (GetParam().align) {
-        case TextAlign::Left: EXPECT_LT(left, 6); break;
-        case TextAlign::Right: EXPECT_LT(right, 6); break;
-        case TextAlign::Center: EXPECT_NEAR(left, right, 4); break;
+        case TextAlign::Left:
+            EXPECT_LT(left, 6);
+            break;
+        case TextAlign::Right:
+            EXPECT_LT(right, 6);
+            break;
+        case TextAlign::Center:
+            EXPECT_NEAR(left, right, 4);
+            break;
     }
 }
 
@@ -246,7 +257,8 @@ TEST_F(SdlPainterTest, TagsAreAppliedNotShown) {
     TextInk("<color=#FF0000>88</color>", box, {40, Color::White(), true, TextAlign::Center});
     bool red = false;
     for (int x = plain.x0; x <= plain.x1 && !red; ++x)
-        for (int y = plain.y0; y <= plain.y1 && !red; ++y) red = Near(At(x, y), {255, 0, 0, 255}, 8);
+        for (int y = plain.y0; y <= plain.y1 && !red; ++y)
+            red = Near(At(x, y), {255, 0, 0, 255}, 8);
     EXPECT_TRUE(red);
 }
 
@@ -339,7 +351,8 @@ TEST_F(SdlPainterTest, PicturesArePaintedOnceAndShownUntilTheirVersionChanges) {
 }
 
 TEST(SdlTextCache, KeepsWhatIsDrawnAndLetsGoOfWhatIsNot) {
-    SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlSurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     SdlRendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     Log log;
     SdlTextCache cache(renderer.get(), log, test::SystemFonts());
@@ -361,12 +374,13 @@ TEST(SdlTextCache, KeepsWhatIsDrawnAndLetsGoOfWhatIsNot) {
 // One face serves every size: switching between sizes measures and draws each as a face
 // opened at that size alone does.
 TEST(SdlTextCache, EverySizeMeasuresAsIfItsFaceWereItsOwn) {
-    SdlSurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlSurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     SdlRendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     Log log;
     SdlTextCache shared(renderer.get(), log, test::SystemFonts());
-    const std::pair<int, bool> turns[] = {{12, false}, {40, true}, {12, true}, {21, false},
-                                          {40, true}, {12, false}};
+    const std::pair<int, bool> turns[] = {{12, false}, {40, true}, {12, true},
+                                          {21, false}, {40, true}, {12, false}};
     for (size_t i = 0; i < std::size(turns); ++i) {
         const auto [size, bold] = turns[i];
         SCOPED_TRACE(testing::Message() << size << (bold ? " bold" : ""));

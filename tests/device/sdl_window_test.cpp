@@ -1,4 +1,4 @@
-#include "device/sdl_window.h"
+#include "device/window/sdl_window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "device/settings_file.h"
+#include "device/store/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,10 @@ TEST(SettingsFile, WhatIsSavedReadsBackInTheNextRunAndNoTemporaryFileIsLeft) {
 
 TEST(SettingsFile, ADamagedFileReadsAsTheDefaultsWithOneLogLineAndIsReplacedAtTheNextSave) {
     const char* kDamaged[] = {
-        "{\"sound\": fal",              // cut short
-        "[true, false]",                // not an object
-        "{\"sound\": 0}",               // a number where a switch belongs
-        "\x89PNG\r\n\x1a\n garbage",    // not text at all
+        "{\"sound\": fal",            // cut short
+        "[true, false]",              // not an object
+        "{\"sound\": 0}",             // a number where a switch belongs
+        "\x89PNG\r\n\x1a\n garbage",  // not text at all
     };
     for (const char* text : kDamaged) {
         SCOPED_TRACE(text);

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "device/sdl_mixer_audio.h"
+#include "device/window/sdl_mixer_audio.h"
 #include "scene/sound_art.h"
 #include "support/run_process.h"
 #include "support/temp_dir.h"
@@ -41,9 +41,9 @@ ProcessResult PlayWindow(const TempDir& dir, const std::string& settings, const 
     std::vector<std::string> argv{"/usr/bin/env", "SDL_AUDIODRIVER=" + driver, "LD_DEBUG=files",
                                   "LD_DEBUG_OUTPUT=" + (dir.path() / "loaded").string()};
     if (!recording.empty()) argv.push_back("SDL_DISKAUDIOFILE=" + recording.string());
-    argv.insert(argv.end(), {BRUKHOLD_BINARY, "--data", data.string(), "--seed", "1", "--screenshot",
-                             (dir.path() / "shot.png").string(), "--after",
-                             std::to_string(seconds)});
+    argv.insert(argv.end(),
+                {BRUKHOLD_BINARY, "--data", data.string(), "--seed", "1", "--screenshot",
+                 (dir.path() / "shot.png").string(), "--after", std::to_string(seconds)});
     return RunProcess(argv);
 }
 
@@ -201,8 +201,8 @@ TEST(SoundDevice, ATrackIsMadeWhenFirstPlayedAndAgainOnlyAfterItHasFadedOut) {
 
 TEST(SoundDevice, TheHeadlessRunNeverLoadsTheSoundLibrary) {
     // The dynamic loader names every library it opens.
-    auto run = RunProcess({"/usr/bin/env", "LD_DEBUG=files", BRUKHOLD_BINARY, "sim"},
-                          "wait 2\nstate\n");
+    auto run =
+        RunProcess({"/usr/bin/env", "LD_DEBUG=files", BRUKHOLD_BINARY, "sim"}, "wait 2\nstate\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("libc.so"), std::string::npos);  // the loader did speak
     EXPECT_EQ(run.err.find("SDL2_mixer"), std::string::npos);

@@ -1,7 +1,7 @@
-#include "device/sprite_image.h"
+#include "device/window/sprite_image.h"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "scene/art.h"
 
@@ -14,9 +14,10 @@ const Uint8* Pixel(const SDL_Surface& s, int x, int y) {
 
 TEST(SpriteImage, EdgesAreSmoothAndKeepTheirColour) {
     // White over the left three eighths: the second of four pixels is half covered.
-    const Sprite half{"half", {100, 100}, [](Painter& p, const Affine& world, const Rect& box, Color) {
-                          FillRect(p, world, {box.x, box.y, box.w * 0.375f, box.h}, Color::White());
-                      }};
+    const Sprite half{
+        "half", {100, 100}, [](Painter& p, const Affine& world, const Rect& box, Color) {
+            FillRect(p, world, {box.x, box.y, box.w * 0.375f, box.h}, Color::White());
+        }};
     SdlSurfaceHandle image = PaintSpriteImage(half, 4);
     ASSERT_TRUE(image);
     ASSERT_EQ(image->w, 4);

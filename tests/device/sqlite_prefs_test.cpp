@@ -1,4 +1,4 @@
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "device/data_dir.h"
+#include "device/store/data_dir.h"
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 #include "support/scoped_env.h"
 #include "support/soak.h"
 #include "support/store_sql.h"
@@ -35,7 +35,6 @@ namespace fs = std::filesystem;
 using test::ExecSql;
 using test::FirstText;
 using test::TempDir;
-
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "device/sqlite_prefs_backend.h"
-#include "device/store_backups.h"
+#include "device/store/sqlite_prefs_backend.h"
+#include "device/store/store_backups.h"
 #include "platform/log.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "device/time_stamped_sink.h"
+#include "device/log/time_stamped_sink.h"
 
 #include <gtest/gtest.h>
 #include <time.h>

@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "device/data_lock.h"
-#include "device/rotating_log_file.h"
+#include "device/log/rotating_log_file.h"
+#include "device/store/data_lock.h"
 #include "support/ending_signals.h"
 #include "support/game_process.h"
 #include "support/png_image.h"
@@ -214,15 +214,19 @@ public:
 
     explicit NestedCompositor(const fs::path& log) {
         const fs::path socket = fs::path(std::getenv("XDG_RUNTIME_DIR")) / kSocket;
-        std::vector<std::string> args{"weston", "--backend=x11-backend.so",
-                                      std::string("--socket=") + kSocket, "--idle-time=0",
-                                      "--width=600", "--height=1000"};
+        std::vector<std::string> args{"weston",
+                                      "--backend=x11-backend.so",
+                                      std::string("--socket=") + kSocket,
+                                      "--idle-time=0",
+                                      "--width=600",
+                                      "--height=1000"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         if (posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);

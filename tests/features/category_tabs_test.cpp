@@ -20,7 +20,8 @@ protected:
         for (int t = 0; t < int(tabs().AllCategoryButton.size()); ++t) {
             SCOPED_TRACE(t);
             EXPECT_EQ(Tab(t).MeActivate, t == i);
-            EXPECT_EQ(Tab(t).CategoryBg->color, t == i ? tabs().ColorSelectBt : tabs().ColorDeselectBt);
+            EXPECT_EQ(Tab(t).CategoryBg->color,
+                      t == i ? tabs().ColorSelectBt : tabs().ColorDeselectBt);
             EXPECT_EQ(Tab(t).CategoryIcon->color,
                       t == i ? tabs().ColorSelectIco : tabs().ColorDeselectIco);
             EXPECT_EQ(Panel(t).scale, (t == i ? Vec3::One() : Vec3{0, 0, 0}));
@@ -56,7 +57,7 @@ TEST_F(CategoryTabsTest, TheListGoesBackToItsTopATenthOfASecondAfterASelection) 
     ExpectSelected(1);
     view().SetScrollFraction(0.5f);
     X2SpeedController::Instance->GetReward();  // under double speed, after half the real time
-    Frames(5);                // 0.083 s
+    Frames(5);                                 // 0.083 s
     EXPECT_FLOAT_EQ(view().scrollFraction(), 1.0f);
 }
 

@@ -9,7 +9,7 @@
 #include "features/window.h"
 #include "features/windows_controller.h"
 #include "features/x2_speed_controller.h"
-#include "platform/float_text.h"
+#include "platform/locale/float_text.h"
 #include "scene/palette.h"
 #include "scene/wheel_art.h"
 #include "support/game_fixture.h"

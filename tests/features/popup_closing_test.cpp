@@ -3,7 +3,7 @@
 #include "features/get_prize.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
-#include "platform/visibility.h"
+#include "platform/drawing/visibility.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

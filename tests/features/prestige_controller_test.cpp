@@ -285,7 +285,8 @@ TEST_F(PrestigeConfirmationTest, EachResetButtonAsksSayingWhatItTakesAndGives) {
         EXPECT_EQ(Text("TakesLabel"),
                   "A new start takes\n2.00K coins, 12 diamonds,\n0 weapons and items,\nevery kick "
                   "and coin level,\nenemy level 1 and 0 booster levels.");
-        EXPECT_EQ(Text("GivesLabel"), "It banks 3 prestige levels:\nevery coin x1.05 from then on.");
+        EXPECT_EQ(Text("GivesLabel"),
+                  "It banks 3 prestige levels:\nevery coin x1.05 from then on.");
         EXPECT_EQ(Text("ConfirmLabel"), c.confirm);
         Click("PrestigeConfirmation.Cancel");
         Frames(20);

@@ -8,7 +8,7 @@
 
 #include "common/pref_texts.h"
 #include "fuzz_check.h"
-#include "platform/local_date_time.h"
+#include "platform/locale/local_date_time.h"
 
 using namespace bh;
 using bh::fuzz::Require;

@@ -7,7 +7,7 @@
 #include "common/pref_texts.h"
 #include "fuzz_check.h"
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 
 using namespace bh;
 using bh::fuzz::Require;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fuzz_check.h"
-#include "platform/rich_text.h"
+#include "platform/ui/rich_text.h"
 
 using namespace bh;
 using bh::fuzz::Require;
@@ -25,10 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Require(!run.text.empty(), "no run is empty");
             Require(std::isfinite(run.size) && run.size > 0, "a run has a usable size");
             Require(run.size <= line.size, "a line is as tall as its tallest run");
-            if (i > 0) Require(!(line.runs[i - 1].size == run.size &&
-                                 line.runs[i - 1].color == run.color &&
-                                 line.runs[i - 1].bold == run.bold),
-                               "neighbouring runs differ in style");
+            if (i > 0)
+                Require(!(line.runs[i - 1].size == run.size &&
+                          line.runs[i - 1].color == run.color && line.runs[i - 1].bold == run.bold),
+                        "neighbouring runs differ in style");
             characters += run.text.size();
         }
     }

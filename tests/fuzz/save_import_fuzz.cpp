@@ -6,7 +6,7 @@
 
 #include <bit>
 
-#include "device/save_file.h"
+#include "device/store/save_file.h"
 #include "fuzz_check.h"
 
 using namespace bh;

@@ -15,7 +15,7 @@
 #include "app/sim_runner.h"
 #include "device/quit_signals.h"
 #include "fuzz_check.h"
-#include "platform/local_date_time.h"
+#include "platform/locale/local_date_time.h"
 
 using namespace bh;
 using bh::fuzz::Require;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "fuzz_check.h"
 #include "platform/log.h"
 #include "store_folder.h"

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "fuzz_check.h"
 #include "platform/log.h"
 #include "store_folder.h"
@@ -64,15 +64,21 @@ bool Insert(sqlite3* db, const std::string& key, const Row& row) {
     sqlite3_bind_text(raw, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(raw, 2, row.kind);
     switch (row.type) {
-        case SQLITE_INTEGER: sqlite3_bind_int64(raw, 3, row.number); break;
-        case SQLITE_FLOAT: sqlite3_bind_double(raw, 3, row.real); break;
+        case SQLITE_INTEGER:
+            sqlite3_bind_int64(raw, 3, row.number);
+            break;
+        case SQLITE_FLOAT:
+            sqlite3_bind_double(raw, 3, row.real);
+            break;
         case SQLITE_TEXT:
             sqlite3_bind_text(raw, 3, row.text.data(), int(row.text.size()), SQLITE_TRANSIENT);
             break;
         case SQLITE_BLOB:
             sqlite3_bind_blob(raw, 3, row.text.data(), int(row.text.size()), SQLITE_TRANSIENT);
             break;
-        default: sqlite3_bind_null(raw, 3); break;
+        default:
+            sqlite3_bind_null(raw, 3);
+            break;
     }
     return sqlite3_step(raw) == SQLITE_DONE;
 }

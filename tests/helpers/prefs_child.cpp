@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 #include "platform/log.h"
-#include "platform/preference_store.h"
+#include "platform/store/preference_store.h"
 
 int main(int argc, char** argv) {
     const bool inPasses = argc == 3 && std::strcmp(argv[2], "pass") == 0;

@@ -1,8 +1,8 @@
-#include "platform/bound_call.h"
+#include "platform/scene/bound_call.h"
 
-#include "platform/bound_value.h"
-#include "platform/clip_player.h"
-#include "platform/ui.h"
+#include "platform/motion/clip_player.h"
+#include "platform/scene/bound_value.h"
+#include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {

@@ -1,4 +1,4 @@
-#include "platform/changed_areas.h"
+#include "platform/drawing/changed_areas.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ bool Covered(const std::vector<PixelBox>& areas, const PixelBox& box) {
     for (int y = box.y0; y < box.y1; ++y)
         for (int x = box.x0; x < box.x1; ++x) {
             bool in = false;
-            for (const PixelBox& a : areas) in = in || (x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1);
+            for (const PixelBox& a : areas)
+                in = in || (x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1);
             if (!in) return false;
         }
     return true;
@@ -68,8 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
              44 * 80 + 80 * 30},
         // The coin over the hero in one frame and under it in the next: where they meet the
         // colours differ though both pieces are the same.
-        Case{"PiecesDrawnInAnotherOrder", {kSky, kHero, kCoin}, {kSky, kCoin, kHero},
-             {kHero.box.Intersection(kCoin.box)}, 60 * 80},
+        Case{"PiecesDrawnInAnotherOrder",
+             {kSky, kHero, kCoin},
+             {kSky, kCoin, kHero},
+             {kHero.box.Intersection(kCoin.box)},
+             60 * 80},
         // The same piece twice is two pieces: one of them going is a change.
         Case{"ATwinGone", {kSky, kCoin, kCoin}, {kSky, kCoin}, {kCoin.box}, 40 * 40},
         Case{"AllNew", {}, {kSky, kHero}, {kSky.box}, 400 * 300}),

@@ -1,4 +1,4 @@
-#include "platform/clip_player.h"
+#include "platform/motion/clip_player.h"
 
 #include "support/engine_fixture.h"
 

@@ -1,11 +1,11 @@
-#include "platform/culture.h"
+#include "platform/locale/culture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/local_date_time.h"
+#include "platform/locale/local_date_time.h"
 
 namespace bh {
 namespace {

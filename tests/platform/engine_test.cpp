@@ -1,4 +1,4 @@
-#include "platform/engine.h"
+#include "platform/scene/engine.h"
 
 #include "support/engine_fixture.h"
 
@@ -15,8 +15,8 @@ TEST(EngineFrame, FixedStepsFollowGameTime) {
         int64_t steps;
     };
     // One hour at 60 fps; double speed; frames longer than the 1/3 s clamp.
-    for (Case c : {Case{1, 216000, 1.0 / 60, 180000}, Case{2, 60, 1.0 / 60, 100},
-                   Case{1, 3, 1.0, 50}}) {
+    for (Case c :
+         {Case{1, 216000, 1.0 / 60, 180000}, Case{2, 60, 1.0 / 60, 100}, Case{1, 3, 1.0, 50}}) {
         EngineRig fresh;
         fresh.Launch([](Scene&) {});
         fresh.engine.time().scale = c.scale;

@@ -1,4 +1,4 @@
-#include "platform/event.h"
+#include "platform/scene/event.h"
 
 #include <gtest/gtest.h>
 

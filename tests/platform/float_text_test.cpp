@@ -1,4 +1,4 @@
-#include "platform/float_text.h"
+#include "platform/locale/float_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/offers.h"
+#include "platform/scene/offers.h"
 
 #include <array>
 
-#include "platform/node.h"
+#include "platform/scene/node.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/published.h"
+#include "platform/scene/published.h"
 
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {

@@ -1,9 +1,9 @@
-#include "platform/ref.h"
+#include "platform/scene/ref.h"
 
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {
@@ -17,7 +17,7 @@ public:
     std::vector<Ref<Node>> list;
     Ref<Node> pair[2];
     Ref<Component> asBase;
-    Ref<Label> label;  // a drawable with a tint: two bases
+    Ref<Label> label;       // a drawable with a tint: two bases
     Ref<ColorTarget> tint;  // the second of those bases
     Ref<Node> outside;
 };

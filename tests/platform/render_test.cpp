@@ -1,4 +1,4 @@
-#include "platform/render.h"
+#include "platform/drawing/render.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {
@@ -45,8 +45,8 @@ public:
         lastTurn = turn.degrees;
     }
     static std::string Key(Color c) {
-        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) +
-               "," + std::to_string(c.a);
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+               std::to_string(c.a);
     }
     std::map<uint64_t, uint64_t> versions;
     std::map<std::string, float> area;

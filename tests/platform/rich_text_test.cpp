@@ -1,4 +1,4 @@
-#include "platform/rich_text.h"
+#include "platform/ui/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,9 @@ struct ParseCase {
     std::vector<std::vector<TextRun>> lines;
 };
 
-void PrintTo(const ParseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
@@ -47,22 +49,21 @@ const Color kTranslucentCyan = Color::Bytes(0x4F, 0xD8, 0xFF, 0xAA);
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextParse,
     ::testing::Values(
-        ParseCase{"Plain", "Taps: 0", {{R("Taps: 0")}}},
-        ParseCase{"Empty", "", {{}}},
+        ParseCase{"Plain", "Taps: 0", {{R("Taps: 0")}}}, ParseCase{"Empty", "", {{}}},
         ParseCase{"SizeAppliesInside", "<size=44>Bru</size>khold", {{R("Bru", 44), R("khold")}}},
         ParseCase{"SizesNest",
                   "<size=20>a<size=40>b</size>c</size>d",
                   {{R("a", 20), R("b", 40), R("c", 20), R("d")}}},
         ParseCase{"FractionalSize", "<size=12.5>a</size>", {{R("a", 12.5f)}}},
         ParseCase{"Colour", "<color=#FFD340>5</color> coins", {{R("5", 28, kGold), R(" coins")}}},
-        ParseCase{"ColourWithAlpha", "<color=#4FD8FFAA>x</color>", {{R("x", 28, kTranslucentCyan)}}},
+        ParseCase{
+            "ColourWithAlpha", "<color=#4FD8FFAA>x</color>", {{R("x", 28, kTranslucentCyan)}}},
         ParseCase{"ColourHexCaseFree", "<color=#ffd340>x</color>", {{R("x", 28, kGold)}}},
         ParseCase{"ColoursNest",
                   "<color=#FFD340>a<color=#4FD8FF>b</color>c</color>",
                   {{R("a", 28, kGold), R("b", 28, kCyan), R("c", 28, kGold)}}},
         ParseCase{"Bold", "<b>7</b> s", {{R("7", 28, kWhite, true), R(" s")}}},
-        ParseCase{"BoldNests", "<b><b>a</b>b</b>c",
-                  {{R("ab", 28, kWhite, true), R("c")}}},
+        ParseCase{"BoldNests", "<b><b>a</b>b</b>c", {{R("ab", 28, kWhite, true), R("c")}}},
         ParseCase{"TagsCombine",
                   "<size=20><color=#FFD340><b>x</b></color></size>",
                   {{R("x", 20, kGold, true)}}},
@@ -121,21 +122,24 @@ struct PlainCase {
     std::string plain;
 };
 
-void PrintTo(const PlainCase& c, std::ostream* out) { *out << '"' << c.input << '"'; }
+void PrintTo(const PlainCase& c, std::ostream* out) {
+    *out << '"' << c.input << '"';
+}
 
 class RichTextPlain : public ::testing::TestWithParam<PlainCase> {};
 
-TEST_P(RichTextPlain, TagsRemoved) { EXPECT_EQ(PlainText(GetParam().input), GetParam().plain); }
+TEST_P(RichTextPlain, TagsRemoved) {
+    EXPECT_EQ(PlainText(GetParam().input), GetParam().plain);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextPlain,
-    ::testing::Values(
-        PlainCase{"<size=44>Brukhold</size>  <color=#FFD340>platform check</color>",
-                  "Brukhold  platform check"},
-        PlainCase{"Seconds played: <b>12</b>", "Seconds played: 12"},
-        PlainCase{"two\n<size=20>lines</size>", "two\nlines"},
-        PlainCase{"<color=#FFD340>a</color>\n\n", "a\n\n"},
-        PlainCase{"<wave>hi</size>", "<wave>hi</size>"}));
+    ::testing::Values(PlainCase{"<size=44>Brukhold</size>  <color=#FFD340>platform check</color>",
+                                "Brukhold  platform check"},
+                      PlainCase{"Seconds played: <b>12</b>", "Seconds played: 12"},
+                      PlainCase{"two\n<size=20>lines</size>", "two\nlines"},
+                      PlainCase{"<color=#FFD340>a</color>\n\n", "a\n\n"},
+                      PlainCase{"<wave>hi</size>", "<wave>hi</size>"}));
 
 }  // namespace
 }  // namespace bh

@@ -1,4 +1,4 @@
-#include "platform/routine.h"
+#include "platform/motion/routine.h"
 
 #include "support/engine_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/scene.h"
+#include "platform/scene/scene.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ TEST_F(SceneTest, PathsFindAndActiveInScene) {
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->Path(), "Ui/Shop/Close");
     EXPECT_EQ(scene().Find("Close")->Path(), "Ui/Shop/Close");  // depth first
-    EXPECT_EQ(scene().Find("hop/Close"), nullptr);  // names match whole
+    EXPECT_EQ(scene().Find("hop/Close"), nullptr);              // names match whole
     EXPECT_EQ(scene().Find("Missing"), nullptr);
 
     Node& shop = *scene().Find("Shop");

@@ -1,4 +1,4 @@
-#include "platform/tween.h"
+#include "platform/motion/tween.h"
 
 #include <cmath>
 
@@ -14,14 +14,10 @@ TEST(EasingTest, CurvesHitTheirKnownValues) {
         float expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4)},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutExpo, 0.1f, 0.5f},
-        {Ease::OutExpo, 1.0f, 1.0f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::Smootherstep, 0.5f, 0.5f},
-        {Ease::Smootherstep, 0.25f, 0.103515625f},
+        {Ease::Linear, 0.25f, 0.25f},     {Ease::OutSine, 0.5f, std::sin(3.14159265f / 4)},
+        {Ease::OutQuad, 0.5f, 0.75f},     {Ease::OutExpo, 0.1f, 0.5f},
+        {Ease::OutExpo, 1.0f, 1.0f},      {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::Smootherstep, 0.5f, 0.5f}, {Ease::Smootherstep, 0.25f, 0.103515625f},
         {Ease::OutQuad, 2.0f, 1.0f},  // progress is clamped
     };
     for (const Case& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.p), c.expected, 1e-6f);

@@ -1,4 +1,4 @@
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui_events.h"
-#include "platform/visibility.h"
+#include "platform/drawing/visibility.h"
+#include "platform/ui/ui_events.h"
 #include "support/engine_fixture.h"
 
 namespace bh::test {

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "device/png_file.h"
+#include "device/window/png_file.h"
 #include "support/game_process.h"
 #include "support/run_process.h"
 #include "support/scoped_env.h"
@@ -427,9 +427,9 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     // generator, whose draws so far follow the frames played in real time: the log names it.
     std::ifstream log(data_ / "brukhold.log");
     const std::string logged{std::istreambuf_iterator<char>(log), {}};
-    const int won = logged.find(" 2 spin ") != std::string::npos ? 2
+    const int won = logged.find(" 2 spin ") != std::string::npos  ? 2
                     : logged.find(" +spin ") != std::string::npos ? 1
-                                                                    : 0;
+                                                                  : 0;
     EXPECT_EQ(saved["CountFreeSpin"], 2 + won);
     EXPECT_GE(saved["CurCountDiamond"].get<int>(), 150 - 6 * 5);
 

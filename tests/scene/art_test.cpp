@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render.h"
+#include "platform/drawing/render.h"
 #include "scene/dissolve.h"
 #include "scene/fighter_figure.h"
 #include "support/counting_painter.h"
@@ -15,9 +15,13 @@
 namespace bh::test {
 namespace {
 
-std::string KickState(int id) { return "Kick_" + std::to_string(id); }
+std::string KickState(int id) {
+    return "Kick_" + std::to_string(id);
+}
 
-float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // How far a limb's striking point is from the joint it swings from.
 float Reach(const Skeleton& s, int limb) {
@@ -280,8 +284,8 @@ TEST(Icons, CoinAndDiamondWearTheirColoursAndTakeTheTint) {
         const Sprite& sprite;
         Color own;
     };
-    for (Case c : {Case{CoinSprite(), Color::Hex(0xFFD340)},
-                   Case{DiamondSprite(), Color::Hex(0x4FD8FF)}}) {
+    for (Case c :
+         {Case{CoinSprite(), Color::Hex(0xFFD340)}, Case{DiamondSprite(), Color::Hex(0x4FD8FF)}}) {
         SCOPED_TRACE(c.sprite.id);
         CountingPainter plain, grey;
         c.sprite.paint(plain, Affine{}, {0, 0, 96, 96}, Color::White());

@@ -1,15 +1,15 @@
 // A window whose screen keeps the last frame draws each frame again only where it changed:
 // frame after frame, on every screen a player sees and on the way there, what it shows is
 // what drawing every frame whole shows, pixel for pixel.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "device/sdl_handles.h"
-#include "device/sdl_painter.h"
-#include "platform/render.h"
+#include "device/window/sdl_handles.h"
+#include "device/window/sdl_painter.h"
+#include "platform/drawing/render.h"
 #include "support/game_fixture.h"
 #include "support/game_screens.h"
 #include "support/system_fonts.h"
@@ -22,8 +22,7 @@ constexpr int kWidth = 360, kHeight = 640;
 
 struct Screen {
     explicit Screen(Log& log)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888)),
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           painter(renderer.get(), log, SystemFonts()) {}
 
@@ -44,7 +43,9 @@ struct Screen {
 
 class RedrawWhereChangedTest : public GameTest, public ::testing::WithParamInterface<GameScreen> {
 protected:
-    RedrawWhereChangedTest() : whole(log), changed(log) { changed.painter.SetScreenKeepsLastFrame(true); }
+    RedrawWhereChangedTest() : whole(log), changed(log) {
+        changed.painter.SetScreenKeepsLastFrame(true);
+    }
 
     // Draws a frame on both screens: false, with what differs, when they do not match.
     void DrawBoth() {
@@ -71,7 +72,9 @@ protected:
 TEST_P(RedrawWhereChangedTest, ShowsWhatDrawingEveryFrameWholeShows) {
     const GameScreen& screen = GetParam();
     ASSERT_TRUE(whole.renderer && changed.renderer) << SDL_GetError();
-    ASSERT_TRUE(ReachScreen(engine, screen, [] {}, [this] { DrawBoth(); })) << screen.name;
+    ASSERT_TRUE(ReachScreen(
+        engine, screen, [] {}, [this] { DrawBoth(); }))
+        << screen.name;
     PlaySeconds(engine, 1, [this] { DrawBoth(); });
     EXPECT_EQ(mismatch, "") << screen.name;
     // Most frames change in a part only: those are drawn only there.

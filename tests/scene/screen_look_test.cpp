@@ -1,8 +1,8 @@
 // Every screen, drawn by the window's painter on SDL's software renderer at 720 x 1280,
 // looks as its reference picture under tests/screens does. With BRUKHOLD_WRITE_SCREENS set
 // the pictures are written there instead, to take a new look as the reference.
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "device/png_file.h"
-#include "device/sdl_handles.h"
-#include "device/sdl_painter.h"
-#include "platform/render.h"
+#include "device/window/png_file.h"
+#include "device/window/sdl_handles.h"
+#include "device/window/sdl_painter.h"
+#include "platform/drawing/render.h"
 #include "support/game_fixture.h"
 #include "support/game_screens.h"
 #include "support/png_image.h"
@@ -34,7 +34,7 @@ const std::filesystem::path kScreens = BRUKHOLD_SCREENS_DIR;
 
 struct Comparison {
     int changed = 0;
-    int patches = 0;  // changed pixels whose 8 neighbours changed too
+    int patches = 0;             // changed pixels whose 8 neighbours changed too
     std::vector<uint8_t> marks;  // one byte a pixel: changed or not
 };
 
@@ -45,7 +45,8 @@ Comparison Compare(const PngImage& want, const PngImage& got) {
         for (int x = 0; x < kWidth; ++x) {
             const uint8_t *a = want.At(x, y), *b = got.At(x, y);
             for (int k = 0; k < 3; ++k)
-                if (std::abs(int(a[k]) - int(b[k])) > kTolerance) c.marks[size_t(y) * kWidth + x] = 1;
+                if (std::abs(int(a[k]) - int(b[k])) > kTolerance)
+                    c.marks[size_t(y) * kWidth + x] = 1;
             c.changed += c.marks[size_t(y) * kWidth + x];
         }
     for (int y = 1; y + 1 < kHeight; ++y)
@@ -62,8 +63,7 @@ Comparison Compare(const PngImage& want, const PngImage& got) {
 class ScreenLookTest : public GameTest, public ::testing::WithParamInterface<GameScreen> {
 protected:
     ScreenLookTest()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32,
-                                                 SDL_PIXELFORMAT_ABGR8888)),
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           painter(renderer.get(), log, SystemFonts()) {}
 
@@ -121,7 +121,8 @@ TEST_P(ScreenLookTest, LooksAsItsReference) {
     WritePng(drawn, rows, error);
     PngImage marked = got;
     for (size_t i = 0; i < c.marks.size(); ++i)
-        if (c.marks[i]) marked.rgba[i * 4] = 255, marked.rgba[i * 4 + 1] = marked.rgba[i * 4 + 2] = 0;
+        if (c.marks[i])
+            marked.rgba[i * 4] = 255, marked.rgba[i * 4 + 1] = marked.rgba[i * 4 + 2] = 0;
     const std::filesystem::path changes = std::string(screen.name) + "-changes.png";
     WritePng(changes, {marked.rgba.data(), kWidth, kHeight, kWidth * 4, true}, error);
     ADD_FAILURE() << screen.name << ": " << c.changed << " pixels changed, " << c.patches

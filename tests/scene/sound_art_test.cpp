@@ -19,13 +19,13 @@ float Loudest(const Samples& s) {
 
 TEST(SoundArt, EveryEffectIsShortAudibleUnderFullScaleAndStartsAndStopsWithoutAClick) {
     SoundList effects = KickHitSounds();
-    for (SoundList more : {PunchHitSounds(), HumanDeathSounds(), CreatureDeathSounds(),
-                           CoinChimeSounds()})
+    for (SoundList more :
+         {PunchHitSounds(), HumanDeathSounds(), CreatureDeathSounds(), CoinChimeSounds()})
         effects.insert(effects.end(), more.begin(), more.end());
-    for (const Sound* s : {&WeaponStrikeSound(), &DiamondSound(), &UpgradeSound(), &BuySound(),
-                           &ClickSound(), &EquipSound(), &PopupOpenSound(), &PopupCloseSound(),
-                           &WheelTickSound(), &WheelPrizeSound(), &SpeedStartSound(),
-                           &SpeedEndSound(), &PrestigeSound()})
+    for (const Sound* s :
+         {&WeaponStrikeSound(), &DiamondSound(), &UpgradeSound(), &BuySound(), &ClickSound(),
+          &EquipSound(), &PopupOpenSound(), &PopupCloseSound(), &WheelTickSound(),
+          &WheelPrizeSound(), &SpeedStartSound(), &SpeedEndSound(), &PrestigeSound()})
         effects.push_back(s);
     std::set<std::string> ids;
     for (const Sound* sound : effects) {
@@ -53,7 +53,8 @@ TEST(SoundArt, EachSurroundingsHasAQuietTrackThatLoopsWithoutAJump) {
         EXPECT_GT(Loudest(s), 0.05f);
         // Across the loop's seam the wave moves no more than anywhere else in it.
         float steepest = 0;
-        for (size_t i = 1; i < s.size(); ++i) steepest = std::max(steepest, std::fabs(s[i] - s[i - 1]));
+        for (size_t i = 1; i < s.size(); ++i)
+            steepest = std::max(steepest, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), steepest);
     }
 }

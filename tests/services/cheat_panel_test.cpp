@@ -39,14 +39,13 @@ TEST_P(CheatPanelTouches, OpensAfterFifteenSecondsOfThreeFingers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheatPanelTouches,
-    ::testing::Values(TouchCase{"FifteenSecondsOfThree", {{3, 15 + 1.0 / 60}}, true},
-                      TouchCase{"FourFingersCountToo", {{4, 15 + 1.0 / 60}}, true},
-                      TouchCase{"JustShort", {{3, 14.9}}, false},
-                      TouchCase{"LiftingAllFingersKeepsTheCount",
-                                {{3, 14}, {0, 5}, {3, 1 + 1.0 / 60}},
-                                true},
-                      TouchCase{"TwoFingersStartItOver", {{3, 14}, {2, 1.0 / 60}, {3, 1}}, false},
-                      TouchCase{"TwoFingersNever", {{2, 60}}, false}),
+    ::testing::Values(
+        TouchCase{"FifteenSecondsOfThree", {{3, 15 + 1.0 / 60}}, true},
+        TouchCase{"FourFingersCountToo", {{4, 15 + 1.0 / 60}}, true},
+        TouchCase{"JustShort", {{3, 14.9}}, false},
+        TouchCase{"LiftingAllFingersKeepsTheCount", {{3, 14}, {0, 5}, {3, 1 + 1.0 / 60}}, true},
+        TouchCase{"TwoFingersStartItOver", {{3, 14}, {2, 1.0 / 60}, {3, 1}}, false},
+        TouchCase{"TwoFingersNever", {{2, 60}}, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(CheatPanelTest, ThePanelOpensOnTheFrameItsSinglePrecisionSumReachesFifteen) {

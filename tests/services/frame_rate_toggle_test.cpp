@@ -7,9 +7,7 @@ namespace {
 
 class FrameRateToggleTest : public GameTest {
 protected:
-    FrameRateToggle& toggle() {
-        return *scene().Find("Canvas")->FindComponent<FrameRateToggle>();
-    }
+    FrameRateToggle& toggle() { return *scene().Find("Canvas")->FindComponent<FrameRateToggle>(); }
     Node& frameRateLine() { return *scene().Find("debug_text"); }
 };
 

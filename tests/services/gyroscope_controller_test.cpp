@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

@@ -1,6 +1,6 @@
 #include "services/loader.h"
 
-#include "platform/ui.h"
+#include "platform/ui/ui.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {

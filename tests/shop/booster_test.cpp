@@ -14,7 +14,8 @@ class BoosterTest : public GameTest {
 protected:
     BoosterController& levels() { return *BoosterController::Instance; }
     BoosterUiContainer& Row(Type type) {
-        Node* row = scene().Find(std::string("BoosterUiContainer_") + BoosterUiContainer::TypeName(type));
+        Node* row =
+            scene().Find(std::string("BoosterUiContainer_") + BoosterUiContainer::TypeName(type));
         return *row->FindComponent<BoosterUiContainer>();
     }
 };
@@ -30,7 +31,8 @@ TEST(BoosterPrices, FollowTheTableAndEndPastTheFloatRange) {
 }
 
 TEST_F(BoosterTest, AFreshStoreShowsEveryRowAtLevelZero) {
-    for (Type type : {Type::MoreCoin, Type::SwordUpgrade, Type::HammerUpgrade, Type::SpearUpgrade}) {
+    for (Type type :
+         {Type::MoreCoin, Type::SwordUpgrade, Type::HammerUpgrade, Type::SpearUpgrade}) {
         EXPECT_EQ(Row(type).level_label->text, "Current lvl. 0");
         EXPECT_EQ(Row(type).buy_label->text, "Upgrade \n $5.19K");
     }
@@ -51,7 +53,7 @@ TEST_F(BoosterTest, APaidPressRaisesTheLevelAndTheSwordsDamage) {
     EXPECT_EQ(row.level_label->text, "Current lvl. 1");
     EXPECT_EQ(row.buy_label->text, "Upgrade \n $5.87K");
     EXPECT_NEAR(sword.Dmg, 10, 1e-4);  // redrawn by the purchase's money event
-    EXPECT_EQ(row.lvl, 0);              // the row's own key keeps what it read
+    EXPECT_EQ(row.lvl, 0);             // the row's own key keeps what it read
 
     row.UpgradeMe();  // 808.85 coins buy nothing
     EXPECT_EQ(levels().LvlSwordUpgrade, 1);

@@ -18,7 +18,9 @@ class EquipmentTest : public GameTest {
 protected:
     EquipController& items() { return *EquipController::Instance; }
     EquipUiContainer& Entry(int id) { return *items().AllEquipUiContainer[size_t(id - 1)]; }
-    bool ModelShown(int id) { return items().AllEquipContainer[size_t(id - 1)]->node().activeFlag(); }
+    bool ModelShown(int id) {
+        return items().AllEquipContainer[size_t(id - 1)]->node().activeFlag();
+    }
     void BuyAndPutOn(int id) {
         GameController::curMoney = 1e12;
         Entry(id).BuyMe();

@@ -50,8 +50,7 @@ TEST_F(UpgradeContainerTest, AFreshShopShowsTheFirstKickOpenAndTheRestLocked) {
     UpgradeContainer& second = Entry(1);
     EXPECT_EQ(second.buy_label->text, "Buy \n $1.25K");
     EXPECT_TRUE(second.LockLabel->node().parent()->activeFlag());
-    EXPECT_EQ(second.LockLabel->text,
-              "NEED FOOR OPEN: \n  LVL.4 " + first.name_label->text);
+    EXPECT_EQ(second.LockLabel->text, "NEED FOOR OPEN: \n  LVL.4 " + first.name_label->text);
     EXPECT_EQ(Entry(2).LockLabel->text, "NEED FOOR OPEN: \n  LVL.9 " + second.name_label->text);
 }
 

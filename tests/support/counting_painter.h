@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/painter.h"
+#include "platform/drawing/painter.h"
 
 namespace bh::test {
 

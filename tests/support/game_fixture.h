@@ -9,8 +9,8 @@
 #include "core/level_controller.h"
 #include "core/ui_controller.h"
 #include "device/headless_device.h"
-#include "device/local_notifications.h"
-#include "device/local_social.h"
+#include "device/services/local_notifications.h"
+#include "device/services/local_social.h"
 #include "scene/game_scene.h"
 #include "support/engine_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/game_screens.h"
-#include "platform/engine.h"
-#include "platform/scene.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
 
 namespace bh::test {
 
@@ -23,9 +23,9 @@ inline void PlaySeconds(Engine& engine, double seconds,
 // Plays `screen`'s presses on a freshly launched game, calling `between` before each
 // press and `after_each` (when given) after every frame; false when an object to press is
 // missing.
-inline bool ReachScreen(Engine& engine, const GameScreen& screen,
-                        const std::function<void()>& between = [] {},
-                        const std::function<void()>& after_each = {}) {
+inline bool ReachScreen(
+    Engine& engine, const GameScreen& screen, const std::function<void()>& between = [] {},
+    const std::function<void()>& after_each = {}) {
     PlaySeconds(engine, kFirstPressAfter, after_each);
     for (const char* path : screen.presses) {
         between();

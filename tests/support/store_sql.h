@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "device/sqlite_prefs_backend.h"
+#include "device/store/sqlite_prefs_backend.h"
 
 namespace bh::test {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "device/font_faces.h"
+#include "device/window/font_faces.h"
 
 namespace bh::test {
 

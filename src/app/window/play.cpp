@@ -1,0 +1,454 @@
+#include "app/window/play.h"
+
+#include <SDL.h>
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "app/commands.h"
+#include "app/game_session.h"
+#include "app/screen_bench.h"
+#include "app/window_module.h"
+#include "device/log/debug_log_file.h"
+#include "device/quit_signals.h"
+#include "device/services/ad_card.h"
+#include "device/services/local_notifications.h"
+#include "device/services/local_social.h"
+#include "device/services/purchase_dialog.h"
+#include "device/store/data_dir.h"
+#include "device/store/data_lock.h"
+#include "device/store/settings_file.h"
+#include "device/store/sqlite_prefs_backend.h"
+#include "device/system_clock.h"
+#include "device/window/font_faces.h"
+#include "device/window/sdl_events.h"
+#include "device/window/sdl_haptics.h"
+#include "device/window/sdl_mixer_audio.h"
+#include "device/window/sdl_painter.h"
+#include "device/window/sdl_window.h"
+#include "device/window/sprite_image.h"
+#include "device/window/wayland_connection.h"
+#include "device/window/x11_endings.h"
+#include "platform/drawing/render.h"
+#include "scene/art.h"
+
+namespace bh {
+
+namespace {
+
+struct PlayOptions {
+    std::optional<std::filesystem::path> screenshot;
+    double after = 1;
+    std::optional<std::filesystem::path> data;
+    std::optional<uint64_t> seed;
+    bool developer = false;
+    int fingers = 0;
+    std::optional<std::filesystem::path> logFile;
+    WindowOptions window{.desktopId = BRUKHOLD_APP_ID};
+    std::optional<ScreenBench> bench;
+};
+
+// "WIDTHxHEIGHT" as the window's size; false for anything else.
+bool ReadWindowSize(const std::string& text, WindowOptions& window) {
+    int width = 0, height = 0;
+    char end = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width < 1 ||
+        height < 1 || width > 16384 || height > 16384)
+        return false;
+    window.width = width;
+    window.height = height;
+    return true;
+}
+
+// The options, or nothing when the run ends here: `status` then says how.
+std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& status) {
+    PlayOptions options;
+    CLI::App app{"Plays the game in a window", "brukhold"};
+    app.set_version_flag("--version", "brukhold " BRUKHOLD_VERSION, "print the version and exit");
+    app.footer(CommandsHelp());
+    app.add_option("--screenshot", options.screenshot, "write a PNG of the window, then quit");
+    app.add_option("--after", options.after, "seconds of play before the screenshot")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                char* end = nullptr;
+                double seconds = std::strtod(text.c_str(), &end);
+                if (end == text.c_str() || *end || !std::isfinite(seconds) || seconds < 0)
+                    return "must be a number of seconds, zero or more, got '" + text + "'";
+                return {};
+            },
+            "SECONDS"));
+    app.add_option("--data", options.data, "folder of the preference store");
+    app.add_option("--seed", options.seed, "seed of the shared random generator");
+    app.add_flag("--dev", options.developer,
+                 "show the developer frame-rate line and the debug log on the terminal, and "
+                 "let the developer keys (1, 2, 3, 5) act");
+    app.add_option("--fingers", options.fingers,
+                   "pretend this many fingers rest on the screen all along, for multi-touch "
+                   "gestures without a touch screen")
+        ->check(CLI::Range(0, 10));
+    app.add_option(
+           "--size",
+           [&](const CLI::results_t& words) { return ReadWindowSize(words[0], options.window); },
+           "the window's size at the start, as WIDTHxHEIGHT (default 540x960)")
+        ->type_name("WxH");
+    std::string bench;
+    int benchFrames = 600;
+    app.add_option("--bench", bench,
+                   "bring the window to this screen as a player would, measure --frames of it, "
+                   "print them as one JSON line and quit: " +
+                       ScreenBench::Names());
+    app.add_option("--frames", benchFrames, "frames --bench measures (default 600)")
+        ->check(CLI::Range(1, 1000000));
+    app.add_option("--log", options.logFile,
+                   "where the debug log goes (default: brukhold.log in the state folder, "
+                   "or in the --data folder)");
+    try {
+        app.parse(argc, argv);
+        if (!bench.empty() && !(options.bench = ScreenBench::Named(bench, benchFrames)))
+            throw CLI::ValidationError(
+                "--bench", "no screen '" + bench + "'; the screens are " + ScreenBench::Names());
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        status = 0;
+        return std::nullopt;
+    } catch (const CLI::CallForVersion& e) {
+        std::printf("%s\n", e.what());
+        status = 0;
+        return std::nullopt;
+    } catch (const CLI::Error& e) {
+        std::fprintf(stderr, "brukhold: %s\n", e.what());
+        status = 2;
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The device culture from the process locale; where the named locale is not installed,
+// the environment still says which one the player chose.
+Culture DeviceCulture() {
+    std::string name;
+    if (std::setlocale(LC_ALL, "")) {
+        name = std::setlocale(LC_NUMERIC, nullptr);
+    } else {
+        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+            const char* value = std::getenv(variable);
+            if (value && *value) {
+                name = value;
+                break;
+            }
+        }
+    }
+    // The game writes its numbers with the culture itself; everything else the program
+    // writes (the log, the store) keeps the one form that reads back everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    return Culture::FromLocaleName(name.empty() ? "C" : name);
+}
+
+std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log& log) {
+    if (folder.empty()) return std::make_unique<UnkeptPrefsBackend>();
+    return SqlitePrefsBackend::Open(folder, log);
+}
+
+// Where the window's debug log goes: a bounded file in `folder`, or the file the player
+// named, each line with its time; the terminal only hears it with --dev, and always hears
+// what the player must know.
+class PlayLog {
+public:
+    PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
+        std::filesystem::path file;
+        if (options.logFile) {
+            file = *options.logFile;
+        } else if (!folder.empty()) {
+            std::error_code ignored;  // a folder that cannot be made takes no file either
+            std::filesystem::create_directories(folder, ignored);
+            file = folder / "brukhold.log";
+        }
+        const bool opened = !file.empty() && file_.Open(file);
+        if (opened) log_.AddSink(file_.sink());
+        if (options.developer)
+            log_.AddSink(terminal_);
+        else
+            log_.SetTerminal(stderr);
+        if (options.logFile && !opened)
+            log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
+    }
+    Log& log() { return log_; }
+
+private:
+    // Declared so that the log lets go of its sinks before they close.
+    DebugLogFile file_;
+    StreamSink terminal_{stderr, true};
+    Log log_;
+};
+
+uint64_t SeedFromClock() {
+    return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// Real seconds between frames, from the high-resolution counter.
+class FrameTimer {
+public:
+    // Seconds since the last lap (or the start) and starts the next one.
+    double Lap() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double seconds = double(now - last_) / double(SDL_GetPerformanceFrequency());
+        last_ = now;
+        return seconds;
+    }
+    // Skips the time that passed, as after a pause.
+    void Restart() { last_ = SDL_GetPerformanceCounter(); }
+    // Sleeps out the rest of a frame of `fps`, for displays that do not pace presenting.
+    void Hold(double fps) const {
+        double spent =
+            double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
+        double rest = 1 / fps - spent;
+        if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));
+    }
+
+private:
+    Uint64 last_ = SDL_GetPerformanceCounter();
+};
+
+// The window's icon: large enough for a task switcher, which scales it down.
+constexpr int kWindowIconSize = 128;
+
+constexpr const char* kDisplayLost =
+    "brukhold: lost the connection to the display; the game quit as on closing its window\n";
+
+// How long the local ad network takes to load an advertisement.
+constexpr double kAdLoadSeconds = 2;
+
+// A frame of an advertisement over the game: as on a phone, the game is sent to the
+// background while it shows (its owners save) and comes back when it closes; the card
+// takes every touch meanwhile.
+void ShowAdvertisement(Engine& engine, LocalAdNetwork& ads, AdCard& card, double delta,
+                       bool& game_paused) {
+    if (!game_paused) engine.Pause(true);
+    game_paused = true;
+    for (const PointerEvent& e : engine.input().pointerEvents()) card.Pointer(e);
+    if (engine.input().TakeBack()) card.Back();
+    engine.input().EndFrame();
+    ads.Update(delta);
+    if (card.showing()) return;
+    engine.Pause(false);
+    game_paused = false;
+}
+
+// What this computer provides the game beside its window: the store on disk, the clock,
+// sound and rumble, and the local ad network, store, reminders, settings, social and
+// analytics services, wired as the engine expects them.
+class DesktopDevice {
+public:
+    DesktopDevice(const std::filesystem::path& folder, Log& log)
+        : prefs_(OpenPrefs(folder, log)),
+          haptics_(log),
+          audio_(SdlMixerAudio::Open(log)),
+          ads(adCard, kAdLoadSeconds),
+          store_(purchaseDialog, culture_, kPlatformName),
+          notifications_(clock_, log, folder),
+          settings_(folder, log),
+          social_(log),
+          analytics_(log),
+          services{*prefs_, clock_, haptics_, culture_, &ads, &store_} {
+        services.notifications = &notifications_;
+        services.social = &social_;
+        services.analytics = &analytics_;
+        if (!folder.empty()) services.settings = &settings_;
+        services.audio = audio_.get();
+    }
+
+private:
+    std::unique_ptr<PrefsBackend> prefs_;
+    SystemClock clock_;
+    SdlHaptics haptics_;
+    std::unique_ptr<SdlMixerAudio> audio_;
+    const Culture culture_ = DeviceCulture();
+
+public:
+    // The advertisement card and the purchase dialog are drawn over the game and take its
+    // touches while they show.
+    AdCard adCard;
+    LocalAdNetwork ads;
+    PurchaseDialog purchaseDialog;
+
+private:
+    LocalStore store_;
+    LocalNotifications notifications_;
+    SettingsFile settings_;
+    LocalSocial social_;
+    LocalAnalytics analytics_;
+
+public:
+    DeviceServices services;
+};
+
+// The game's window with its icon, or nothing with the one line that says why.
+std::unique_ptr<SdlWindow> OpenGameWindow(const WindowOptions& options) {
+    WindowError error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(options, error);
+    if (!window) {
+        if (error.noDisplay)
+            std::fprintf(stderr,
+                         "brukhold: no display to open the window on (%s); `brukhold sim` runs "
+                         "the game headless\n",
+                         error.message.c_str());
+        else
+            std::fprintf(stderr, "brukhold: %s\n", error.message.c_str());
+        return nullptr;
+    }
+    if (SdlSurfaceHandle icon = PaintSpriteImage(AppIconSprite(), kWindowIconSize))
+        window->SetIcon(*icon);
+    return window;
+}
+
+// Frames until `ending` says stop or the screenshot is taken; the exit status so far.
+int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEvents& events,
+               SdlPainter& painter, PlayOptions& options, const std::function<bool()>& ending) {
+    FrameTimer timer;
+    double played = 0;
+    const std::string drivers = window.DriversInUse();
+    bool pausedForAd = false;
+    for (;;) {
+        events.Pump(engine);
+        // Minimised is paused: nothing to draw, so wait for the window to come back.
+        while (events.minimised() && !ending()) {
+            events.Pump(engine, 100);
+            timer.Restart();
+        }
+        if (ending()) return 0;
+
+        double delta = timer.Lap();
+        if (device.adCard.showing()) {
+            ShowAdvertisement(engine, device.ads, device.adCard, delta, pausedForAd);
+        } else {
+            // The game plays on behind the purchase dialog, which takes every touch.
+            if (device.purchaseDialog.showing()) {
+                for (const PointerEvent& e : engine.input().pointerEvents())
+                    device.purchaseDialog.Pointer(e);
+                if (engine.input().TakeBack()) device.purchaseDialog.Back();
+                engine.input().ClearPointers();
+            }
+            if (options.bench && !options.bench->BeforeFrame(engine, played)) return 1;
+            engine.RunFrame(delta);
+        }
+        played += delta;
+
+        painter.BeginFrame();
+        RenderScene(engine.scene(), painter);
+        device.adCard.Draw(painter);
+        device.purchaseDialog.Draw(painter);
+        painter.EndFrame();
+        if (options.screenshot && played >= options.after) {
+            std::string why;
+            if (window.SavePng(*options.screenshot, why)) return 0;
+            std::fprintf(stderr, "brukhold: --screenshot: %s\n", why.c_str());
+            return 1;
+        }
+        window.Present();
+        if (options.bench && options.bench->FrameShown(played, drivers)) return 0;
+        if (!window.vsync()) timer.Hold(60);
+    }
+}
+
+}  // namespace
+
+int PlayMain(int argc, const char* const* argv) {
+    int status = 0;
+    auto options = ParseOptions(argc, argv, status);
+    if (!options) return status;
+
+    // Without a font the game could show nothing of its numbers and buttons.
+    std::string fontError;
+    const std::optional<FontFaces> fonts = FindFontFaces(fontError);
+    if (!fonts) {
+        std::fprintf(stderr, "brukhold: no font to write the game's text in: %s\n",
+                     fontError.c_str());
+        return 1;
+    }
+
+    // The window: without a display there is nothing to play in.
+    QuitSignals signals;
+    X11Endings endings;  // outlives the window, whose teardown may still fail on X
+    std::unique_ptr<SdlWindow> window = OpenGameWindow(options->window);
+    if (!window) return 1;
+    endings.Watch(window->window());
+    const WaylandConnection wayland(window->window());
+
+    // One copy of the game per data folder, or the two would mix their saves.
+    const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
+    DataFolderLock lock;
+    if (!folder.empty() && !lock.Take(folder)) {
+        std::fprintf(stderr, "brukhold: the game is already running on %s\n", folder.c_str());
+        return 1;
+    }
+
+    // The device and the game on it. The log of the player's own game is the program's state;
+    // a game on another data folder keeps its log there, beside its save.
+    PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory());
+    Log& log = playLog.log();
+    log.Write("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    if (folder.empty())
+        log.Notice("Preferences: no home folder; progress will not be kept this run");
+    DesktopDevice device(folder, log);
+    GameSession session(device.services, log, options->seed.value_or(SeedFromClock()),
+                        GameSceneOptions{.showDeveloperLine = options->developer});
+    Engine& engine = session.engine();
+    SdlPainter painter(window->renderer(), log, *fonts);
+    painter.SetScreenKeepsLastFrame(window->keepsLastFrame());
+    if (window->keepsLastFrame()) log.Write("Frames are drawn again only where they change");
+    SdlEvents events(*window);
+    events.restingFingers = options->fingers;
+    events.developerKeys = options->developer;
+    session.Launch();
+    endings.OnConnectionLost([&] {
+        engine.Quit();
+        log.Flush();
+        std::fputs(kDisplayLost, stderr);
+    });
+
+    // Play until the window closes or goes, a signal asks to stop or the screenshot is taken.
+    status = PlayFrames(engine, device, *window, events, painter, *options, [&] {
+        return events.quitRequested() || signals.raised() || endings.windowGone() ||
+               endings.connectionLost() || wayland.lost();
+    });
+
+    // Leaving is the game's quit, as on a device: its owners save.
+    engine.Quit();
+    endings.OnConnectionLost(nullptr);
+    if (endings.connectionLost()) {
+        log.Write("the connection to the X display went away");
+        log.Flush();
+        std::fputs(kDisplayLost, stderr);
+        std::_Exit(1);  // nothing more can go to the display, not even the window's teardown
+    }
+    if (wayland.lost()) {
+        log.Write("the Wayland compositor went away");
+        std::fputs(kDisplayLost, stderr);
+        status = 1;  // as when the X display goes
+    }
+    log.Flush();
+    // A window destroyed from outside is not ours to destroy again: tearing it down would
+    // only fail on X once our handlers are gone. It is held here until the process ends.
+    [[maybe_unused]] static SdlWindow* volatile destroyedFromOutside = nullptr;
+    if (endings.windowGone()) destroyedFromOutside = window.release();
+    return status;
+}
+
+}  // namespace bh
+
+// The window's module is entered here, and exports nothing else.
+extern "C" __attribute__((visibility("default"))) int brukhold_window_main(
+    int argc, const char* const* argv) {
+    return bh::PlayMain(argc, argv);
+}
+static_assert(std::is_same_v<decltype(&brukhold_window_main), bh::WindowEntry>);

@@ -1,0 +1,29 @@
+#include "device/services/local_social.h"
+
+#include <string>
+
+#include "platform/locale/float_text.h"
+
+namespace bh {
+
+void LocalSocial::Initialize(std::function<void()> done) {
+    if (!initialized_) log_.Write("Social network: connected");
+    initialized_ = true;
+    if (done) done();
+}
+
+void LocalSocial::ActivateApp() {
+    ++activations_;
+    log_.Write("Social network: app activation " + std::to_string(activations_));
+}
+
+void LocalSocial::LogPurchase(float price, std::string_view currency, std::string_view item) {
+    log_.Write("Social network: purchase of '" + std::string(item) + "' for " + FloatText(price) +
+               " " + std::string(currency));
+}
+
+void LocalAnalytics::Initialize() {
+    log_.Write("Analytics: started");
+}
+
+}  // namespace bh

@@ -1,0 +1,150 @@
+#include "device/window/sdl_events.h"
+
+#include <SDL.h>
+
+#include "device/window/sdl_window.h"
+#include "platform/scene/engine.h"
+
+namespace bh {
+
+namespace {
+
+using Kind = PointerEvent::Kind;
+
+// The top row's digits by their place on the keyboard, whatever the layout prints on them.
+std::optional<Key> TopRowDigit(SDL_Scancode code) {
+    if (code == SDL_SCANCODE_0) return Key::Digit0;
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<Key>(int(Key::Digit1) + (code - SDL_SCANCODE_1));
+    return std::nullopt;
+}
+
+// Escape on a keyboard, the back key of a phone or of a remote.
+bool IsBack(SDL_Scancode code) {
+    return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+}
+
+}  // namespace
+
+void SdlEvents::Pump(Engine& engine, int wait_ms) {
+    fit_ = window_.PointerFit();
+    SDL_Event event;
+    if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms)) Handle(event, engine);
+    while (SDL_PollEvent(&event)) Handle(event, engine);
+    engine.input().SetTouchCount(int(fingers_.size()) + (mouseHeld_ ? 1 : 0) + restingFingers);
+}
+
+void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {
+    Input& input = engine.input();
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindow(e, engine);
+            break;
+        // Touches arrive twice, as fingers and as a mouse; the fingers are the ones we keep.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouse_ = fit_.ToReference({float(e.motion.x), float(e.motion.y)});
+            input.AddPointer(Kind::Move, mouse_);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_X1) {
+                if (e.type == SDL_MOUSEBUTTONDOWN) input.PressBack();
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            mouse_ = fit_.ToReference({float(e.button.x), float(e.button.y)});
+            mouseHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+            input.AddPointer(mouseHeld_ ? Kind::Press : Kind::Release, mouse_);
+            break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            // The wheel scrolls whatever is under the cursor.
+            if (!mouseHeld_) {
+                mouse_ = fit_.ToReference({float(e.wheel.mouseX), float(e.wheel.mouseY)});
+                input.AddPointer(Kind::Move, mouse_);
+            }
+            input.AddScroll(notches * kWheelStep);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_.window(), &w, &h);
+            Vec2 at = fit_.ToReference({e.tfinger.x * float(w), e.tfinger.y * float(h)});
+            int64_t finger = int64_t(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                fingers_.insert(finger);
+                if (!pointerFinger_) {
+                    pointerFinger_ = finger;
+                    input.AddPointer(Kind::Press, at);
+                }
+            } else if (pointerFinger_ == finger) {
+                input.AddPointer(e.type == SDL_FINGERUP ? Kind::Release : Kind::Move, at);
+            }
+            if (e.type == SDL_FINGERUP) {
+                fingers_.erase(finger);
+                if (pointerFinger_ == finger) pointerFinger_.reset();
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (IsBack(e.key.keysym.scancode)) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) input.PressBack();
+                break;
+            }
+            if (!developerKeys) break;
+            if (auto key = TopRowDigit(e.key.keysym.scancode))
+                input.SetKey(*key, e.type == SDL_KEYDOWN);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlEvents::HandleWindow(const SDL_Event& e, Engine& engine) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (minimised_) break;
+            minimised_ = true;
+            engine.Pause(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (!minimised_) break;
+            minimised_ = false;
+            engine.Pause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.Focus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A button held while the window lost focus would never see its release. It ends
+            // far outside the frame, on nothing, so that it clicks nothing either.
+            if (mouseHeld_) {
+                mouseHeld_ = false;
+                engine.input().AddPointer(Kind::Release, {-1e6f, -1e6f});
+            }
+            engine.Focus(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            fit_ = window_.PointerFit();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace bh

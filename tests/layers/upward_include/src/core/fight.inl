@@ -1,0 +1,2 @@
+// An inline part of a fight: its include points up.
+#include "features/popup.h"

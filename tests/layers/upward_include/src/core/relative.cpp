@@ -1,0 +1,2 @@
+// A fight that reaches the popup through its own folder's parent: it points up.
+#include "../features/popup.h"
