@@ -32,7 +32,8 @@ void UiController::RefreshInfo() {
     if (diamondsShown_.Changed(GameController::curDiamond))
         curCountDiamond_label->text = std::to_string(GameController::curDiamond);
     const double damage = GameController::Instance->HitDamage();
-    if (damageShown_.Changed(damage)) main_dmg_label->text = "dmg. " + FormattingNum::Get(damage);
+    if (damageShown_.Changed(damage, FormattingNum::notation))
+        main_dmg_label->text = "dmg. " + FormattingNum::Get(damage);
 }
 
 void UiController::BurstCoins(int max_coins, Vec2 start) {

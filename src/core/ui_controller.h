@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/formatting_num.h"
 #include "core/kick_entry.h"
 #include "core/upgrade_data.h"
 #include "platform/last_inputs.h"
@@ -57,7 +58,7 @@ private:
     void MakeCoinIcon(Vec2 start);
     Subscription refresh_;
     LastInputs<int32_t> diamondsShown_;
-    LastInputs<double> damageShown_;
+    LastInputs<double, Notation> damageShown_;
     int shownFps_ = -1;
     std::string fpsText_;  // what this wrote to the debug text last
 };

@@ -13,6 +13,7 @@
 #include "core/get_money.h"
 #include "core/guns_controller.h"
 #include "core/level_controller.h"
+#include "core/number_notation.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "features/call_window_button.h"
@@ -117,6 +118,8 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
 
     // The managers: one of each, published at creation.
     Node& managers = scene.root().AddChild("GameManager");
+    // First: the notation every amount's text is made in.
+    managers.Attach<NumberNotation>();
     auto& game = managers.Attach<GameController>();
     auto& enemy = managers.Attach<EnemyController>();
     auto& ui = managers.Attach<UiController>();
