@@ -85,7 +85,7 @@ void BoosterUiContainer::RefreshUI() {
     const PressPreview::Buys buys = most == 1 ? PressPreview::Buys{1, GetCost()}
                                               : preview_.Reckon(int(CurTypeBooster), Level(), most,
                                                                 GameController::curMoney, Price);
-    if (shown_.Changed(Level(), FormattingNum::notation, buys)) {
+    if (shown_.Changed(Level(), FormattingNum::notation, most, buys)) {
         buy_label->text = most == 1 ? "Upgrade \n $" + FormattingNum::Get(GetCost())
                                     : PressPreview::ButtonText("Upgrade", "", buys);
         level_label->text = "Current lvl. " + std::to_string(Level());

@@ -67,7 +67,7 @@ private:
     mutable LastInputs<int32_t> costOf_;
     mutable double cost_ = 0;
     PressPreview preview_;
-    LastInputs<int32_t, Notation, PressPreview::Buys> shown_;
+    LastInputs<int32_t, Notation, int, PressPreview::Buys> shown_;
     void normalSize();
     Subscription refresh_;
 };

@@ -70,7 +70,8 @@ PressPreview::Buys UpgradeContainer::PressBuys() {
 void UpgradeContainer::RefreshUI() {
     const bool locked = IsLocked();
     const PressPreview::Buys buys = PressBuys();
-    const bool changed = shown_.Changed(id, lvl, isBuyed, locked, FormattingNum::notation, buys);
+    const bool changed = shown_.Changed(id, lvl, isBuyed, locked, FormattingNum::notation,
+                                        BuyAmount::LevelsPerPress(), buys);
     if (changed) ShowLevel(buys);
     ShowAffordable(!(GetCost() > GameController::curMoney));
     LockLabel->node().parent()->SetActiveFlag(locked);

@@ -74,7 +74,7 @@ private:
     mutable LastInputs<int, int> figuresOf_;
     mutable LevelFigures figures_;
     PressPreview preview_;
-    LastInputs<int, int, int32_t, bool, Notation, PressPreview::Buys> shown_;
+    LastInputs<int, int, int32_t, bool, Notation, int, PressPreview::Buys> shown_;
 };
 
 }  // namespace bh
