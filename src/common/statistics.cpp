@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <sstream>
 #include <string>
@@ -23,6 +24,7 @@ constexpr const char* kAllTimeScope = "allTime";
 constexpr const char* kLastDayKey = "Statistics_lastDay";
 constexpr const char* kHistoryKey = "Statistics_coinsPerSecondByMinute";
 constexpr double kSecondsADay = 86400;
+constexpr int32_t kNoDay = std::numeric_limits<int32_t>::min();  // before the first day played
 
 std::string KeyOf(const char* scope, std::string_view name) {
     return std::string("Statistics_") + scope + "_" + std::string(name);
@@ -138,7 +140,7 @@ void Statistics::LoadPrefs() {
         allTime_[size_t(i)] =
             ReadMoneyPref(prefs, KeyOf(kAllTimeScope, name), "0", AmountFloor::Zero, log);
     }
-    lastDay_ = prefs.ReadInt(kLastDayKey, 0);
+    lastDay_ = prefs.ReadInt(kLastDayKey, kNoDay);
     history_.clear();
     std::istringstream rates(prefs.ReadText(kHistoryKey));
     for (std::string word; rates >> word && history_.size() < size_t(kHistoryMinutes);) {

@@ -257,14 +257,15 @@ void Milestones::WritePrefs() {
 }
 
 void Milestones::WriteKeptAcrossReset() {
-    // The reset itself may reach a goal (a prestige). Its toast would go with the scene: a
-    // goal of all-time counts is left for the new start to find again and announce.
-    Check();
-    for (size_t goal : toasts_) {
-        const Kind kind = Goals()[goal].kind;
+    // The reset itself may meet a goal (a prestige). Its toast would go with the scene: a
+    // goal of all-time counts is left for the new start to find again and announce, even
+    // in a save that had not been looked at yet; one of the run's own is kept.
+    known_ = true;
+    for (size_t i = 0; i < Goals().size(); ++i) {
+        const Kind kind = Goals()[i].kind;
         const bool of_the_run = kind == Kind::Kick || kind == Kind::Weapon || kind == Kind::Item ||
                                 kind == Kind::Booster;
-        if (!of_the_run) reached_[goal] = false;
+        if (of_the_run && Current(Goals()[i]) >= Goals()[i].target) reached_[i] = true;
     }
     WritePrefs();
 }

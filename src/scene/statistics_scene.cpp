@@ -119,9 +119,9 @@ void BuildStatisticsPopup(Node& canvas) {
 }
 
 void BuildMilestoneToast(Node& canvas, Milestones& milestones) {
-    Node& toast = AddBox(canvas, "MilestoneToast", {100, 262, 520, 120});
-    // It grows from its middle.
-    toast.SetRect({360, 322}, {520, 120}, {0, 0}, {0.5f, 0.5f});
+    // Over the top bar, where no popup reaches; it grows from its middle.
+    Node& toast = AddBox(canvas, "MilestoneToast", {100, 5, 520, 100});
+    toast.SetRect({360, 55}, {520, 100}, {0, 0}, {0.5f, 0.5f});
     Image& face = toast.Attach<Image>();
     face.color = palette::kPanel;
     face.cornerRadius = 20;
@@ -130,8 +130,8 @@ void BuildMilestoneToast(Node& canvas, Milestones& milestones) {
     Image& edge = AddImage(toast, "edge", {0, 0, 520, 8}, palette::kGold, 4);
     edge.takesTouches = false;
     milestones.Toast = &toast;
-    milestones.ToastIcon = &AddPicture(toast, "icon", {14, 12, 96, 96}, MilestoneIcon(0));
-    milestones.ToastTitle = &AddLabel(toast, "MilestoneToastLabel", {124, 10, 380, 100}, "", 32,
+    milestones.ToastIcon = &AddPicture(toast, "icon", {12, 8, 84, 84}, MilestoneIcon(0));
+    milestones.ToastTitle = &AddLabel(toast, "MilestoneToastLabel", {108, 6, 400, 88}, "", 32,
                                       palette::kGold, TextAlign::Left);
     milestones.ToastTitle->shrinkToFit = true;
     milestones.ToastTitle->takesTouches = false;
