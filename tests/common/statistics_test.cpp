@@ -101,11 +101,9 @@ TEST_F(StatisticsGameTest, EachPartOfTheGameCountsWhatThePlayerDidThisRunAndAllT
         {"a kill", [this] { Kill(); }, Stat::Kills, one},
         {"a kill", [this] { Kill(); }, Stat::HighestEnemyLevel, one},
         {"a spin", [] { FortuneWheelController::Instance->Spin(); }, Stat::WheelSpins, one},
-        {"a video watched",
-         [this] { ads.listener->OnAdFinished("rewardedVideo", AdResult::Finished); },
+        {"a video watched", [this] { ads.listener->AdClosed("rewardedVideo", AdResult::Finished); },
          Stat::AdsWatched, one},
-        {"a video skipped",
-         [this] { ads.listener->OnAdFinished("rewardedVideo", AdResult::Skipped); },
+        {"a video skipped", [this] { ads.listener->AdClosed("rewardedVideo", AdResult::Skipped); },
          Stat::AdsWatched, [] { return 0.0; }},
     };
     for (const Case& c : cases) {
