@@ -36,10 +36,7 @@ int32_t LocalDay(const Engine& engine) {
 }  // namespace
 
 void Statistics::DeclareOffers(OffersOf<Statistics>& offers) {
-    offers.Named("Statistics")
-        .Operation("LoadPrefs", &Statistics::LoadPrefs)
-        .Saves(&Statistics::WritePrefs)
-        .State(&Statistics::WriteState);
+    offers.Named("Statistics").Saves(&Statistics::WritePrefs).State(&Statistics::WriteState);
 }
 
 void Statistics::WriteState(StateWriter& out) const {
@@ -128,17 +125,25 @@ void Statistics::StartNewRun(int32_t levels) {
     Count(Stat::Prestiges);
     Count(Stat::LevelsBanked, levels);
     run_ = {};
-    run_[size_t(Stat::DaysPlayed)] = 1;  // the new run is played today
+}
+
+bool Statistics::IsBest(Stat stat) {
+    return stat == Stat::HighestEnemyLevel || stat == Stat::BestKickDamage;
 }
 
 void Statistics::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
     Log& log = engine().log();
+    // Parts that started before this one may have reported already: what they counted adds
+    // to the stored counts, what they bettered stands if it is better.
+    auto merge = [&](double& now, const std::string& key, Stat stat) {
+        const double kept = ReadMoneyPref(prefs, key, "0", AmountFloor::Zero, log);
+        now = IsBest(stat) ? std::max(now, kept) : now + kept;
+    };
     for (int i = 0; i < kStatCount; ++i) {
         const std::string_view name = kNames[size_t(i)];
-        run_[size_t(i)] = ReadMoneyPref(prefs, KeyOf(kRunScope, name), "0", AmountFloor::Zero, log);
-        allTime_[size_t(i)] =
-            ReadMoneyPref(prefs, KeyOf(kAllTimeScope, name), "0", AmountFloor::Zero, log);
+        merge(run_[size_t(i)], KeyOf(kRunScope, name), Stat(i));
+        merge(allTime_[size_t(i)], KeyOf(kAllTimeScope, name), Stat(i));
     }
     lastDay_ = prefs.ReadInt(kLastDayKey, kNoDay);
     history_.clear();
@@ -154,6 +159,9 @@ void Statistics::LoadPrefs() {
         history_.push_back(static_cast<float>(*rate));
     }
     CountDay();
+    // A run being played is played today, though the day was counted in the run before.
+    double& run_days = run_[size_t(Stat::DaysPlayed)];
+    run_days = std::max(run_days, 1.0);
 }
 
 void Statistics::WriteCounts(PreferenceStore& prefs, const char* scope, const Counts& counts,

@@ -64,12 +64,10 @@ public:
     // Into a store erased for a new start: everything that outlives a run.
     void WriteKeptAcrossReset();
 
-    void LoadPrefs();
     // Writes every key it keeps with its current value; every save of the game calls it.
     void WritePrefs();
 
-    // The counts are read at creation, before any part reports one.
-    void OnCreate() override { LoadPrefs(); }
+    void OnStart() override { LoadPrefs(); }
     void OnFrame() override;
 
     // What scripts reach by name, and its part of the headless state: "statistics" with
@@ -86,6 +84,10 @@ private:
         uint64_t erasures = ~uint64_t{0};
     };
 
+    // Whether the statistic is the highest of what was reported rather than their sum.
+    static bool IsBest(Stat stat);
+    // Adds the stored counts to those reported since the scene was made.
+    void LoadPrefs();
     double Rate(const Seconds& seconds) const;
     void CountDay();
     void EndSecond();

@@ -23,8 +23,9 @@ Published<Milestones> Milestones::Instance;
 
 namespace {
 const ClassWideFields kClassWide{Milestones::Instance};
-constexpr const char* kKnownKey = "Milestones_known";
 constexpr float kLookEvery = 0.5f;
+// The first look comes once the start-up screen has gone, so that a toast is seen whole.
+constexpr float kFirstLook = 2.5f;
 
 using Kind = Milestones::Kind;
 using Stat = Statistics::Stat;
@@ -201,32 +202,39 @@ std::string Milestones::ProgressText(size_t goal) const {
 }
 
 void Milestones::Check() {
-    const bool announce = known_;
-    known_ = true;
+    std::vector<size_t> met;
     for (size_t i = 0; i < Goals().size(); ++i) {
         if (reached_[i] || Current(Goals()[i]) < Goals()[i].target) continue;
         reached_[i] = true;
-        if (announce) toasts_.push_back(i);
+        met.push_back(i);
+    }
+    if (met.size() >= kOneToastFrom) {
+        toasts_.push_back({met.front(), met.size()});
+    } else {
+        for (size_t goal : met) toasts_.push_back({goal, 1});
     }
     if (!toasts_.empty() && !announcing_ && Toast) StartRoutine(Announcing());
 }
 
 Routine Milestones::Looking() {
-    // The first look waits for every part of the game to have loaded what it holds.
+    // By the first look every part of the game has loaded what it holds.
+    co_await WaitSeconds{kFirstLook};
     for (;;) {
-        co_await WaitSeconds{kLookEvery};
         Check();
+        co_await WaitSeconds{kLookEvery};
     }
 }
 
 Routine Milestones::Announcing() {
     announcing_ = true;
     while (!toasts_.empty()) {
-        const size_t goal = toasts_.front();
+        const auto [goal, count] = toasts_.front();
         toasts_.pop_front();
         if (goal < Icons.size()) ToastIcon->sprite = Icons[goal];
-        ToastTitle->text =
-            "<size=22><color=#B8C2E0>Milestone reached!</color></size>\n" + Title(Goals()[goal]);
+        const std::string head =
+            count > 1 ? std::to_string(count) + " milestones reached!" : "Milestone reached!";
+        ToastTitle->text = "<size=22><color=#B8C2E0>" + head + "</color></size>\n" +
+                           Title(Goals()[goal]) + (count > 1 ? " and more" : "");
         Toast->scale = {0, 0, 1};
         Toast->SetActiveFlag(true);
         SoundController::Request(SoundController::SoundType::WheelPrize);
@@ -241,7 +249,6 @@ Routine Milestones::Announcing() {
 
 void Milestones::LoadPrefs() {
     PreferenceStore& prefs = engine().prefs();
-    known_ = prefs.ReadInt(kKnownKey, 0) == 1;
     for (size_t i = 0; i < Goals().size(); ++i) {
         kept_[i].Rename("Milestone_" + Goals()[i].id);
         reached_[i] = prefs.ReadInt(kept_[i].key(), 0) == 1;
@@ -250,7 +257,6 @@ void Milestones::LoadPrefs() {
 
 void Milestones::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    if (known_) prefs.WriteInt(kKnownKey, 1);
     // Only what was reached is kept: a goal not reached needs no row.
     for (size_t i = 0; i < Goals().size(); ++i)
         if (reached_[i]) kept_[i].Write(prefs, 1);
@@ -258,9 +264,8 @@ void Milestones::WritePrefs() {
 
 void Milestones::WriteKeptAcrossReset() {
     // The reset itself may meet a goal (a prestige). Its toast would go with the scene: a
-    // goal of all-time counts is left for the new start to find again and announce, even
-    // in a save that had not been looked at yet; one of the run's own is kept.
-    known_ = true;
+    // goal of all-time counts is left for the new start to find again and announce; one of
+    // the run's own is kept.
     for (size_t i = 0; i < Goals().size(); ++i) {
         const Kind kind = Goals()[i].kind;
         const bool of_the_run = kind == Kind::Kick || kind == Kind::Weapon || kind == Kind::Item ||

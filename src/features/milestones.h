@@ -37,6 +37,8 @@ public:
         int rank;       // its place among the goals of its kind, from 0; a kick's id
     };
     static constexpr float kToastSeconds = 2.6f;
+    // From this many goals met at one look on, one toast tells of them all.
+    static constexpr size_t kOneToastFrom = 3;
     // Every kick but the first, which is open from the start, is a goal.
     static constexpr int kKickGoals = 9;
 
@@ -60,7 +62,8 @@ public:
     // The progress in the goal's units, "37/100", or "" for a goal met at once.
     std::string ProgressText(size_t goal) const;
 
-    // Marks every goal met since the last look and announces it.
+    // Marks every goal met since the last look and announces it: one toast each, or one for
+    // them all when many come at once (a save from before goals, a long time away).
     void Check();
     // Into a store erased for a new start: what was reached outlives every run.
     void WriteKeptAcrossReset();
@@ -83,9 +86,12 @@ private:
 
     std::vector<bool> reached_ = std::vector<bool>(Goals().size());
     std::vector<KeptInt> kept_ = std::vector<KeptInt>(Goals().size());
-    // Until the save knows of goals, those it has met already are marked without a toast.
-    bool known_ = false;
-    std::deque<size_t> toasts_;
+    // A toast to come: the first goal of those met at one look, and how many there were.
+    struct Toasted {
+        size_t goal;
+        size_t count;
+    };
+    std::deque<Toasted> toasts_;
     bool announcing_ = false;
 };
 

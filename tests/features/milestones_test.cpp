@@ -25,8 +25,9 @@ protected:
         return 0;
     }
     bool Reached(const std::string& id) { return milestones().Reached(Goal(id)); }
-    // Long enough for the milestones to have looked.
-    void Look() { Frames(40); }
+    // Long enough for the milestones to have looked, the first time after the start-up
+    // screen.
+    void Look() { Frames(160); }
     bool ToastShows() const { return Milestones::Instance->Toast->activeFlag(); }
     std::string ToastText() const { return Milestones::Instance->ToastTitle->text; }
 };
@@ -87,17 +88,21 @@ TEST_F(MilestonesTest, EachKindOfGoalIsMetByWhatItAsks) {
     EXPECT_TRUE(Reached("coinsEarned"));
 }
 
-TEST_F(MilestonesTest, ASaveFromBeforeMilestonesMarksWhatItMetWithoutAToast) {
+// A save from before milestones meets many at its first look: one toast tells of them all.
+TEST_F(MilestonesTest, ManyGoalsMetAtOneLookShareOneToast) {
     Restart([this] {
         engine.prefs().EraseAll();
-        engine.prefs().WriteInt("LvlEnemy", 40);
+        engine.prefs().WriteInt("LvlEnemy", 120);
     });
     Look();
-    EXPECT_TRUE(Reached("enemyLevel25"));
-    EXPECT_FALSE(ToastShows());
-    Statistics::Best(Stat::HighestEnemyLevel, 50);
-    Look();
-    EXPECT_TRUE(ToastShows());
+    for (const char* goal : {"enemyLevel10", "enemyLevel25", "enemyLevel50", "enemyLevel100"})
+        EXPECT_TRUE(Reached(goal)) << goal;
+    ASSERT_TRUE(ToastShows());
+    EXPECT_NE(ToastText().find("4 milestones reached!"), std::string::npos) << ToastText();
+    EXPECT_EQ(milestones().ToastIcon->sprite, &MilestoneIcon(Goal("enemyLevel10")));
+    ASSERT_TRUE(RunUntil([this] { return !ToastShows(); }));
+    Frames(120);
+    EXPECT_FALSE(ToastShows());  // told once
 }
 
 TEST_F(MilestonesTest, ReachedGoalsAreKeptOneKeyEachAndTheStateListsEveryGoal) {
