@@ -38,6 +38,7 @@
 #include "device/window/sdl_window.h"
 #include "device/window/sprite_image.h"
 #include "device/window/wayland_connection.h"
+#include "device/window/window_frame.h"
 #include "device/window/x11_endings.h"
 #include "platform/drawing/render.h"
 #include "scene/art.h"
@@ -311,6 +312,16 @@ std::unique_ptr<SdlWindow> OpenGameWindow(const WindowOptions& options) {
     return window;
 }
 
+// Tells the log when the window's probe finds that frames can be drawn again only where
+// they change, or no longer; `logged` is what it was told last.
+void LogWhereChanged(const SdlWindow& window, Log& log, bool& logged) {
+    const bool keeps = window.keepsLastFrame();
+    if (keeps == logged) return;
+    logged = keeps;
+    log.Write(keeps ? "Frames are drawn again only where they change"
+                    : "Frames are drawn whole: the screen no longer keeps them");
+}
+
 // Frames until `ending` says stop or the screenshot is taken; the exit status so far.
 int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEvents& events,
                SdlPainter& painter, PlayOptions& options, const std::function<bool()>& ending) {
@@ -318,6 +329,7 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
     double played = 0;
     const std::string drivers = window.DriversInUse();
     bool pausedForAd = false;
+    bool whereChangedLogged = false;
     for (;;) {
         events.Pump(engine);
         // Minimised is paused: nothing to draw, so wait for the window to come back.
@@ -343,7 +355,8 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
         }
         played += delta;
 
-        painter.BeginFrame();
+        LogWhereChanged(window, engine.log(), whereChangedLogged);
+        BeginWindowFrame(window, painter);
         RenderScene(engine.scene(), painter);
         device.adCard.Draw(painter);
         device.purchaseDialog.Draw(painter);
@@ -404,8 +417,6 @@ int PlayMain(int argc, const char* const* argv) {
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log, *fonts);
-    painter.SetScreenKeepsLastFrame(window->keepsLastFrame());
-    if (window->keepsLastFrame()) log.Write("Frames are drawn again only where they change");
     SdlEvents events(*window);
     events.restingFingers = options->fingers;
     events.developerKeys = options->developer;
