@@ -168,6 +168,7 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out, const QuitSignals& 
     } else {
         log_.SetSink(stderr);
     }
+    log_.SetLeast(options.logLevel);
     log_.KeepRecent(kRecentLogLines);
     if (options.dataDir) {
         if (!lock_.Take(*options.dataDir))

@@ -32,7 +32,7 @@ void AdsController::OnStart() {
     ads.SetListener(this);
     if (ads.IsInitialized()) return;
     ads.Initialize(store_id, false);
-    engine().log().Write("Ads: the ad network is initialised");
+    engine().log().Debug("Ads: the ad network is initialised");
 }
 
 void AdsController::OnDestroyed() {
@@ -42,20 +42,20 @@ void AdsController::OnDestroyed() {
 void AdsController::OnAdReady(std::string_view) {}
 
 void AdsController::OnAdStarted(std::string_view) {
-    engine().log().Write("Optional actions to take when the end-users triggers an ad.");
+    engine().log().Debug("Optional actions to take when the end-users triggers an ad.");
 }
 
 void AdsController::OnAdError(std::string_view) {
-    engine().log().Write("Log the error.");
+    engine().log().Debug("Log the error.");
 }
 
 void AdsController::OnAdFinished(std::string_view placement, AdResult result) {
     // Only a rewarded video watched to the end pays; an interstitial never does.
     if (result == AdResult::Finished) {
-        engine().log().Write("all ok ");
+        engine().log().Debug("all ok ");
         if (placement == reward_id) VideoRewardEnded();
     }
-    engine().log().Write("showResult ");
+    engine().log().Debug("showResult ");
 }
 
 void AdsController::ShowVideo(TypeAds typeAds, BoundCall reward) {

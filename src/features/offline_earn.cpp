@@ -54,13 +54,13 @@ void OfflineEarn::LoadPrefs() {
     if (Unpaid > 0) ShowAbsence();
 
     const std::string stamp = prefs.ReadText(kStampKey);
-    log.Write("Offline: the stamp holds " + std::to_string(stamp.size()) + " characters");
+    log.Debug("Offline: the stamp holds " + std::to_string(stamp.size()) + " characters");
     if (stamp.size() < 3) return;  // the player never left
     const double localOffset = engine().LocalNow() - engine().UtcNow();
     if (auto seen = ParseMomentText(stamp, engine().culture(), localOffset))
         latestSeen_ = *seen;
     else
-        log.Write(std::string(kStampKey) + ": stored text '" + stamp + "' is not a date");
+        log.Warning(std::string(kStampKey) + ": stored text '" + stamp + "' is not a date");
 }
 
 void OfflineEarn::WritePrefs() {
@@ -87,7 +87,7 @@ void OfflineEarn::CheckOfflineEarn() {
     latestSeen_ = std::max(latestSeen_, now);
     if (since == 0) return;
     const float away = static_cast<float>(now - since);
-    engine().log().Write("Offline: away " + FloatText(away) + " s");
+    engine().log().Debug("Offline: away " + FloatText(away) + " s");
     if (!(away > kShortestAbsence)) return;
 
     const float time = away >= MaximumTime ? MaximumTime : away;

@@ -67,8 +67,11 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
 }
 
 TEST(Sim, BadOptionsAreOneLineErrors) {
-    for (auto args : std::vector<std::vector<std::string>>{
-             {"--fps", "0"}, {"--clock", "yesterday"}, {"--bogus"}, {"/no/such/script"}}) {
+    for (auto args : std::vector<std::vector<std::string>>{{"--fps", "0"},
+                                                           {"--clock", "yesterday"},
+                                                           {"--log-level", "loud"},
+                                                           {"--bogus"},
+                                                           {"/no/such/script"}}) {
         auto r = RunProcess([&] {
             std::vector<std::string> argv{BRUKHOLD_BINARY, "sim"};
             argv.insert(argv.end(), args.begin(), args.end());
