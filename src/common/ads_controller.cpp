@@ -12,15 +12,31 @@ Published<AdsController> AdsController::Instance;
 namespace {
 const ClassWideFields kClassWide{AdsController::Instance};
 
-// A script asks as the game's features do, but has no reward of its own to give.
-void ShowVideoWithoutReward(AdsController& ads, TypeAds type) {
+// Filled while the program starts, before anything reads it.
+std::array<BoundCall (*)(), kTypeAdsNames.size()>& DeclaredRewards() {
+    static std::array<BoundCall (*)(), kTypeAdsNames.size()> rewards{};
+    return rewards;
+}
+
+BoundCall DeclaredReward(TypeAds type) {
+    const auto kind = static_cast<size_t>(type);
+    BoundCall (*reward)() = kind < DeclaredRewards().size() ? DeclaredRewards()[kind] : nullptr;
+    return reward ? reward() : BoundCall{};
+}
+
+// A script asks by kind alone, and is paid what the kind declares.
+void ShowVideoOfKind(AdsController& ads, TypeAds type) {
     ads.ShowVideo(type);
 }
 }  // namespace
 
+AdRewardDeclaration::AdRewardDeclaration(TypeAds type, BoundCall (*reward)()) {
+    DeclaredRewards().at(static_cast<size_t>(type)) = reward;
+}
+
 void AdsController::DeclareOffers(OffersOf<AdsController>& offers) {
     offers.Named("AdsController")
-        .ChoiceOperation("ShowVideo", &ShowVideoWithoutReward)
+        .ChoiceOperation("ShowVideo", &ShowVideoOfKind)
         .Operation("ShowInterstitial", &AdsController::ShowInterstitial)
         .Operation("VideoRewardEnded", &AdsController::VideoRewardEnded);
 }
@@ -60,7 +76,7 @@ void AdsController::OnAdFinished(std::string_view placement, AdResult result) {
 
 void AdsController::ShowVideo(TypeAds typeAds, BoundCall reward) {
     CurTypeAds = typeAds;
-    reward_ = std::move(reward);
+    reward_ = reward ? std::move(reward) : DeclaredReward(typeAds);
     AdsService& ads = engine().ads();
     if (ads.IsReady(reward_id)) ads.Show(reward_id);
 }

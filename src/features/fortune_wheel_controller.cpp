@@ -21,6 +21,9 @@ Published<FortuneWheelController> FortuneWheelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{FortuneWheelController::Instance};
+const AdRewardDeclaration kAdReward{
+    TypeAds::FreeSpin,
+    &PublishedReward<FortuneWheelController, &FortuneWheelController::TurnWheel>};
 const PopupKindDeclaration kPopupKind{{TypeWindow::FortuneWheel, "FortuneWheel", "Wheel", [] {
                                            if (FortuneWheelController::Instance)
                                                FortuneWheelController::Instance->OpenWindow();
