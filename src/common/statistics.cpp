@@ -151,8 +151,8 @@ void Statistics::LoadPrefs() {
     for (std::string word; rates >> word && history_.size() < size_t(kHistoryMinutes);) {
         std::optional<double> rate = ParseMoneyText(word);
         if (!rate || !std::isfinite(*rate) || *rate < 0) {
-            log.Write("Statistics: '" + std::string(kHistoryKey) + "' holds '" + word +
-                      "', no rate; the chart starts again");
+            log.Warning("Statistics: '" + std::string(kHistoryKey) + "' holds '" + word +
+                        "', no rate; the chart starts again");
             history_.clear();
             break;
         }
