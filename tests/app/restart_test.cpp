@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/sim_state.h"
 #include "platform/scene/offers.h"
 #include "support/game_fixture.h"
+#include "support/game_state.h"
 
 namespace bh::test {
 namespace {
@@ -70,18 +70,6 @@ void Write(PreferenceStore& prefs, const std::string& key, const PrefValue& valu
                 prefs.WriteText(key, v);
         },
         value);
-}
-
-// The state of the game, but for what every start makes afresh whatever the save holds: the
-// run's clock, and the enemy's looks (a model drawn at random, a dissolve stepped by the
-// run's physics clock).
-nlohmann::ordered_json GameState(Engine& engine) {
-    auto state = StateJson(engine);
-    for (const char* member : {"/time", "/enemy/model", "/enemy/dissolve"}) {
-        const nlohmann::ordered_json::json_pointer at(member);
-        state[at.parent_pointer()].erase(at.back());
-    }
-    return state;
 }
 
 using RestartTest = GameTest;

@@ -222,6 +222,18 @@ TEST(Sim, TheTreeSaysWhatAScrollViewClips) {
     EXPECT_NE(click.err.find("outside the visible part"), std::string::npos) << click.err;
 }
 
+TEST(Sim, ADragMovesItsFingerOverTenFramesBetweenThePressAndTheRelease) {
+    auto r = RunSim(
+        "call WindowsController.OpenWindow Shop\nwait 1\nstate\ndrag ShopList 0 -300\nstate\n",
+        {"--fps", "60"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    const double took =
+        lines[1]["time"]["real"].get<double>() - lines[0]["time"]["real"].get<double>();
+    EXPECT_NEAR(took, (1 + 10 + 1) / 60.0, 1e-9);  // the press, ten moves, the release
+}
+
 TEST(Sim, LogLinesAreHandedOutOnce) {
     TempDir dir;
     fs::path log_file = dir.path() / "debug.log";

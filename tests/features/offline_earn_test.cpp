@@ -107,7 +107,7 @@ TEST_F(OfflineEarnTest, AnAbsenceIsPaidExactlyOnceHoweverOftenItIsCheckedOrColle
     // The coins and the paid mark were saved together.
     const PrefMap saved = prefsBackend.ReadSaved();
     EXPECT_EQ(ParseMoneyText(std::get<std::string>(saved.at("curMoney"))), start + 120);
-    EXPECT_EQ(std::get<std::string>(saved.at(OfflineEarn::kUnpaidKey)), "0");
+    EXPECT_EQ(std::get<std::string>(saved.at("OfflineUnpaid")), "0");
     Frames(20);
     EXPECT_EQ(PopupScale(), 0);
     EXPECT_EQ(offline().CollectButton->color, palette::kDisabled);
@@ -177,7 +177,7 @@ TEST_F(OfflineEarnTest, AClockSetBackAndForthPaysTheHourOnce) {
         offline().Collect();
     }
     EXPECT_EQ(GameController::curMoney, start + 120);  // the first return at one o'clock
-    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at(OfflineEarn::kStampKey)),
+    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at("TimeWhenGameClose")),
               "2026-03-01T13:00:00Z");
 }
 
