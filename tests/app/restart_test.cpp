@@ -21,9 +21,10 @@ std::map<std::string, Component*> Owners(Node& node) {
     std::map<std::string, Component*> owners;
     for (size_t i = 0; i < node.ComponentCount(); ++i) {
         Component& c = node.ComponentAt(i);
-        if (const ClassOffers* offers = c.Offers(); offers && offers->KeysWriter())
-            EXPECT_TRUE(owners.emplace(node.Path() + " " + offers->name(), &c).second)
-                << node.Path() << " carries two owners of one class";
+        const ClassOffers* offers = c.Offers();
+        if (!offers || !offers->KeysWriter()) continue;
+        EXPECT_TRUE(owners.emplace(node.Path() + " " + offers->name(), &c).second)
+            << node.Path() << " carries two owners of one class";
     }
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         std::map<std::string, Component*> below = Owners(node.Child(i));
