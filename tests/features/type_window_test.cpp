@@ -25,6 +25,9 @@ TEST(PopupKinds, EachKindHasItsOwnValueAndNameAndScriptsFindItByBoth) {
                                       "TimeTravel",   "Shop",     "Settings"};
     for (int value = 0; value < 7; ++value)
         EXPECT_EQ(NameOf(static_cast<TypeWindow>(value)), kGameKinds[value]);
+    // The values a feature added to them takes are none of theirs.
+    EXPECT_EQ(NameOf(kFirstAddedPopupKind), "");
+    EXPECT_EQ(NameOf(NextPopupKind(kFirstAddedPopupKind)), "");
     EXPECT_EQ(NameOf(static_cast<TypeWindow>(99)), "");
     EXPECT_EQ(PopupKindOf(static_cast<TypeWindow>(-1)), nullptr);
 }
