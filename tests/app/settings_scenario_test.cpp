@@ -19,28 +19,22 @@ nlohmann::json Switches(bool sound, bool music, bool vibration) {
 TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
-    auto first = RunSim(
-        "state\n"
-        "click CallWindowButton_Settings\nwait 1\n"
-        "click SoundToggle\nclick VibrationToggle\n"
-        "state\nkill\n",
-        args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto set = JsonLines(first.out);
-    ASSERT_EQ(set.size(), 2u) << first.out;
+    auto set = SimAnswers(2,
+                          "state\n"
+                          "click CallWindowButton_Settings\nwait 1\n"
+                          "click SoundToggle\nclick VibrationToggle\n"
+                          "state\nkill\n",
+                          args);
     EXPECT_EQ(set[0]["settings"], Switches(true, true, true));
     EXPECT_EQ(set[1]["settings"], Switches(false, true, false));
 
     // Killed right after the presses: they were kept at once. Then a prestige reset erases
     // the saved game, and not the switches.
-    auto second = RunSim(
-        "state\n"
-        "wait 181\ncall PrestigeController.GetPrestige\nframes 2\n"
-        "state\nprefs\nquit\n",
-        args);
-    ASSERT_EQ(second.status, 0) << second.err;
-    auto kept = JsonLines(second.out);
-    ASSERT_EQ(kept.size(), 3u) << second.out;
+    auto kept = SimAnswers(3,
+                           "state\n"
+                           "wait 181\ncall PrestigeController.GetPrestige\nframes 2\n"
+                           "state\nprefs\nquit\n",
+                           args);
     EXPECT_EQ(kept[0]["settings"], Switches(false, true, false));
     EXPECT_EQ(kept[1]["prestige"]["level"], 1);
     EXPECT_EQ(kept[1]["settings"], Switches(false, true, false));
@@ -69,10 +63,7 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport)
 TEST(SettingsScenario, ADamagedSettingsFileStartsTheGameWithTheDefaults) {
     TempDir dir;
     std::ofstream(dir.path() / "settings.json") << "{\"sound\": tru";
-    auto run = RunSim("state\nlog\n", {"--data", dir.path().string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    auto lines = JsonLines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
+    auto lines = SimAnswers(2, "state\nlog\n", {"--data", dir.path().string()});
     EXPECT_EQ(lines[0]["settings"], Switches(true, true, true));
     int damaged = 0;
     for (const auto& line : lines[1]["log"])
