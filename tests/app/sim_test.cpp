@@ -181,16 +181,9 @@ TEST(Sim, ARunThatEndsLeavesItsSaveAndLogWholeAndTheStoreClosed) {
         SCOPED_TRACE("ending: '" + ending + "'");
         TempDir dir;
         const fs::path data = dir.path() / "data", log = dir.path() / "debug.log";
-<<<<<<< HEAD
-        auto lines = SimAnswers(1, "key down 2\nframes 1\nkey up 2\nstate\n" + ending,
-                                {"--data", data.string(), "--log", log.string()});
-=======
-        auto r = RunSim("key down 2\nframes 1\nkey up 2\nstate\n" + ending,
-                        {"--data", data.string(), "--log", log.string(), "--log-level", "debug"});
-        ASSERT_EQ(r.status, 0) << r.err;
-        auto lines = JsonLines(r.out);
-        ASSERT_EQ(lines.size(), 1u);
->>>>>>> main
+        auto lines =
+            SimAnswers(1, "key down 2\nframes 1\nkey up 2\nstate\n" + ending,
+                       {"--data", data.string(), "--log", log.string(), "--log-level", "debug"});
         EXPECT_EQ(lines[0]["diamonds"], 10);
         for (const char* open_store : {"prefs.sqlite3-wal", "prefs.sqlite3-shm"})
             EXPECT_FALSE(fs::exists(data / open_store)) << open_store;
