@@ -199,7 +199,7 @@ TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
     const Start baseline = StartOn(dir.path());
 
     const DamageCase& c = GetParam();
-    ExecSql(dir.path() / "prefs.sqlite3", c.sql);
+    ExecSqlAsOlderGame(dir.path() / "prefs.sqlite3", c.sql);
     const Start damaged = StartOn(dir.path());
     json expected = baseline.state;
     for (const auto& [pointer, value] : c.differs) expected[json::json_pointer(pointer)] = value;
@@ -229,9 +229,9 @@ TEST(Saves, ARowTheGameCannotUseStaysUntouchedUntilTheGameWritesItsKey) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.sqlite3";
     Save(dir.path(), kBaseline);
-    ExecSql(file,
-            "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
-            "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
+    ExecSqlAsOlderGame(file,
+                       "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
+                       "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
     auto r = RunSim("pause\nsaved\nquit\n", {"--data", dir.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(JsonLines(r.out)[0]["saved"]["LvlEnemy"], 1);  // written again by the game
