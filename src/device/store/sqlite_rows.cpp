@@ -145,10 +145,14 @@ Step ReadAll(sqlite3_stmt* select, Rows& out) {
         std::string key = ColumnText(select, 0);
         const uint32_t check = CheckOf(select, key);
         auto value = Decode(select);
+        const auto* text = std::get_if<std::string>(std::get_if<PrefValue>(&value));
         if (key == kDigestKey) {
-            const auto* text = std::get_if<std::string>(std::get_if<PrefValue>(&value));
             if (text) out.digest = *text;
-            out.digestUnreadable = !text;
+            out.digestUnreadable = out.digestUnreadable || !text;
+            continue;
+        }
+        if (text && IsDigestText(*text)) {  // the digest, its key damaged
+            out.digestUnreadable = true;
             continue;
         }
         out.checks.insert_or_assign(key, check);

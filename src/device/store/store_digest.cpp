@@ -63,6 +63,11 @@ std::optional<std::vector<uint32_t>> ParseChecks(std::string_view text, int64_t&
 
 }  // namespace
 
+bool IsDigestText(std::string_view text) {
+    int64_t saves = 0;
+    return text.starts_with(std::string(kVersion) + " ") && ParseChecks(text, saves).has_value();
+}
+
 uint32_t RowCheck(std::string_view key, int64_t kind, int storage, int64_t number,
                   std::string_view bytes) {
     Fnv fnv;
@@ -147,8 +152,11 @@ std::string DigestVerdict::Describe() const {
             text += (named > 1 ? ", " : "") + key;
         }
     }
-    if (missing > 0)
-        text += std::string(unmatched.empty() ? "" : "; ") + std::to_string(missing) + " missing";
+    // A changed row leaves its old check unmatched too: only the checks beyond those are
+    // rows that are gone.
+    if (missing > unmatched.size())
+        text += std::string(unmatched.empty() ? "" : "; ") +
+                std::to_string(missing - unmatched.size()) + " missing";
     return text + ")";
 }
 

@@ -31,6 +31,9 @@ using RowChecks = std::map<std::string, uint32_t, std::less<>>;
 // The digest's text for the rows whose checks are `checks`, left by save number `saves`.
 std::string DigestText(int64_t saves, const RowChecks& checks);
 
+// Whether `text` is a digest's: a digest under another key is one whose key was damaged.
+bool IsDigestText(std::string_view text);
+
 // What the digest says of the rows read.
 struct DigestVerdict {
     enum class State {
