@@ -340,6 +340,29 @@ TEST(Saves, AReadOnlyFolderPlaysFromTheStoreAndSaysProgressIsNotKept) {
     EXPECT_EQ(StartOn(data).state["diamonds"], 40);
 }
 
+// A damaged store where nothing can be set aside or restored: the game plays from the newest
+// whole backup, keeping nothing, and says so.
+TEST(Saves, AReadOnlyFolderWithADamagedStorePlaysFromItsNewestBackup) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    {
+        Log log;
+        auto store = SqlitePrefsBackend::Open(data, log);
+        ASSERT_TRUE(store->Commit({.written = kBaseline}));
+        store->Settle();
+    }
+    ExecSql(data / "prefs.sqlite3", "UPDATE prefs SET value = 99 WHERE key = 'LvlEnemy'");
+    auto r = RunSimReadOnly(data, "state\nlog\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["enemy"]["level"], 12);
+    EXPECT_EQ(lines[0]["coins"], 1234.5);
+    const std::string said = lines[1]["log"].dump();
+    EXPECT_NE(said.find("playing from the backup"), std::string::npos) << said;
+    fs::permissions(data, fs::perms(0755));
+}
+
 TEST(Saves, AReadOnlyFolderWhoseStoreHasAWalButNoSharedMemoryPlaysFromTheWal) {
     TempDir dir;
     const fs::path running = dir.path() / "running", data = dir.path() / "data";

@@ -708,6 +708,14 @@ void SqlitePrefsBackend::Settle() {
     std::error_code ec;
     fs::create_directories(backups.folder(), ec);
     const fs::path copy = backups.FileFor(saves_);
+    // A file under this save's name that is no whole copy of it (a copy of the store this one
+    // replaced, or damage) makes way.
+    if (Exists(copy)) {
+        Log quiet;
+        Attempt there = TryOpen(copy, quiet, Access::ReadOnly);
+        if (!there.store || there.store->storeId_ != storeId_ || there.store->saves_ != saves_)
+            backups.SetAside(copy);
+    }
     const int64_t size = int64_t(fs::file_size(file_, ec));
     bool copied = !ec && size <= kLargestBackedUp && !Exists(copy) &&
                   BindText(backup_.get(), 1, copy.string()) == SQLITE_OK && Run(backup_.get());

@@ -83,6 +83,16 @@ std::vector<const BackupCopy*> CopiesOf(const std::vector<BackupCopy>& whole,
     return copies;
 }
 
+void StoreBackups::SetAside(const fs::path& file) const {
+    std::error_code ec;
+    const fs::path aside = folder_ / "aside";
+    fs::create_directories(aside, ec);
+    fs::path target = aside / file.filename();
+    for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
+        target = aside / (file.filename().string() + "." + std::to_string(n));
+    fs::rename(file, target, ec);
+}
+
 void StoreBackups::Prune(const std::vector<BackupCopy>& whole, const std::string& store,
                          const std::set<fs::path>& judged) const {
     const std::vector<const BackupCopy*> own = CopiesOf(whole, store);
@@ -97,12 +107,7 @@ void StoreBackups::Prune(const std::vector<BackupCopy>& whole, const std::string
         }
         // Another store's copy, a damaged one or a stranger: not this store's to delete,
         // and out of the way of its names.
-        const fs::path aside = folder_ / "aside";
-        fs::create_directories(aside, ec);
-        fs::path target = aside / file.filename();
-        for (int n = 2; fs::exists(fs::symlink_status(target, ec)); ++n)
-            target = aside / (file.filename().string() + "." + std::to_string(n));
-        fs::rename(file, target, ec);
+        SetAside(file);
     }
 }
 

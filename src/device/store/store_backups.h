@@ -49,6 +49,8 @@ public:
     std::filesystem::path FileFor(int64_t saves) const;
     // Every file named as a backup, whatever it holds.
     std::vector<std::filesystem::path> Files() const;
+    // Moves `file` into the folder's "aside" folder, under a name no file there has.
+    void SetAside(const std::filesystem::path& file) const;
     // Keeps the newest kKept of `whole` (the backups that passed their checks) that belong to
     // `store`, and those in `judged`; removes the older copies of `store` and sets every
     // other file named as a backup aside, in the folder's "aside" folder.
