@@ -47,7 +47,7 @@ std::vector<std::string> WrapWords(const std::string& text) {
 }
 
 float PanelHeight(size_t lines) {
-    return 200 + kLineHeight * float(lines);
+    return 240 + kLineHeight * float(lines);
 }
 
 Rect PanelOf(size_t lines) {
@@ -56,7 +56,7 @@ Rect PanelOf(size_t lines) {
 }
 
 Rect ButtonOf(const Rect& panel) {
-    return {panel.x + (panel.w - 220) / 2, panel.y + panel.h - 110, 220, 80};
+    return {panel.x + (panel.w - 220) / 2, panel.y + panel.h - 104, 220, 76};
 }
 
 }  // namespace
