@@ -110,8 +110,8 @@ TEST(Window, ARecoveredSaveIsToldInTheFirstFramesOnce) {
         ASSERT_EQ(Wait(pid), 0) << ::testing::PrintToString(Lines(err));
         test::PngImage image = test::ReadPng(shot);
         ASSERT_EQ(image.error, "");
-        // The middle of the screen: the notice's light card, or the start-up screen's black.
-        const uint8_t* middle = image.At(image.width / 2, image.height / 2);
+        // The card's left margin halfway down: its light colour, or the start-up screen's black.
+        const uint8_t* middle = image.At(image.width * 66 / 720, image.height / 2);
         EXPECT_EQ(middle[0] > 200 && middle[1] > 200 && middle[2] > 200, damaged)
             << int(middle[0]) << " " << int(middle[1]) << " " << int(middle[2]);
     }

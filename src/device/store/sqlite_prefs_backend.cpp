@@ -381,9 +381,10 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, L
     if (best) store.judged_ = {best->file};
     std::string lostRows = std::to_string(salvage.rows.skipped.size()) + " unreadable";
     if (salvage.damagedPart) lostRows += ", and those on its damaged pages";
-    std::string doubtful;
+    std::set<std::string, std::less<>> changed;
     for (const std::string& key : verdict.unmatched)
-        if (salvaged.contains(key)) doubtful += (doubtful.empty() ? "" : ", ") + OneLine(key);
+        if (salvaged.contains(key)) changed.insert(key);
+    const std::string doubtful = KeyList(changed);
     log.Write("Preferences: " + aside +
               (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
                                    " rows it still holds (lost: " + lostRows + ")" +

@@ -138,19 +138,26 @@ DigestVerdict Verify(const RowChecks& checks, const std::optional<std::string>& 
     return verdict;
 }
 
+std::string KeyList(const std::set<std::string, std::less<>>& keys) {
+    constexpr size_t kNamed = 3, kLongest = 60;
+    std::string text;
+    size_t named = 0;
+    for (const std::string& key : keys) {
+        if (named++ == kNamed) return text + ", …";
+        if (named > 1) text += ", ";
+        // A damaged key may hold anything: a line end, or a megabyte.
+        for (char c : key.substr(0, kLongest)) text += (c >= ' ' && c != 0x7f) ? c : '?';
+        if (key.size() > kLongest) text += "…";
+    }
+    return text;
+}
+
 std::string DigestVerdict::Describe() const {
     if (unreadable) return "its digest cannot be read";
     std::string text = "its rows do not match its digest (";
     if (!unmatched.empty()) {
         text += std::to_string(unmatched.size()) + " changed: ";
-        size_t named = 0;
-        for (const std::string& key : unmatched) {
-            if (named++ == 3) {
-                text += ", …";
-                break;
-            }
-            text += (named > 1 ? ", " : "") + key;
-        }
+        text += KeyList(unmatched);
     }
     // A changed row leaves its old check unmatched too: only the checks beyond those are
     // rows that are gone.

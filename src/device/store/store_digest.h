@@ -54,6 +54,9 @@ struct DigestVerdict {
     std::string Describe() const;
 };
 
+// The first few of `keys`, each cut short and made printable, for a log line.
+std::string KeyList(const std::set<std::string, std::less<>>& keys);
+
 // Holds the rows' checks against the digest read with them (`digest`: its text, or nothing;
 // `unreadable`: the row is there but holds no text); `saves` is what the rows count.
 DigestVerdict Verify(const RowChecks& checks, const std::optional<std::string>& digest,
