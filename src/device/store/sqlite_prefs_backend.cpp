@@ -647,10 +647,15 @@ bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
     // apart from an older copy of itself.
     // It also leaves the digest of the rows it leaves, the same transaction again.
     const int64_t saves = std::min<int64_t>(saves_ + 1, std::numeric_limits<int32_t>::max());
-    RowChecks checks;
-    if (!changes.deleteAll) checks = checks_;
+    // The checks change in place, and go back as they were if the commit fails.
+    RowChecks before;
+    if (changes.deleteAll) before.swap(checks_);
+    std::vector<std::pair<std::string, std::optional<uint32_t>>> undo;
     auto write = [&](const std::string& key, const PrefValue& value) {
-        checks.insert_or_assign(key, RowCheck(key, value));
+        auto [it, added] = checks_.try_emplace(key, 0);
+        if (!changes.deleteAll)
+            undo.emplace_back(key, added ? std::nullopt : std::optional(it->second));
+        it->second = RowCheck(key, value);
         return Write(key, value);
     };
     bool ok = Run(begin_.get());
@@ -659,12 +664,20 @@ bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
         ok = IsStoreRow(it->first) || write(it->first, it->second);
     if (ok && (idUnsaved_ || changes.deleteAll)) ok = write(kStoreIdKey, storeId_);
     if (ok) ok = write(kSavesKey, static_cast<int32_t>(saves));
-    if (ok) ok = Write(kDigestKey, DigestText(saves, checks));
+    if (ok) ok = Write(kDigestKey, DigestText(saves, checks_));
     if (ok) ok = Run(commit_.get());
     if (ok) {
         saves_ = saves;
         idUnsaved_ = false;
-        checks_ = std::move(checks);
+    } else if (changes.deleteAll) {
+        checks_.swap(before);
+    } else {
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+            if (it->second)
+                checks_[it->first] = *it->second;
+            else
+                checks_.erase(it->first);
+        }
     }
     if (!ok) {
         // One line for a run of failed saves, say while the disk stays full.

@@ -96,10 +96,11 @@ std::string DigestText(int64_t saves, const RowChecks& checks) {
     for (const auto& [key, check] : checks) sorted.push_back(check);
     std::sort(sorted.begin(), sorted.end());
     std::string text = std::string(kVersion) + " " + std::to_string(saves);
+    text.reserve(text.size() + 9 * sorted.size());
+    static constexpr char kHex[] = "0123456789abcdef";
     for (uint32_t check : sorted) {
-        char hex[10];
-        std::snprintf(hex, sizeof hex, " %08x", check);
-        text += hex;
+        text += ' ';
+        for (int shift = 28; shift >= 0; shift -= 4) text += kHex[(check >> shift) & 0xf];
     }
     return text;
 }
