@@ -137,7 +137,7 @@ TEST_F(StoreStartTest, TheMarkDecidesOnlyWhatItKnows) {
              store.reset();
              fs::copy_file(t.dir_.path() / "at7", t.file(), fs::copy_options::overwrite_existing);
          },
-         8, "behind save 8 that the game last left it at; restored the backup", true},
+         8, "behind save 8 that the game last left it at; kept it as", true},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);

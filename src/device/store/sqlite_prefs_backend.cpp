@@ -288,13 +288,15 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::HoldToMark(
         const std::vector<const BackupCopy*> own = CopiesOf(copies, mark->store);
         if (!own.empty() && own.front()->saves > store->saves_) {
             store.reset();
-            if (auto restored = Restore(file, log, *own.front(), {}, ".older")) {
-                log.Write("Preferences: " + behind + "; restored the backup " +
-                          own.front()->file.string());
+            fs::path kept;
+            if (auto restored = Restore(file, log, *own.front(), {}, ".older", &kept)) {
+                log.Write("Preferences: " + behind + "; kept it as " + kept.string() +
+                          " and restored the backup " + own.front()->file.string());
                 Tell(told,
                      "Your save had gone back to an earlier state. The game started from "
                      "the copy of " +
-                         CopyTime(own.front()->file) + "; the earlier file is kept beside it.");
+                         CopyTime(own.front()->file) + "; the earlier file is kept as " +
+                         kept.string() + ".");
                 return restored;
             }
             Attempt again = TryOpen(file, log, Access::ReadWrite);
@@ -405,9 +407,12 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, L
 std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Restore(const fs::path& file, Log& log,
                                                                 const BackupCopy& copy,
                                                                 const PrefMap& newer,
-                                                                const std::string& aside) {
+                                                                const std::string& aside,
+                                                                fs::path* kept) {
     std::error_code ec;
-    if (Exists(file) && !MoveAside(file, aside, ec)) return nullptr;
+    std::optional<fs::path> moved;
+    if (Exists(file) && !(moved = MoveAside(file, aside, ec))) return nullptr;
+    if (kept && moved) *kept = *moved;
     const fs::path incoming = WithSuffix(file, ".restoring");
     fs::copy_file(copy.file, incoming, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(incoming, file, ec);

@@ -89,11 +89,12 @@ private:
     // The store the game left behind its mark, or foreign to it, as the mark decides.
     static std::unique_ptr<PrefsBackend> HoldToMark(std::unique_ptr<SqlitePrefsBackend> store,
                                                     std::string& told);
-    // `copy` put in place of `file` (moved aside as `aside` when still there), with `newer`
-    // rows saved over it; nothing when that fails.
+    // `copy` put in place of `file` (moved aside as `aside`, its new name in `kept`, when
+    // still there), with `newer` rows saved over it; nothing when that fails.
     static std::unique_ptr<SqlitePrefsBackend> Restore(const std::filesystem::path& file, Log& log,
                                                        const BackupCopy& copy, const PrefMap& newer,
-                                                       const std::string& aside);
+                                                       const std::string& aside,
+                                                       std::filesystem::path* kept = nullptr);
     // The backups in the store's folder that pass every check a store passes.
     static std::vector<BackupCopy> WholeBackups(const std::filesystem::path& file);
     // Whether SQLite lets this connection write; false, with `why`, when it will not.
