@@ -114,10 +114,10 @@ TEST_F(StoreStartTest, TheMarkDecidesOnlyWhatItKnows) {
         {"one bit of the mark's store flipped",
          [](StoreStartTest& t) {
              std::string bytes = ReadBytes(t.mark());
-             bytes[3] ^= 1;
+             bytes[3] ^= 1;  // another store's name, or none (a letter past 'f')
              WriteBytes(t.mark(), bytes);
          },
-         7, "that the game last left; playing it", false},
+         7, "", false},
         {"a mark one save ahead, the newest backups gone",
          [](StoreStartTest& t) {
              const SaveMark found = ReadSaveMark(t.mark()).mark.value();
