@@ -86,8 +86,8 @@ std::error_code WriteAccess(const fs::path& directory) {
 
 void LogSkipped(const Rows& rows, const fs::path& file, Log& log) {
     for (const std::string& row : rows.skipped)
-        log.Write("Preferences: skipped the row " + row + " (" + file.string() +
-                  "); it stays there unless the game writes that key again");
+        log.Warning("Preferences: skipped the row " + row + " (" + file.string() +
+                    "); it stays there unless the game writes that key again");
 }
 
 // Adds a sentence to what the player is told.
@@ -159,8 +159,8 @@ public:
         if (store_) return store_->Commit(changes);
         store_ = SqlitePrefsBackend::Reopen(directory_, log_);
         if (!store_) return false;
-        log_.Write("Preferences: saving to " +
-                   (directory_ / SqlitePrefsBackend::kFileName).string() + " works again");
+        log_.Info("Preferences: saving to " +
+                  (directory_ / SqlitePrefsBackend::kFileName).string() + " works again");
         // Every change since the start is in `changes`, unless the store is no longer the one
         // the start read: then it takes the whole game.
         if (store_->Load() == onDevice_) return store_->Commit(changes);
@@ -229,8 +229,8 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::OpenIn(const fs::path& directo
             return Unkept(log, told,
                           wal.string() + " does not continue the store (" + *stray +
                               ") and cannot be moved aside (" + ec.message() + ")");
-        log.Write("Preferences: " + wal.string() + " does not continue the store (" + *stray +
-                  "); kept it as " + kept->string() + " without reading it");
+        log.Warning("Preferences: " + wal.string() + " does not continue the store (" + *stray +
+                    "); kept it as " + kept->string() + " without reading it");
         Tell(told, "Part of your save did not belong to it (" + *stray + ") and is kept as " +
                        kept->string() + "; the game started from the rest.");
     }
@@ -272,14 +272,14 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::HoldToMark(
     const fs::path file = store->file_;
     const MarkFound found = ReadSaveMark(store->MarkFile());
     if (found.damaged)
-        log.Write("Preferences: " + store->MarkFile().string() +
-                  " holds no mark of this game; ignored it");
+        log.Warning("Preferences: " + store->MarkFile().string() +
+                    " holds no mark of this game; ignored it");
     const std::optional<SaveMark>& mark = found.mark;
     // A store that names none (an empty file) lost whatever its mark's store held.
     const bool nameless = store->idUnsaved_;
     if (mark && !nameless && mark->store != store->storeId_)
-        log.Write("Preferences: " + file.string() + " is store " + store->storeId_ +
-                  ", not store " + mark->store + " that the game last left; playing it");
+        log.Warning("Preferences: " + file.string() + " is store " + store->storeId_ +
+                    ", not store " + mark->store + " that the game last left; playing it");
     if (mark && (nameless || mark->store == store->storeId_) && store->saves_ < mark->saves) {
         const std::string behind = file.string() + " holds save " + std::to_string(store->saves_) +
                                    ", behind save " + std::to_string(mark->saves) +
@@ -290,8 +290,8 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::HoldToMark(
             store.reset();
             fs::path kept;
             if (auto restored = Restore(file, log, *own.front(), {}, ".older", &kept)) {
-                log.Write("Preferences: " + behind + "; kept it as " + kept.string() +
-                          " and restored the backup " + own.front()->file.string());
+                log.Warning("Preferences: " + behind + "; kept it as " + kept.string() +
+                            " and restored the backup " + own.front()->file.string());
                 Tell(told,
                      "Your save had gone back to an earlier state. The game started from "
                      "the copy of " +
@@ -303,7 +303,8 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::HoldToMark(
             if (!again.store) return Unkept(log, told, file.string() + " cannot be opened again");
             store = std::move(again.store);
         } else {
-            log.Write("Preferences: " + behind + "; no whole copy holds more, so it plays from it");
+            log.Warning("Preferences: " + behind +
+                        "; no whole copy holds more, so it plays from it");
         }
     }
     if (!mark || found.damaged || mark->store != store->storeId_ || store->saves_ != mark->saves)
@@ -349,10 +350,11 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, L
                     newer.insert_or_assign(key, value);
             }
         if (auto restored = Restore(file, log, *best, newer, ".older")) {
-            log.Write("Preferences: " + aside + " and restored the backup " + best->file.string() +
-                      (newer.empty() ? std::string()
-                                     : " with the " + std::to_string(newer.size()) +
-                                           " newer rows the damaged file holds whole"));
+            log.Warning("Preferences: " + aside + " and restored the backup " +
+                        best->file.string() +
+                        (newer.empty() ? std::string()
+                                       : " with the " + std::to_string(newer.size()) +
+                                             " newer rows the damaged file holds whole"));
             Tell(told, "Your save was damaged. The game started from the copy of " +
                            CopyTime(best->file) +
                            (newer.empty() ? std::string()
@@ -387,11 +389,11 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, L
     for (const std::string& key : verdict.unmatched)
         if (salvaged.contains(key)) changed.insert(key);
     const std::string doubtful = KeyList(changed);
-    log.Write("Preferences: " + aside +
-              (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
-                                   " rows it still holds (lost: " + lostRows + ")" +
-                                   (doubtful.empty() ? "" : "; not as saved: " + doubtful)
-                             : " and started from defaults (nothing in it could be read)"));
+    log.Warning("Preferences: " + aside +
+                (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
+                                     " rows it still holds (lost: " + lostRows + ")" +
+                                     (doubtful.empty() ? "" : "; not as saved: " + doubtful)
+                               : " and started from defaults (nothing in it could be read)"));
     Tell(told, kept_rows > 0 ? "Your save was damaged. The game started from the " +
                                    std::to_string(kept_rows) + " values it still held" +
                                    (doubtful.empty() ? "" : ", some of them not as saved") +
@@ -605,8 +607,8 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     const DigestVerdict digest = rows.Verdict();
     if (digest.state == DigestVerdict::State::Damaged) return damaged(digest.Describe());
     if (digest.state == DigestVerdict::State::Stale && !readOnly)
-        log.Write("Preferences: " + file.string() +
-                  " was saved by an older game since its last digest; it is read unchecked");
+        log.Warning("Preferences: " + file.string() +
+                    " was saved by an older game since its last digest; it is read unchecked");
     LogSkipped(rows, file, log);
     store->loaded_ = std::move(rows.game);
     store->checks_ = std::move(rows.checks);
@@ -692,7 +694,7 @@ bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
                         "); progress will not be kept until a save succeeds");
         if (!sqlite3_get_autocommit(db_.get())) Run(rollback_.get());
     } else if (failing_) {
-        log_.Write("Preferences: saving to " + file_.string() + " works again");
+        log_.Info("Preferences: saving to " + file_.string() + " works again");
     }
     failing_ = !ok;
     return ok;
@@ -702,7 +704,7 @@ PrefMap SqlitePrefsBackend::ReadSaved() {
     Rows saved;
     const Step step = ReadAll(selectAll_.get(), saved);
     if (!step.ok())
-        log_.Write("Preferences: reading " + file_.string() + " failed: " + step.message);
+        log_.Error("Preferences: reading " + file_.string() + " failed: " + step.message);
     return std::move(saved.game);
 }
 
@@ -711,7 +713,7 @@ PrefMap SqlitePrefsBackend::ReadSaved() {
 void SqlitePrefsBackend::Checkpoint() {
     const Step step = ForEachRow(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     if (!step.ok())
-        log_.Write("Preferences: cannot settle " + file_.string() + ": " + step.message);
+        log_.Warning("Preferences: cannot settle " + file_.string() + ": " + step.message);
 }
 
 fs::path SqlitePrefsBackend::MarkFile() const {
@@ -739,7 +741,7 @@ void SqlitePrefsBackend::Settle() {
     bool copied = !ec && size <= kLargestBackedUp && !Exists(copy) &&
                   BindText(backup_.get(), 1, copy.string()) == SQLITE_OK && Run(backup_.get());
     if (!copied && !Exists(copy))
-        log_.Write("Preferences: cannot keep a backup in " + backups.folder().string());
+        log_.Warning("Preferences: cannot keep a backup in " + backups.folder().string());
     // Pruned by what the copies hold, not by their names: a whole copy of this save replaces
     // the backups a damaged start was judged against.
     const std::vector<BackupCopy> whole = WholeBackups(file_);
@@ -752,7 +754,7 @@ void SqlitePrefsBackend::Settle() {
 
 void SqlitePrefsBackend::Mark() {
     if (!WriteSaveMark(MarkFile(), {storeId_, saves_}))
-        log_.Write("Preferences: cannot write " + MarkFile().string());
+        log_.Warning("Preferences: cannot write " + MarkFile().string());
 }
 
 }  // namespace bh
