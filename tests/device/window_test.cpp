@@ -114,317 +114,304 @@ TEST(Window, ARecoveredSaveIsToldInTheFirstFramesOnce) {
         const uint8_t* middle = image.At(image.width * 66 / 720, image.height / 2);
         EXPECT_EQ(middle[0] > 200 && middle[1] > 200 && middle[2] > 200, damaged)
             << int(middle[0]) << " " << int(middle[1]) << " " << int(middle[2]);
+    }
+}
 
-        TEST(Window, TheLogFileAndTheDevelopersTerminalHoldTheirLevel) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-            // The gyroscope's reading, a debug line, every frame; the first line is information.
-            for (bool debug : {false, true}) {
-                SCOPED_TRACE(debug ? "--log-level debug" : "default level");
-                TempDir dir;
-                const fs::path log = dir.path() / "brukhold.log", err = dir.path() / "stderr.txt";
-                std::vector<std::string> args{"--data",
-                                              dir.path().string(),
-                                              "--dev",
-                                              "--screenshot",
-                                              (dir.path() / "shot.png").string(),
-                                              "--after",
-                                              "0.5"};
-                if (debug) args.insert(args.end(), {"--log-level", "debug"});
-                int status = Wait(StartGame(args, err));
-                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-                for (const fs::path& file : {log, err}) {
-                    const std::vector<std::string> lines = Lines(file);
-                    ASSERT_FALSE(lines.empty()) << file;
-                    EXPECT_NE(lines[0].find("brukhold " BRUKHOLD_VERSION ", video "),
-                              std::string::npos)
-                        << lines[0];
-                    const bool traced =
-                        std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
-                            return l.ends_with("False") ||
-                                   l.find("False (repeated") != std::string::npos;
-                        });
-                    EXPECT_EQ(traced, debug) << file;
-                }
-            }
+TEST(Window, TheLogFileAndTheDevelopersTerminalHoldTheirLevel) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    // The gyroscope's reading, a debug line, every frame; the first line is information.
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "--log-level debug" : "default level");
+        TempDir dir;
+        const fs::path log = dir.path() / "brukhold.log", err = dir.path() / "stderr.txt";
+        std::vector<std::string> args{"--data",
+                                      dir.path().string(),
+                                      "--dev",
+                                      "--screenshot",
+                                      (dir.path() / "shot.png").string(),
+                                      "--after",
+                                      "0.5"};
+        if (debug) args.insert(args.end(), {"--log-level", "debug"});
+        int status = Wait(StartGame(args, err));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        for (const fs::path& file : {log, err}) {
+            const std::vector<std::string> lines = Lines(file);
+            ASSERT_FALSE(lines.empty()) << file;
+            EXPECT_NE(lines[0].find("brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
+                << lines[0];
+            const bool traced = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.ends_with("False") || l.find("False (repeated") != std::string::npos;
+            });
+            EXPECT_EQ(traced, debug) << file;
         }
+    }
+}
 
-        TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-            TempDir dir;
-            const fs::path log = dir.path() / "named.log", err = dir.path() / "stderr.txt";
-            std::string full;
-            while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
-            std::ofstream(log, std::ios::binary) << full;
-            pid_t pid =
-                StartGame({"--data", (dir.path() / "data").string(), "--log", log.string(),
+TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    const fs::path log = dir.path() / "named.log", err = dir.path() / "stderr.txt";
+    std::string full;
+    while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
+    std::ofstream(log, std::ios::binary) << full;
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string(), "--log", log.string(),
                            "--screenshot", (dir.path() / "shot.png").string(), "--after", "0"},
                           err);
-            ASSERT_GT(pid, 0);
-            int status = Wait(pid);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-            EXPECT_EQ(Lines(fs::path(log.string() + ".1")).size(),
-                      size_t(std::count(full.begin(), full.end(), '\n')));
-            std::vector<std::string> lines = Lines(log);
-            ASSERT_FALSE(lines.empty());
-            EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
-                << lines[0];
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(Lines(fs::path(log.string() + ".1")).size(),
+              size_t(std::count(full.begin(), full.end(), '\n')));
+    std::vector<std::string> lines = Lines(log);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
+        << lines[0];
+}
+
+// Waits up to 20 s for `done` to hold; whether it did.
+bool WaitFor(const std::function<bool()>& done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
+}
+
+// Waits until the game has opened its store, which it does once its window is up.
+bool WaitForStore(const fs::path& data) {
+    return WaitFor([&] { return fs::exists(data / "prefs.sqlite3"); });
+}
+
+// Ends the window of `pid` from outside through the display, as the helper does.
+void EndThroughDisplay(const char* how, pid_t pid) {
+    auto r = test::RunProcess({BRUKHOLD_WINDOW_ENDER, how, std::to_string(pid)});
+    ASSERT_EQ(r.status, 0) << r.err;
+}
+
+struct Ending {
+    const char* name;
+    std::function<void(pid_t)> end;
+    int status;
+    const char* line;  // what the terminal shows, if anything
+};
+
+TEST(Window, EveryEndingButAKillIsAQuit) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    const Ending endings[] = {
+        {"SIGTERM", [](pid_t pid) { kill(pid, SIGTERM); }, 0, nullptr},
+        {"SIGINT", [](pid_t pid) { kill(pid, SIGINT); }, 0, nullptr},
+        {"SIGHUP (a logout)", [](pid_t pid) { kill(pid, SIGHUP); }, 0, nullptr},
+        {"SIGQUIT", [](pid_t pid) { kill(pid, SIGQUIT); }, 0, nullptr},
+        {"display connection closed", [](pid_t pid) { EndThroughDisplay("kill", pid); }, 1,
+         "brukhold: lost the connection to the display; the game quit as on closing its window"},
+        {"window destroyed by the window manager",
+         [](pid_t pid) { EndThroughDisplay("destroy", pid); }, 0, nullptr},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        TempDir dir;
+        fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+        pid_t pid = StartGame({"--data", data.string()}, err);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(WaitForStore(data));
+        ending.end(pid);
+        int status = Wait(pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ending.status)
+            << "status " << status;
+        const std::vector<std::string> terminal = Lines(err);
+        EXPECT_EQ(terminal,
+                  ending.line ? std::vector<std::string>{ending.line} : std::vector<std::string>{});
+        // The quit ran: the owners saved their state on the way out.
+        auto saved = test::RunSim("saved\n", {"--data", data.string()});
+        EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+    }
+}
+
+TEST(Window, EverySignalThatWouldEndTheProcessIsAQuitThatSaves) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    const std::vector<int> signals = test::EndingSignals();
+    TempDir dir;
+    for (size_t first = 0; first < signals.size(); first += test::kGamesAtOnce) {
+        const size_t last = std::min(signals.size(), first + test::kGamesAtOnce);
+        std::vector<pid_t> games;
+        for (size_t i = first; i < last; ++i) {
+            const fs::path data = dir.path() / std::to_string(signals[i]);
+            games.push_back(StartGame({"--data", data.string()},
+                                      dir.path() / (std::to_string(signals[i]) + ".err")));
+            ASSERT_GT(games.back(), 0);
         }
-
-        // Waits up to 20 s for `done` to hold; whether it did.
-        bool WaitFor(const std::function<bool()>& done) {
-            auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!done() && std::chrono::steady_clock::now() < give_up)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            return done();
+        for (size_t i = first; i < last; ++i) {
+            ASSERT_TRUE(WaitForStore(dir.path() / std::to_string(signals[i])));
+            kill(games[i - first], signals[i]);
         }
-
-        // Waits until the game has opened its store, which it does once its window is up.
-        bool WaitForStore(const fs::path& data) {
-            return WaitFor([&] { return fs::exists(data / "prefs.sqlite3"); });
-        }
-
-        // Ends the window of `pid` from outside through the display, as the helper does.
-        void EndThroughDisplay(const char* how, pid_t pid) {
-            auto r = test::RunProcess({BRUKHOLD_WINDOW_ENDER, how, std::to_string(pid)});
-            ASSERT_EQ(r.status, 0) << r.err;
-        }
-
-        struct Ending {
-            const char* name;
-            std::function<void(pid_t)> end;
-            int status;
-            const char* line;  // what the terminal shows, if anything
-        };
-
-        TEST(Window, EveryEndingButAKillIsAQuit) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-            const Ending endings[] = {
-                {"SIGTERM", [](pid_t pid) { kill(pid, SIGTERM); }, 0, nullptr},
-                {"SIGINT", [](pid_t pid) { kill(pid, SIGINT); }, 0, nullptr},
-                {"SIGHUP (a logout)", [](pid_t pid) { kill(pid, SIGHUP); }, 0, nullptr},
-                {"SIGQUIT", [](pid_t pid) { kill(pid, SIGQUIT); }, 0, nullptr},
-                {"display connection closed", [](pid_t pid) { EndThroughDisplay("kill", pid); }, 1,
-                 "brukhold: lost the connection to the display; the game quit as on closing its "
-                 "window"},
-                {"window destroyed by the window manager",
-                 [](pid_t pid) { EndThroughDisplay("destroy", pid); }, 0, nullptr},
-            };
-            for (const Ending& ending : endings) {
-                SCOPED_TRACE(ending.name);
-                TempDir dir;
-                fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
-                pid_t pid = StartGame({"--data", data.string()}, err);
-                ASSERT_GT(pid, 0);
-                ASSERT_TRUE(WaitForStore(data));
-                ending.end(pid);
-                int status = Wait(pid);
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ending.status)
-                    << "status " << status;
-                const std::vector<std::string> terminal = Lines(err);
-                EXPECT_EQ(terminal, ending.line ? std::vector<std::string>{ending.line}
-                                                : std::vector<std::string>{});
-                // The quit ran: the owners saved their state on the way out.
-                auto saved = test::RunSim("saved\n", {"--data", data.string()});
-                EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos)
-                    << saved.out << saved.err;
-            }
-        }
-
-        TEST(Window, EverySignalThatWouldEndTheProcessIsAQuitThatSaves) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-            const std::vector<int> signals = test::EndingSignals();
-            TempDir dir;
-            for (size_t first = 0; first < signals.size(); first += test::kGamesAtOnce) {
-                const size_t last = std::min(signals.size(), first + test::kGamesAtOnce);
-                std::vector<pid_t> games;
-                for (size_t i = first; i < last; ++i) {
-                    const fs::path data = dir.path() / std::to_string(signals[i]);
-                    games.push_back(StartGame({"--data", data.string()},
-                                              dir.path() / (std::to_string(signals[i]) + ".err")));
-                    ASSERT_GT(games.back(), 0);
-                }
-                for (size_t i = first; i < last; ++i) {
-                    ASSERT_TRUE(WaitForStore(dir.path() / std::to_string(signals[i])));
-                    kill(games[i - first], signals[i]);
-                }
-                for (size_t i = first; i < last; ++i) {
-                    SCOPED_TRACE(test::SignalName(signals[i]));
-                    const int status = Wait(games[i - first]);
-                    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-                        << "status " << status;
-                    const fs::path data = dir.path() / std::to_string(signals[i]);
-                    auto saved = test::RunSim("saved\nkill\n", {"--data", data.string()});
-                    EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos)
-                        << saved.out << saved.err;
-                }
-            }
-        }
-
-        bool Installed(const char* program) {
-            const char* path = std::getenv("PATH");
-            std::string folders = path ? path : "";
-            for (size_t at = 0; at <= folders.size();) {
-                size_t end = std::min(folders.find(':', at), folders.size());
-                if (end > at &&
-                    access((folders.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0)
-                    return true;
-                at = end + 1;
-            }
-            return false;
-        }
-
-        // A Wayland compositor of the test's own, shown as a window on the X display the tests
-        // run on, serving the socket kSocket in $XDG_RUNTIME_DIR.
-        class NestedCompositor {
-        public:
-            static constexpr const char* kSocket = "brukhold-test";
-
-            explicit NestedCompositor(const fs::path& log) {
-                const fs::path socket = fs::path(std::getenv("XDG_RUNTIME_DIR")) / kSocket;
-                std::vector<std::string> args{"weston",
-                                              "--backend=x11-backend.so",
-                                              std::string("--socket=") + kSocket,
-                                              "--idle-time=0",
-                                              "--width=600",
-                                              "--height=1000"};
-                std::vector<char*> argv;
-                for (auto& a : args) argv.push_back(a.data());
-                argv.push_back(nullptr);
-                posix_spawn_file_actions_t actions;
-                posix_spawn_file_actions_init(&actions);
-                posix_spawn_file_actions_addopen(&actions, 1, log.c_str(),
-                                                 O_WRONLY | O_CREAT | O_TRUNC, 0644);
-                posix_spawn_file_actions_adddup2(&actions, 1, 2);
-                if (posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), environ) != 0)
-                    pid_ = -1;
-                posix_spawn_file_actions_destroy(&actions);
-                auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-                while (pid_ > 0 && !fs::exists(socket) &&
-                       std::chrono::steady_clock::now() < give_up)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                ready_ = pid_ > 0 && fs::exists(socket);
-            }
-            ~NestedCompositor() { Stop(); }
-            NestedCompositor(const NestedCompositor&) = delete;
-            NestedCompositor& operator=(const NestedCompositor&) = delete;
-
-            bool ready() const { return ready_; }
-            // Ends the compositor, and with it every connection to it.
-            void Stop() {
-                if (pid_ <= 0) return;
-                kill(pid_, SIGTERM);
-                Wait(pid_);
-                pid_ = -1;
-            }
-
-        private:
-            pid_t pid_ = -1;
-            bool ready_ = false;
-        };
-
-        TEST(Window, ALostWaylandCompositorIsAQuitAndOneLine) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to show a compositor on";
-            if (!Installed("weston")) GTEST_SKIP() << "no Wayland compositor (weston) installed";
-            TempDir dir;
-            const fs::path runtime = dir.path() / "runtime";
-            fs::create_directory(runtime);
-            fs::permissions(runtime, fs::perms::owner_all);
-            test::ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.c_str());
-            NestedCompositor compositor(dir.path() / "weston.log");
-            ASSERT_TRUE(compositor.ready())
-                << ::testing::PrintToString(Lines(dir.path() / "weston.log"));
-
-            test::ScopedEnv wayland("WAYLAND_DISPLAY", NestedCompositor::kSocket);
-            fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
-            pid_t pid = StartGame({"--data", data.string()}, err, {"DISPLAY", "SDL_VIDEODRIVER"});
-            ASSERT_GT(pid, 0);
-            ASSERT_TRUE(WaitForStore(data));
-            compositor.Stop();
-            int status = WaitOrKill(pid, std::chrono::seconds(20));
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-            // The game's own lines; the decoration library may add its own about its plug-ins.
-            std::vector<std::string> ours;
-            for (const std::string& line : Lines(err))
-                if (line.starts_with("brukhold:")) ours.push_back(line);
-            EXPECT_EQ(ours,
-                      std::vector<std::string>{"brukhold: lost the connection to the display; the "
-                                               "game quit as on closing its window"});
-            EXPECT_TRUE(
-                Lines(data / "brukhold.log").back().ends_with("the Wayland compositor went away"));
-            auto saved = test::RunSim("saved\n", {"--data", data.string()});
+        for (size_t i = first; i < last; ++i) {
+            SCOPED_TRACE(test::SignalName(signals[i]));
+            const int status = Wait(games[i - first]);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+            const fs::path data = dir.path() / std::to_string(signals[i]);
+            auto saved = test::RunSim("saved\nkill\n", {"--data", data.string()});
             EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
         }
+    }
+}
 
-        TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-            TempDir dir;
-            fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
-            DataFolderLock first;
-            ASSERT_TRUE(first.Take(data));
-            pid_t pid = StartGame({"--data", data.string()}, err);
-            ASSERT_GT(pid, 0);
-            int status = Wait(pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-            EXPECT_EQ(Lines(err), std::vector<std::string>{
-                                      "brukhold: the game is already running on " + data.string()});
-            EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
-        }
+bool Installed(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    for (size_t at = 0; at <= folders.size();) {
+        size_t end = std::min(folders.find(':', at), folders.size());
+        if (end > at && access((folders.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0)
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
 
-        TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept) {
-            if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
-            TempDir dir;
-            fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
-            test::RunSim("key down 2\nframes 1\nquit\n", {"--data", data.string()});
-            fs::permissions(dir.path(), fs::perms(0777));
-            fs::permissions(data, fs::perms(0555));
-            // A user of their own home, as a player is: the sound libraries keep their files there.
-            std::vector<std::string> as_player = test::AsOrdinaryUser();
-            as_player.insert(as_player.end(), {"/usr/bin/env", "HOME=" + dir.path().string()});
-            pid_t pid = StartGame({"--data", data.string()}, err, {"XDG_RUNTIME_DIR"}, as_player);
-            ASSERT_GT(pid, 0);
-            // Its one line comes once it has opened the store it cannot save to.
-            EXPECT_TRUE(WaitFor([&] { return !Lines(err).empty(); }));
-            kill(pid, SIGTERM);
-            int status = Wait(pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-            const std::vector<std::string> terminal = Lines(err);
-            ASSERT_EQ(terminal.size(), 1u) << ::testing::PrintToString(terminal);
-            EXPECT_NE(terminal[0].find("progress will not be kept"), std::string::npos)
-                << terminal[0];
-            fs::permissions(data, fs::perms(0755));
-            auto saved = test::JsonLines(test::RunSim("saved\n", {"--data", data.string()}).out);
-            EXPECT_EQ(saved.at(0)["saved"]["CurCountDiamond"], 10);
-        }
+// A Wayland compositor of the test's own, shown as a window on the X display the tests
+// run on, serving the socket kSocket in $XDG_RUNTIME_DIR.
+class NestedCompositor {
+public:
+    static constexpr const char* kSocket = "brukhold-test";
 
-        TEST(Window, WithoutAFontSaysSoAndLeaves) {
-            TempDir dir;
-            const fs::path config = dir.path() / "fonts.conf";
-            std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-            test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
-            fs::path err = dir.path() / "stderr.txt";
-            pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err);
-            ASSERT_GT(pid, 0);
-            int status = Wait(pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-            std::vector<std::string> lines = Lines(err);
-            ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-            EXPECT_NE(lines[0].find("no font"), std::string::npos) << lines[0];
-            EXPECT_FALSE(fs::exists(dir.path() / "data"));
-        }
+    explicit NestedCompositor(const fs::path& log) {
+        const fs::path socket = fs::path(std::getenv("XDG_RUNTIME_DIR")) / kSocket;
+        std::vector<std::string> args{"weston",
+                                      "--backend=x11-backend.so",
+                                      std::string("--socket=") + kSocket,
+                                      "--idle-time=0",
+                                      "--width=600",
+                                      "--height=1000"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawnp(&pid_, "weston", &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (pid_ > 0 && !fs::exists(socket) && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ready_ = pid_ > 0 && fs::exists(socket);
+    }
+    ~NestedCompositor() { Stop(); }
+    NestedCompositor(const NestedCompositor&) = delete;
+    NestedCompositor& operator=(const NestedCompositor&) = delete;
 
-        TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {
-            TempDir dir;
-            fs::path err = dir.path() / "stderr.txt";
-            pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err,
-                                  {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
-            ASSERT_GT(pid, 0);
-            int status = Wait(pid);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-            std::vector<std::string> lines = Lines(err);
-            ASSERT_EQ(lines.size(), 1u);
-            EXPECT_NE(lines[0].find("brukhold sim"), std::string::npos) << lines[0];
-            EXPECT_FALSE(fs::exists(dir.path() / "data")) << "nothing is written without a window";
-        }
+    bool ready() const { return ready_; }
+    // Ends the compositor, and with it every connection to it.
+    void Stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        Wait(pid_);
+        pid_ = -1;
+    }
 
-    }  // namespace
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+TEST(Window, ALostWaylandCompositorIsAQuitAndOneLine) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to show a compositor on";
+    if (!Installed("weston")) GTEST_SKIP() << "no Wayland compositor (weston) installed";
+    TempDir dir;
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    test::ScopedEnv runtime_dir("XDG_RUNTIME_DIR", runtime.c_str());
+    NestedCompositor compositor(dir.path() / "weston.log");
+    ASSERT_TRUE(compositor.ready()) << ::testing::PrintToString(Lines(dir.path() / "weston.log"));
+
+    test::ScopedEnv wayland("WAYLAND_DISPLAY", NestedCompositor::kSocket);
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", data.string()}, err, {"DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(WaitForStore(data));
+    compositor.Stop();
+    int status = WaitOrKill(pid, std::chrono::seconds(20));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    // The game's own lines; the decoration library may add its own about its plug-ins.
+    std::vector<std::string> ours;
+    for (const std::string& line : Lines(err))
+        if (line.starts_with("brukhold:")) ours.push_back(line);
+    EXPECT_EQ(ours, std::vector<std::string>{"brukhold: lost the connection to the display; the "
+                                             "game quit as on closing its window"});
+    EXPECT_TRUE(Lines(data / "brukhold.log").back().ends_with("the Wayland compositor went away"));
+    auto saved = test::RunSim("saved\n", {"--data", data.string()});
+    EXPECT_NE(saved.out.find("\"curMoney\""), std::string::npos) << saved.out << saved.err;
+}
+
+TEST(Window, ASecondCopyOnOneFolderSaysSoAndLeaves) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    DataFolderLock first;
+    ASSERT_TRUE(first.Take(data));
+    pid_t pid = StartGame({"--data", data.string()}, err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_EQ(Lines(err), std::vector<std::string>{"brukhold: the game is already running on " +
+                                                   data.string()});
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3"));
+}
+
+TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    test::RunSim("key down 2\nframes 1\nquit\n", {"--data", data.string()});
+    fs::permissions(dir.path(), fs::perms(0777));
+    fs::permissions(data, fs::perms(0555));
+    // A user of their own home, as a player is: the sound libraries keep their files there.
+    std::vector<std::string> as_player = test::AsOrdinaryUser();
+    as_player.insert(as_player.end(), {"/usr/bin/env", "HOME=" + dir.path().string()});
+    pid_t pid = StartGame({"--data", data.string()}, err, {"XDG_RUNTIME_DIR"}, as_player);
+    ASSERT_GT(pid, 0);
+    // Its one line comes once it has opened the store it cannot save to.
+    EXPECT_TRUE(WaitFor([&] { return !Lines(err).empty(); }));
+    kill(pid, SIGTERM);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const std::vector<std::string> terminal = Lines(err);
+    ASSERT_EQ(terminal.size(), 1u) << ::testing::PrintToString(terminal);
+    EXPECT_NE(terminal[0].find("progress will not be kept"), std::string::npos) << terminal[0];
+    fs::permissions(data, fs::perms(0755));
+    auto saved = test::JsonLines(test::RunSim("saved\n", {"--data", data.string()}).out);
+    EXPECT_EQ(saved.at(0)["saved"]["CurCountDiamond"], 10);
+}
+
+TEST(Window, WithoutAFontSaysSoAndLeaves) {
+    TempDir dir;
+    const fs::path config = dir.path() / "fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
+    fs::path err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::vector<std::string> lines = Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("no font"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(dir.path() / "data"));
+}
+
+TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {
+    TempDir dir;
+    fs::path err = dir.path() / "stderr.txt";
+    pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err,
+                          {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    std::vector<std::string> lines = Lines(err);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("brukhold sim"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(dir.path() / "data")) << "nothing is written without a window";
+}
+
+}  // namespace
 }  // namespace bh
