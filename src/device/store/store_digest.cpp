@@ -90,15 +90,13 @@ uint32_t RowCheck(std::string_view key, const PrefValue& value) {
     return RowCheck(key, 2, SQLITE_TEXT, 0, std::get<std::string>(value));
 }
 
+// In the rows' key order: the reader sorts the checks, so that a row whose key changed is
+// still matched by its check alone.
 std::string DigestText(int64_t saves, const RowChecks& checks) {
-    std::vector<uint32_t> sorted;
-    sorted.reserve(checks.size());
-    for (const auto& [key, check] : checks) sorted.push_back(check);
-    std::sort(sorted.begin(), sorted.end());
     std::string text = std::string(kVersion) + " " + std::to_string(saves);
-    text.reserve(text.size() + 9 * sorted.size());
+    text.reserve(text.size() + 9 * checks.size());
     static constexpr char kHex[] = "0123456789abcdef";
-    for (uint32_t check : sorted) {
+    for (const auto& [key, check] : checks) {
         text += ' ';
         for (int shift = 28; shift >= 0; shift -= 4) text += kHex[(check >> shift) & 0xf];
     }
