@@ -1,8 +1,9 @@
 // The cost of saving the whole game on the SQLite store: a purchase's save after the coins
 // changed, and a pause, each writing every owner's keys in one transaction. Beside them,
 // their floors: a bare SQLite transaction on a file of the same table and settings, with
-// statements prepared once, writing the store's save counter and every row of the game, or
-// only the rows a purchase's save changes.
+// statements prepared once, writing the store's own rows (its save counter and a digest as
+// long as the store's) and every row of the game, or only the rows a purchase's save
+// changes.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -17,6 +18,7 @@
 #include "core/game_controller.h"
 #include "device/store/sqlite_prefs_backend.h"
 #include "device/store/sqlite_rows.h"
+#include "device/store/store_digest.h"
 #include "platform/scene/engine.h"
 #include "scene/game_scene.h"
 #include "still_clock.h"
@@ -96,11 +98,12 @@ public:
         for (sqlite3_stmt* s : {begin_, commit_, upsert_}) sqlite3_finalize(s);
         sqlite3_close(db_);
     }
-    bool Save(const PrefMap& rows, int32_t saves) {
+    bool Save(const PrefMap& rows, int32_t saves, const std::string& digest) {
         bool ok = ok_ && Step(begin_);
         for (auto it = rows.begin(); ok && it != rows.end(); ++it)
             ok = Write(it->first, it->second);
-        return ok && Write(sqlite::kSavesKey, saves) && Step(commit_);
+        return ok && Write(sqlite::kSavesKey, saves) && Write(sqlite::kDigestKey, digest) &&
+               Step(commit_);
     }
 
 private:
@@ -141,9 +144,12 @@ private:
 // Times one bare transaction of `rows`, on a file beside the game's store.
 void TimeBareSave(benchmark::State& state, StoredGame& game, const PrefMap& rows) {
     BareStore bare(game.folder() + "/bare.sqlite3");
+    // The store's digest holds one check for each of its rows, its own two among them.
+    const std::string digest = sqlite::DigestText(1, sqlite::RowChecks{}) +
+                               std::string(9 * (game.store().ReadSaved().size() + 2), ' ');
     int32_t saves = 0;
     for (auto _ : state)
-        if (!bare.Save(rows, ++saves)) state.SkipWithError("bare save failed");
+        if (!bare.Save(rows, ++saves, digest)) state.SkipWithError("bare save failed");
     state.counters["rows"] = double(rows.size() + 1);
 }
 

@@ -30,10 +30,40 @@ int Refuse(const std::string& why) {
     return kRefused;
 }
 
+// Whether `file` is the store in `folder` or one of the files beside it that belong to it:
+// writing the save there would replace what it is read from.
+bool IsStoreFile(const fs::path& folder, const fs::path& file) {
+    std::error_code ec;
+    const fs::path target = fs::weakly_canonical(fs::absolute(file, ec), ec);
+    const fs::path store =
+        fs::weakly_canonical(fs::absolute(folder / SqlitePrefsBackend::kFileName, ec), ec);
+    if (target.parent_path() == store.parent_path() / "backups") return true;
+    for (const char* companion : {"", "-wal", "-shm", "-journal", ".saves"}) {
+        fs::path path = store;
+        path += companion;
+        if (target == path || fs::equivalent(target, path, ec)) return true;
+    }
+    return false;
+}
+
+// A text that is no UTF-8, which no game writes: the name of its key, or nothing.
+std::optional<std::string> TextNotUtf8(const PrefMap& rows) {
+    for (const auto& [key, value] : rows) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (text && !IsUtf8(*text)) return key;
+    }
+    return std::nullopt;
+}
+
 int Export(const fs::path& folder, const fs::path& file) {
+    if (IsStoreFile(folder, file))
+        return Refuse(file.string() + " is the saved game or a file of it; export to another file");
     std::string why;
     const std::optional<PrefMap> rows = SqlitePrefsBackend::ReadAsItIs(folder, why);
     if (!rows) return Refuse(why);
+    if (std::optional<std::string> key = TextNotUtf8(*rows))
+        return Refuse("the saved game in " + folder.string() + " is damaged: its key '" + *key +
+                      "' holds a text that is no UTF-8; nothing was written");
     if (!WriteFileAtomically(file, WriteSaveFile(*rows)))
         return Refuse("cannot write " + file.string());
     std::printf("brukhold save: exported %zu keys from %s to %s\n", rows->size(), folder.c_str(),

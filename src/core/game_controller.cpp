@@ -11,6 +11,7 @@
 #include "core/bonuses.h"
 #include "core/enemy_controller.h"
 #include "core/fight_feedback.h"
+#include "core/float_math.h"
 #include "core/ui_controller.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/state_writer.h"
@@ -69,7 +70,8 @@ void GameController::WriteState(StateWriter& out) const {
 void GameController::AddMoney(double _count) {
     int32_t prestige = bankedPrestigeLvl.Read(0);
     const double credited = _count * (1.0 + prestige / 100.0);
-    curMoney += credited;
+    // Held finite: an infinite amount would be kept as a text no start reads back.
+    curMoney = HeldFinite(curMoney + credited);
     Statistics::Count(Statistics::Stat::CoinsEarned, credited);
     OnRefreshMoneyReceived.Raise();
 }

@@ -162,6 +162,14 @@ void FortuneWheelController::OnStart() {
     RefreshUI();
 }
 
+// The prize of a turn is drawn when it starts and its spin already spent: a quit during the
+// turn pays it, as the turn would have on ending, and the quit's save keeps both.
+void FortuneWheelController::OnQuit() {
+    if (!turn_._isStarted) return;
+    turn_.Advance(wheel::kTurnSeconds);
+    GiveAwardByAngle();
+}
+
 void FortuneWheelController::OnFrame() {
     if (!turn_._isStarted) return;
     if (turn_.AdvanceAudibly(engine().time().gameDelta)) GiveAwardByAngle();

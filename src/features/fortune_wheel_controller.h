@@ -38,6 +38,7 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    void OnQuit() override;
 
     static void DeclareOffers(OffersOf<FortuneWheelController>& offers);
     void WriteState(StateWriter& out) const;

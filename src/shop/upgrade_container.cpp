@@ -116,7 +116,7 @@ bool UpgradeContainer::BuyLevel() {
     }
     double gain = GetDmg(true) - GetDmg(false);
     lvl += 1;
-    GameController::curDamagePerSec += gain;
+    GameController::curDamagePerSec = HeldFinite(GameController::curDamagePerSec + gain);
     GameController::SubtractMoney(price);
     CountAdsUpgrade += 1;
     if (CountAdsUpgrade >= kAdsEveryUpgradesFrom && AdsController::Instance)

@@ -53,5 +53,24 @@ TEST(FortuneWheelSim, ASpinFromTheMenuRestsOnAPrizeAndTheLuckyWheelsCountOutlive
     EXPECT_EQ(again[0]["luckyWheel"]["freeSpins"], 3);
 }
 
+// The prize is drawn as the wheel starts and the spin spent: a quit while it turns pays the
+// prize (seed 7 draws 5 diamonds), as the turn's end would have.
+TEST(FortuneWheelSim, AQuitWhileTheWheelTurnsPaysThePrizeAlreadyDrawn) {
+    TempDir dir;
+    const std::vector<std::string> args{"--data", dir.path().string(), "--seed", "7"};
+    auto first = RunSim(
+        "click CallWindowButton_FortuneWheel\nframes 20\nclick FortuneWheelController.Spin\n"
+        "frames 30\nstate\nquit\n",
+        args);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const auto turning = JsonLines(first.out).at(0);
+    ASSERT_EQ(turning["fortuneWheel"]["turning"], true);
+    ASSERT_EQ(turning["diamonds"], 0);
+    auto second = RunSim("state\nquit\n", args);
+    const auto after = JsonLines(second.out).at(0);
+    EXPECT_EQ(after["diamonds"], 5);
+    EXPECT_EQ(after["fortuneWheel"]["freeSpins"], 2);
+}
+
 }  // namespace
 }  // namespace bh::test

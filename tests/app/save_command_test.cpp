@@ -16,6 +16,7 @@
 #include "device/store/sqlite_prefs_backend.h"
 #include "support/game_moment.h"
 #include "support/sim_process.h"
+#include "support/store_sql.h"
 #include "support/temp_dir.h"
 
 namespace bh::test {
@@ -112,10 +113,68 @@ TEST(SaveCommand, AFileThatIsNotAWholeSaveOfThisGameIsRefusedAndTheSaveStays) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(SavedIn(data), before);
     }
+    // A fault of one key reads as a sentence.
+    WriteBytes(dir.path() / "bad.json", WriteSaveFile({{"LvlEnemy", int32_t{3}}}));
+    std::string fraction = ReadBytes(dir.path() / "bad.json");
+    fraction.replace(fraction.find("\"value\": 3"), 10, "\"value\": 3.5");
+    nlohmann::json refit = nlohmann::json::parse(fraction);
+    refit["checksum"] = SaveChecksum(refit["keys"].dump());
+    WriteBytes(dir.path() / "bad.json", refit.dump());
+    auto fault = Save("import", dir.path() / "bad.json", data);
+    EXPECT_NE(fault.err.find("bad.json is a save whose key 1 holds an int that is no whole number"),
+              std::string::npos)
+        << fault.err;
+
     auto folder = Save("import", dir.path(), data);
     EXPECT_EQ(folder.status, 2);
     EXPECT_NE(folder.err.find("is not a file"), std::string::npos) << folder.err;
     EXPECT_EQ(Save("export", file, dir.path() / "nothing here").status, 2);
+}
+
+// A text that is no UTF-8 (one flipped bit of a text row) and a target that is the store
+// itself: one line and status 2, never a crash, nothing written.
+TEST(SaveCommand, AnExportThatCannotBeWholeIsRefusedInOneLine) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data", file = dir.path() / "save.json";
+    const fs::path store = data / SqlitePrefsBackend::kFileName;
+    Play(data);
+    const std::string before = ReadBytes(store);
+    for (const char* target : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3.saves"}) {
+        auto r = Save("export", data / target, data);
+        EXPECT_EQ(r.status, 2) << target;
+        EXPECT_NE(r.err.find("is the saved game or a file of it"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(ReadBytes(store), before);
+
+    struct Case {
+        const char* what;
+        void (*damage)(const fs::path&);
+        const char* said;
+    };
+    const Case kCases[] = {
+        {"a store the game keeps a digest of",
+         [](const fs::path& f) {
+             ExecSql(f, "UPDATE prefs SET value = CAST(x'35c3' AS TEXT) WHERE key = 'curMoney'");
+         },
+         "is damaged (its rows do not match its digest (1 changed: curMoney))"},
+        {"a store of an older game",
+         [](const fs::path& f) {
+             ExecSqlAsOlderGame(
+                 f, "UPDATE prefs SET value = CAST(x'35c3' AS TEXT) WHERE key = 'curMoney'");
+         },
+         "its key 'curMoney' holds a text that is no UTF-8; nothing was written"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempDir copy;
+        fs::copy(data, copy.path() / "data", fs::copy_options::recursive);
+        c.damage(copy.path() / "data" / SqlitePrefsBackend::kFileName);
+        auto r = Save("export", file, copy.path() / "data");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_FALSE(fs::exists(file));
+    }
 }
 
 TEST(SaveCommand, AnImportWaitsForTheGameOnThatFolderToQuit) {

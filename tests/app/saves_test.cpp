@@ -199,7 +199,7 @@ TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
     const Start baseline = StartOn(dir.path());
 
     const DamageCase& c = GetParam();
-    ExecSql(dir.path() / "prefs.sqlite3", c.sql);
+    ExecSqlAsOlderGame(dir.path() / "prefs.sqlite3", c.sql);
     const Start damaged = StartOn(dir.path());
     json expected = baseline.state;
     for (const auto& [pointer, value] : c.differs) expected[json::json_pointer(pointer)] = value;
@@ -232,9 +232,9 @@ TEST(Saves, ARowTheGameCannotUseStaysUntouchedUntilTheGameWritesItsKey) {
     TempDir dir;
     const fs::path file = dir.path() / "prefs.sqlite3";
     Save(dir.path(), kBaseline);
-    ExecSql(file,
-            "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
-            "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
+    ExecSqlAsOlderGame(file,
+                       "INSERT INTO prefs VALUES ('FutureKey', 9, x'00ff');"
+                       "UPDATE prefs SET kind = 7 WHERE key = 'LvlEnemy'");
     auto r = RunSim("pause\nsaved\nquit\n", {"--data", dir.path().string()});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(JsonLines(r.out)[0]["saved"]["LvlEnemy"], 1);  // written again by the game
@@ -341,6 +341,29 @@ TEST(Saves, AReadOnlyFolderPlaysFromTheStoreAndSaysProgressIsNotKept) {
     EXPECT_NE(said[0].find("progress will not be kept"), std::string::npos);
     fs::permissions(data, fs::perms(0755));
     EXPECT_EQ(StartOn(data).state["diamonds"], 40);
+}
+
+// A damaged store where nothing can be set aside or restored: the game plays from the newest
+// whole backup, keeping nothing, and says so.
+TEST(Saves, AReadOnlyFolderWithADamagedStorePlaysFromItsNewestBackup) {
+    TempDir dir;
+    const fs::path data = dir.path() / "data";
+    {
+        Log log;
+        auto store = SqlitePrefsBackend::Open(data, log);
+        ASSERT_TRUE(store->Commit({.written = kBaseline}));
+        store->Settle();
+    }
+    ExecSql(data / "prefs.sqlite3", "UPDATE prefs SET value = 99 WHERE key = 'LvlEnemy'");
+    auto r = RunSimReadOnly(data, "state\nlog\nquit\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["enemy"]["level"], 12);
+    EXPECT_EQ(lines[0]["coins"], 1234.5);
+    const std::string said = lines[1]["log"].dump();
+    EXPECT_NE(said.find("playing from the backup"), std::string::npos) << said;
+    fs::permissions(data, fs::perms(0755));
 }
 
 TEST(Saves, AReadOnlyFolderWhoseStoreHasAWalButNoSharedMemoryPlaysFromTheWal) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/float_math.h"
 #include "features/prestige_controller.h"
 #include "support/game_fixture.h"
 
@@ -41,6 +42,16 @@ TEST_F(GameControllerTest, SpendingIsNotRefusedHereAndEveryChangeRaisesTheEvent)
     EXPECT_EQ(GameController::curMoney, -5);
     EXPECT_EQ(GameController::curDiamond, -2);
     EXPECT_EQ(raised, 4);
+}
+
+// An infinite sum would be kept as a text no start reads back, and the next start would
+// begin again from 5 coins.
+TEST_F(GameControllerTest, CoinsStopAtTheLargestAmountThatReadsBack) {
+    for (double credit : {1.7e308, std::numeric_limits<double>::infinity()}) {
+        GameController::curMoney = 1.7e308;
+        GameController::AddMoney(credit);
+        EXPECT_EQ(GameController::curMoney, kLargestAmount) << credit;
+    }
 }
 
 TEST_F(GameControllerTest, DiamondsStopAtTheEndsOfTheirCountInsteadOfWrapping) {

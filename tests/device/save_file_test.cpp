@@ -47,20 +47,22 @@ TEST(SaveFile, EntriesTheGameCannotUseAreRefusedByTheirPlace) {
     };
     const Case kCases[] = {
         {{{"key", "a"}, {"kind", "int"}, {"value", 4294967296LL}},
-         "key 2 holds an int outside 32 bits"},
+         "a save whose key 2 holds an int outside 32 bits"},
         {{{"key", "a"}, {"kind", "int"}, {"value", std::numeric_limits<uint64_t>::max()}},
-         "key 2 holds an int outside 32 bits"},
+         "a save whose key 2 holds an int outside 32 bits"},
         {{{"key", "a"}, {"kind", "int"}, {"value", 1.5}},
-         "key 2 holds an int that is no whole number"},
+         "a save whose key 2 holds an int that is no whole number"},
         {{{"key", "a"}, {"kind", "float"}, {"value", 1e300}},
-         "key 2 holds a float that is no float"},
-        {{{"key", "a"}, {"kind", "text"}, {"value", 3}}, "key 2 holds a text that is no text"},
+         "a save whose key 2 holds a float that is no float"},
+        {{{"key", "a"}, {"kind", "text"}, {"value", 3}},
+         "a save whose key 2 holds a text that is no text"},
         {{{"key", "a"}, {"kind", "blob"}, {"value", 3}},
-         "key 2 holds a kind this game does not know"},
+         "a save whose key 2 holds a kind this game does not know"},
         {{{"key", "#saves"}, {"kind", "int"}, {"value", 3}},
-         "key 2 has a name the game never uses"},
-        {{{"key", "first"}, {"kind", "int"}, {"value", 3}}, "key 2 names a key already given"},
-        {{{"kind", "int"}, {"value", 3}}, "key 2 is not a key, kind and value"},
+         "a save whose key 2 has a name the game never uses"},
+        {{{"key", "first"}, {"kind", "int"}, {"value", 3}},
+         "a save whose key 2 names a key already given"},
+        {{{"kind", "int"}, {"value", 3}}, "a save whose key 2 is not a key, kind and value"},
     };
     for (const Case& c : kCases) {
         Json keys = Json::array({{{"key", "first"}, {"kind", "int"}, {"value", 1}}, c.entry});

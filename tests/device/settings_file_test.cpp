@@ -1,5 +1,7 @@
 #include "device/store/settings_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -39,17 +41,23 @@ TEST(SettingsFile, WhatIsSavedReadsBackInTheNextRunAndNoTemporaryFileIsLeft) {
 }
 
 TEST(SettingsFile, ADamagedFileReadsAsTheDefaultsWithOneLogLineAndIsReplacedAtTheNextSave) {
-    const char* kDamaged[] = {
+    const std::string kDamaged[] = {
         "{\"sound\": fal",            // cut short
         "[true, false]",              // not an object
         "{\"sound\": 0}",             // a number where a switch belongs
         "\x89PNG\r\n\x1a\n garbage",  // not text at all
+        std::string(60000, '['),      // nested far deeper than switches go
+        std::string(10000000, '['),   // and far larger
+        "",                           // a pipe: read, it would hold the start for ever
     };
-    for (const char* text : kDamaged) {
-        SCOPED_TRACE(text);
+    for (const std::string& text : kDamaged) {
+        SCOPED_TRACE(text.substr(0, 20));
         TempDir dir;
         const auto path = dir.path() / SettingsFile::kFileName;
-        WriteText(path, text);
+        if (text.empty())
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        else
+            WriteText(path, text);
         Log log;
         log.KeepRecent(10);
         SettingsFile file(dir.path(), log);

@@ -2,6 +2,7 @@
 // foreign or beside an empty file, a first page overwritten, a store gone back in time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,6 +32,15 @@ std::string ReadBytes(const fs::path& file) {
 
 void WriteBytes(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The backups in `folder`, the one of the highest save first.
+std::vector<fs::path> BackupsNewestFirst(const fs::path& folder) {
+    std::vector<fs::path> files = StoreBackups(folder).Files();
+    auto saves = [](const fs::path& file) { return std::stoll(file.stem().string().substr(6)); };
+    std::sort(files.begin(), files.end(),
+              [&](const fs::path& a, const fs::path& b) { return saves(a) > saves(b); });
+    return files;
 }
 
 // Rows enough for several pages: each of `count` keys holds a text of 60 characters.
@@ -148,7 +158,7 @@ TEST_F(StoreRecoveryTest, AFirstPageOverwrittenTakesTheNewestBackupAndSaysWhich)
     WriteBytes(file(), bytes);
 
     EXPECT_EQ(Open()->Load(), (PrefMap{{"LvlEnemy", int32_t{6}}}));
-    const std::string newest = StoreBackups(data() / "backups").NewestFirst().at(0).string();
+    const std::string newest = BackupsNewestFirst(data() / "backups").at(0).string();
     EXPECT_NE(LineWith("restored the backup").find(newest), std::string::npos);
 }
 
@@ -180,7 +190,7 @@ TEST_F(StoreRecoveryTest, EachLeaveKeepsABackupAndOnlyTheLastFiveStay) {
         store->Settle();
         store->Settle();  // nothing new: no second copy
     }
-    const std::vector<fs::path> backups = StoreBackups(data() / "backups").NewestFirst();
+    const std::vector<fs::path> backups = BackupsNewestFirst(data() / "backups");
     ASSERT_EQ(backups.size(), 5u);
     // The five newest leaves, newest first.
     Log quiet;

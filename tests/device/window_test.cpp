@@ -89,6 +89,36 @@ TEST(Window, ScreenshotShowsTheScene) {
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
 }
 
+// A damaged save is told in words from the first frame, over the start-up screen, and once:
+// the next start finds the save as the last one left it.
+TEST(Window, ARecoveredSaveIsToldInTheFirstFramesOnce) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    const fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
+    ASSERT_EQ(test::RunSim("wait 1\npause\nresume\nquit\n", {"--data", data.string()}).status, 0);
+    std::string bytes;
+    {
+        std::ifstream in(data / "prefs.sqlite3", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bytes.resize(bytes.size() / 2);  // cut
+    std::ofstream(data / "prefs.sqlite3", std::ios::binary | std::ios::trunc) << bytes;
+    for (bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "the damaged start" : "the next start");
+        const fs::path shot = dir.path() / "shot.png";
+        pid_t pid = StartGame(
+            {"--data", data.string(), "--screenshot", shot.string(), "--after", "0"}, err);
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(Wait(pid), 0) << ::testing::PrintToString(Lines(err));
+        test::PngImage image = test::ReadPng(shot);
+        ASSERT_EQ(image.error, "");
+        // The card's left margin halfway down: its light colour, or the start-up screen's black.
+        const uint8_t* middle = image.At(image.width * 66 / 720, image.height / 2);
+        EXPECT_EQ(middle[0] > 200 && middle[1] > 200 && middle[2] > 200, damaged)
+            << int(middle[0]) << " " << int(middle[1]) << " " << int(middle[2]);
+    }
+}
+
 TEST(Window, TheLogFileAndTheDevelopersTerminalHoldTheirLevel) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     // The gyroscope's reading, a debug line, every frame; the first line is information.

@@ -20,6 +20,12 @@ inline void ExecSql(const std::filesystem::path& file, const std::string& sql) {
         << sqlite3_errmsg(raw);
 }
 
+// Changes the store as a game that keeps no digest would (an older one, or one that keeps it
+// otherwise): the store is then read unchecked, each value as it is.
+inline void ExecSqlAsOlderGame(const std::filesystem::path& file, const std::string& sql) {
+    ExecSql(file, sql + "; DELETE FROM prefs WHERE key = '#digest'");
+}
+
 // The first column of the first row `sql` selects, or the error when there is none.
 inline std::string FirstText(const std::filesystem::path& file, const char* sql) {
     sqlite3* raw = nullptr;

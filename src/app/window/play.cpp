@@ -26,6 +26,7 @@
 #include "device/services/local_notifications.h"
 #include "device/services/local_social.h"
 #include "device/services/purchase_dialog.h"
+#include "device/services/save_notice.h"
 #include "device/store/data_dir.h"
 #include "device/store/data_lock.h"
 #include "device/store/settings_file.h"
@@ -257,6 +258,7 @@ class DesktopDevice {
 public:
     DesktopDevice(const std::filesystem::path& folder, Log& log)
         : prefs_(OpenPrefs(folder, log)),
+          saveNotice(prefs_->notice()),
           haptics_(log),
           audio_(SdlMixerAudio::Open(log)),
           ads(adCard, kAdLoadSeconds),
@@ -275,6 +277,12 @@ public:
 
 private:
     std::unique_ptr<PrefsBackend> prefs_;
+
+public:
+    // What became of the save at the start, told over the first frames.
+    SaveNotice saveNotice;
+
+private:
     SystemClock clock_;
     SdlHaptics haptics_;
     std::unique_ptr<SdlMixerAudio> audio_;
@@ -348,8 +356,14 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
         if (device.adCard.showing()) {
             ShowAdvertisement(engine, device.ads, device.adCard, delta, pausedForAd);
         } else {
-            // The game plays on behind the purchase dialog, which takes every touch.
-            if (device.purchaseDialog.showing()) {
+            // The game plays on behind the save's notice and the purchase dialog, which take
+            // every touch.
+            if (device.saveNotice.showing()) {
+                for (const PointerEvent& e : engine.input().pointerEvents())
+                    device.saveNotice.Pointer(e);
+                if (engine.input().TakeBack()) device.saveNotice.Back();
+                engine.input().ClearPointers();
+            } else if (device.purchaseDialog.showing()) {
                 for (const PointerEvent& e : engine.input().pointerEvents())
                     device.purchaseDialog.Pointer(e);
                 if (engine.input().TakeBack()) device.purchaseDialog.Back();
@@ -365,6 +379,7 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
         RenderScene(engine.scene(), painter);
         device.adCard.Draw(painter);
         device.purchaseDialog.Draw(painter);
+        device.saveNotice.Draw(painter);
         painter.EndFrame();
         if (options.screenshot && played >= options.after) {
             std::string why;

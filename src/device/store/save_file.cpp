@@ -21,8 +21,10 @@ constexpr size_t kLongestText = 64 * 1024;
 // and writing it out again for its checksum would recurse once per level.
 constexpr int kDeepest = 8;
 
+// Texts that are no UTF-8 are written with the replacement character, as the file is: the
+// checksum reads the keys as an import will.
 std::string Checksum(const Json& keys) {
-    return SaveChecksum(keys.dump());
+    return SaveChecksum(keys.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 // A float as JSON: a number that reads back to the same float, or the name of a value JSON
@@ -78,6 +80,34 @@ std::optional<PrefValue> ValueFrom(const Json& entry, std::string& fault) {
 }
 
 }  // namespace
+
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // The length of the sequence and the smallest code point it may hold, so that no
+        // character is written longer than it needs.
+        size_t length = 1;
+        uint32_t point = lead, least = 0;
+        if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4, point = lead & 0x07, least = 0x10000;
+        } else if (lead >= 0xe0) {
+            length = 3, point = lead & 0x0f, least = 0x800;
+        } else if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2, point = lead & 0x1f, least = 0x80;
+        } else if (lead >= 0x80) {
+            return false;
+        }
+        if (length > 1 && (lead > 0xf4 || i + length > text.size())) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3f);
+        }
+        if (point < least || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return false;
+        i += length;
+    }
+    return true;
+}
 
 // FNV-1a over the keys' own text: enough to tell a file changed or cut by accident.
 std::string SaveChecksum(std::string_view keys_json) {
@@ -146,7 +176,7 @@ std::variant<PrefMap, std::string> ReadSaveFile(std::string_view text) {
     PrefMap rows;
     for (size_t i = 0; i < keys.size(); ++i) {
         const Json& entry = keys[i];
-        const std::string where = "key " + std::to_string(i + 1);
+        const std::string where = "a save whose key " + std::to_string(i + 1);
         if (!entry.is_object() || !entry.contains("key") || !entry.contains("kind") ||
             !entry.contains("value") || !entry["key"].is_string())
             return where + " is not a key, kind and value";

@@ -16,6 +16,8 @@ inline constexpr int kSaveVersion = 1;
 // No save the game writes comes near this; a larger file is not read.
 inline constexpr size_t kLargestSaveFile = 4 << 20;
 
+// Whether `text` is UTF-8 throughout, as every text of a save file must be.
+bool IsUtf8(std::string_view text);
 // The checksum a save carries for its keys, given as their compact JSON text.
 std::string SaveChecksum(std::string_view keys_json);
 // The text of a save holding `rows`.

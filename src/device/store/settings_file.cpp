@@ -13,6 +13,10 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The switches are a few dozen bytes, one level deep.
+constexpr size_t kLargest = 64 * 1024;
+constexpr int kDeepest = 2;
+
 SwitchValues Parse(const Json& json) {
     if (!json.is_object()) throw std::invalid_argument("not an object of switches");
     SwitchValues values;
@@ -33,11 +37,26 @@ SettingsFile::SettingsFile(const std::filesystem::path& folder, Log& log)
     : file_(folder / kFileName), log_(log) {}
 
 SwitchValues SettingsFile::Load() {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return {};
-    std::ifstream in(file_, std::ios::binary);
+    const fs::file_status status = fs::status(file_, ec);
+    if (!fs::exists(status)) return {};
     try {
-        return Parse(Json::parse(in));
+        // A pipe there would hold the start for ever, and a file far larger than a few
+        // switches would be read whole and built deep.
+        if (!fs::is_regular_file(status)) throw std::invalid_argument("not a file");
+        std::ifstream in(file_, std::ios::binary);
+        std::string text(kLargest + 1, '\0');
+        in.read(text.data(), std::streamsize(text.size()));
+        text.resize(size_t(in.gcount()));
+        if (text.size() > kLargest) throw std::invalid_argument("larger than any settings");
+        bool tooDeep = false;
+        Json json = Json::parse(text, [&tooDeep](int depth, Json::parse_event_t, Json&) {
+            tooDeep = tooDeep || depth > kDeepest;
+            return !tooDeep;
+        });
+        if (tooDeep) throw std::invalid_argument("nested deeper than settings");
+        return Parse(json);
     } catch (const std::exception& e) {
         log_.Warning("Settings: '" + file_.string() + "' is damaged (" + e.what() +
                      "); every setting is back to its default");

@@ -1,12 +1,14 @@
 #include "device/store/sqlite_prefs_backend.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -88,9 +90,17 @@ void LogSkipped(const Rows& rows, const fs::path& file, Log& log) {
                     "); it stays there unless the game writes that key again");
 }
 
-// The one line that tells the player the run will keep nothing.
-std::unique_ptr<PrefsBackend> Unkept(Log& log, const std::string& why, PrefMap onDevice = {}) {
+// Adds a sentence to what the player is told.
+void Tell(std::string& told, const std::string& sentence) {
+    told += (told.empty() ? "" : " ") + sentence;
+}
+
+// The one line that tells the player the run will keep nothing, and the words they are told.
+std::unique_ptr<PrefsBackend> Unkept(Log& log, std::string& told, const std::string& why,
+                                     PrefMap onDevice = {}) {
     log.Notice("Preferences: " + why + "; progress will not be kept this run");
+    Tell(told, "Your progress cannot be saved this time: " + why +
+                   ". The game plays on but keeps nothing.");
     return std::make_unique<UnkeptPrefsBackend>(std::move(onDevice));
 }
 
@@ -106,6 +116,69 @@ fs::path BackupFolder(const fs::path& file) {
     return file.parent_path() / "backups";
 }
 
+// The store or one of its companions there as something that is no file (a pipe would hang
+// the start on its first read): the store's name for it, or nothing.
+std::optional<fs::path> NotAFile(const fs::path& file) {
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        const fs::path path = WithSuffix(file, companion);
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (!ec && fs::exists(status) && !fs::is_regular_file(status) &&
+            !(fs::is_symlink(status) && fs::is_regular_file(fs::status(path, ec))))
+            return path;
+    }
+    return std::nullopt;
+}
+
+// The backup's time, as the player knew the game then: "10:42".
+std::string CopyTime(const fs::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return "an earlier save";
+    std::tm local{};
+    localtime_r(&status.st_mtime, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M", &local);
+    return text;
+}
+
+// A store that could not be written at the start though its folder takes files (a full
+// disk, a file size limit): the game plays from what the disk holds, and each save tries the
+// start again, as each save tries again after a failed one.
+class StoreAwaitingRoom final : public PrefsBackend {
+public:
+    StoreAwaitingRoom(fs::path directory, Log& log, PrefMap onDevice)
+        : directory_(std::move(directory)),
+          log_(log),
+          onDevice_(std::move(onDevice)),
+          held_(onDevice_) {}
+
+    PrefMap Load() override { return onDevice_; }
+    bool Commit(const PrefChanges& changes) override {
+        if (changes.deleteAll) held_.clear();
+        for (const auto& [key, value] : changes.written) held_.insert_or_assign(key, value);
+        if (store_) return store_->Commit(changes);
+        store_ = SqlitePrefsBackend::Reopen(directory_, log_);
+        if (!store_) return false;
+        log_.Info("Preferences: saving to " +
+                  (directory_ / SqlitePrefsBackend::kFileName).string() + " works again");
+        // Every change since the start is in `changes`, unless the store is no longer the one
+        // the start read: then it takes the whole game.
+        if (store_->Load() == onDevice_) return store_->Commit(changes);
+        return store_->Commit({.deleteAll = true, .written = held_});
+    }
+    PrefMap ReadSaved() override { return store_ ? store_->ReadSaved() : onDevice_; }
+    void Settle() override {
+        if (store_) store_->Settle();
+    }
+
+private:
+    fs::path directory_;
+    Log& log_;
+    PrefMap onDevice_;
+    PrefMap held_;  // the whole game as the saves left it
+    std::unique_ptr<PrefsBackend> store_;
+};
+
 }  // namespace
 
 struct SqlitePrefsBackend::Attempt {
@@ -120,13 +193,32 @@ SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, Log& log)
 SqlitePrefsBackend::~SqlitePrefsBackend() = default;
 
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory, Log& log) {
+    std::string told;
+    std::unique_ptr<PrefsBackend> store = OpenIn(directory, log, told, false);
+    store->AddNotice(told);
+    return store;
+}
+
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Reopen(const fs::path& directory, Log& log) {
+    std::string told;  // the player was told at the start
+    return OpenIn(directory, log, told, true);
+}
+
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::OpenIn(const fs::path& directory, Log& log,
+                                                         std::string& told, bool again) {
     if (std::error_code ec = MakeDirectory(directory))
-        return Unkept(log, "cannot make " + directory.string() + " (" + ec.message() + ")");
+        return again ? nullptr
+                     : Unkept(log, told,
+                              "cannot make " + directory.string() + " (" + ec.message() + ")");
 
     const fs::path file = directory / kFileName;
     if (std::error_code ec = WriteAccess(directory))
-        return ReadOnly(file, log,
-                        "cannot write to " + directory.string() + " (" + ec.message() + ")");
+        return again
+                   ? nullptr
+                   : ReadOnly(file, log, told,
+                              "cannot write to " + directory.string() + " (" + ec.message() + ")");
+    if (std::optional<fs::path> odd = NotAFile(file))
+        return Repair(file, log, told, odd->string() + " is not a file");
     // A WAL is replayed into whatever file it lies beside: one that does not continue this
     // store would replace its rows with another's.
     if (std::optional<std::string> stray = StrayWal(file)) {
@@ -134,104 +226,229 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
         const fs::path wal = WithSuffix(file, "-wal");
         const std::optional<fs::path> kept = MoveAside(wal, ".stray", ec);
         if (!kept)
-            return Unkept(log, wal.string() + " does not continue the store (" + *stray +
-                                   ") and cannot be moved aside (" + ec.message() + ")");
+            return Unkept(log, told,
+                          wal.string() + " does not continue the store (" + *stray +
+                              ") and cannot be moved aside (" + ec.message() + ")");
         log.Warning("Preferences: " + wal.string() + " does not continue the store (" + *stray +
                     "); kept it as " + kept->string() + " without reading it");
+        Tell(told, "Part of your save did not belong to it (" + *stray + ") and is kept as " +
+                       kept->string() + "; the game started from the rest.");
     }
-    Attempt first = TryOpen(file, log, Access::ReadWrite);
     // Left in place, a store SQLite reads but will not write would keep every later save
     // from the disk: its rows go into a new store.
-    if (!first.store && HeaderForbidsWrites(file))
-        return Repair(file, log,
-                      file.string() + "'s header forbids writing (" + first.reason + ")");
-    if (!first.store && !first.damaged)
-        return ReadOnly(file, log, "cannot save to " + file.string() + " (" + first.reason + ")");
-    if (!first.store)
-        return Repair(file, log, file.string() + " is damaged (" + first.reason + ")");
-
-    // A store that comes back behind the save the game last left it at lost saves: the newest
-    // backup holds that save.
-    const std::optional<SaveMark> mark = ReadSaveMark(first.store->MarkFile());
-    if (mark && (mark->store != first.store->storeId_ || first.store->saves_ < mark->saves)) {
-        const std::string behind =
-            file.string() + " holds save " + std::to_string(first.store->saves_) + " of store " +
-            first.store->storeId_ + ", behind save " + std::to_string(mark->saves) + " of store " +
-            mark->store + " that the game last left";
+    if (HeaderForbidsWrites(file))
+        return Repair(file, log, told, file.string() + "'s header forbids writing");
+    Attempt first = TryOpen(file, log, Access::ReadWrite);
+    std::string why;
+    if (first.store && !first.store->Writable(why)) {
         first.store.reset();
-        if (auto restored = FromNewestBackup(file, log, behind)) return restored;
-        log.Warning("Preferences: " + behind + "; no backup holds more, so it plays from it");
-        first = TryOpen(file, log, Access::ReadWrite);
-        if (!first.store) return Unkept(log, file.string() + " cannot be opened again");
-        first.store->Mark();
+        first.reason = why;
+        first.damaged = why.starts_with("read-only");
     }
-    first.store->Checkpoint();
-    return std::move(first.store);
+    if (!first.store && !first.damaged) {
+        if (again) return nullptr;
+        std::string failure;
+        std::optional<PrefMap> rows =
+            Exists(file) ? ReadWithoutWriting(file, log, failure) : PrefMap{};
+        const std::string cannot = "cannot save to " + file.string() + " (" + first.reason + ")";
+        if (!rows)
+            return Unkept(log, told, cannot + " and cannot read it either (" + failure + ")");
+        log.Notice("Preferences: " + cannot + "; progress will not be kept until a save succeeds");
+        Tell(told, "Your progress cannot be saved for now (" + first.reason +
+                       "); the game tries again at every save.");
+        return std::make_unique<StoreAwaitingRoom>(directory, log, std::move(*rows));
+    }
+    if (!first.store)
+        return Repair(file, log, told, file.string() + " is damaged (" + first.reason + ")");
+    return HoldToMark(std::move(first.store), told);
 }
 
-// The rows a damaged store still holds, in a new store; or the newest good backup when it
-// holds none. The damaged file is kept aside either way.
+// The mark says which save the game last left the store at. A store ahead of it (a run that
+// ended without leaving) or another store's (one copied in) is played and marked; only one
+// behind its own mark lost saves, and a newer whole copy of it is looked for.
+std::unique_ptr<PrefsBackend> SqlitePrefsBackend::HoldToMark(
+    std::unique_ptr<SqlitePrefsBackend> store, std::string& told) {
+    Log& log = store->log_;
+    const fs::path file = store->file_;
+    const MarkFound found = ReadSaveMark(store->MarkFile());
+    if (found.damaged)
+        log.Warning("Preferences: " + store->MarkFile().string() +
+                    " holds no mark of this game; ignored it");
+    const std::optional<SaveMark>& mark = found.mark;
+    // A store that names none (an empty file) lost whatever its mark's store held.
+    const bool nameless = store->idUnsaved_;
+    if (mark && !nameless && mark->store != store->storeId_)
+        log.Warning("Preferences: " + file.string() + " is store " + store->storeId_ +
+                    ", not store " + mark->store + " that the game last left; playing it");
+    if (mark && (nameless || mark->store == store->storeId_) && store->saves_ < mark->saves) {
+        const std::string behind = file.string() + " holds save " + std::to_string(store->saves_) +
+                                   ", behind save " + std::to_string(mark->saves) +
+                                   " that the game last left it at";
+        const std::vector<BackupCopy> copies = WholeBackups(file);
+        const std::vector<const BackupCopy*> own = CopiesOf(copies, mark->store);
+        if (!own.empty() && own.front()->saves > store->saves_) {
+            store.reset();
+            fs::path kept;
+            if (auto restored = Restore(file, log, *own.front(), {}, ".older", &kept)) {
+                log.Warning("Preferences: " + behind + "; kept it as " + kept.string() +
+                            " and restored the backup " + own.front()->file.string());
+                Tell(told,
+                     "Your save had gone back to an earlier state. The game started from "
+                     "the copy of " +
+                         CopyTime(own.front()->file) + "; the earlier file is kept as " +
+                         kept.string() + ".");
+                return restored;
+            }
+            Attempt again = TryOpen(file, log, Access::ReadWrite);
+            if (!again.store) return Unkept(log, told, file.string() + " cannot be opened again");
+            store = std::move(again.store);
+        } else {
+            log.Warning("Preferences: " + behind +
+                        "; no whole copy holds more, so it plays from it");
+        }
+    }
+    if (!mark || found.damaged || mark->store != store->storeId_ || store->saves_ != mark->saves)
+        store->Mark();
+    store->Checkpoint();
+    return store;
+}
+
+// A damaged store is kept aside, and the game starts from whichever holds more of it: the
+// newest whole backup when it is the same save, or when the damaged file lost rows (with the
+// rows saved since that are still whole), else the rows the file still holds.
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, Log& log,
+                                                         std::string& told,
                                                          const std::string& damage) {
-    Salvage salvage = SalvageRows(file);
+    Salvage salvage = NotAFile(file) ? Salvage{} : SalvageRows(file);
+    const DigestVerdict verdict = salvage.rows.Verdict();
+    std::string id = StoreIdIn(salvage.rows.store).value_or("");
+    if (id.empty()) id = ReadSaveMark(WithSuffix(file, ".saves")).mark.value_or(SaveMark{}).store;
+    const std::vector<BackupCopy> copies = WholeBackups(file);
+    std::vector<const BackupCopy*> candidates = CopiesOf(copies, id);
+    if (candidates.empty()) candidates = CopiesOf(copies, "");
+    const BackupCopy* best = candidates.empty() ? nullptr : candidates.front();
+
     std::error_code ec;
     const std::optional<fs::path> kept = MoveAside(file, ".damaged", ec);
-    if (!kept) return Unkept(log, damage + " and cannot be moved aside (" + ec.message() + ")");
+    if (!kept)
+        return Unkept(log, told, damage + " and cannot be moved aside (" + ec.message() + ")");
     const std::string aside = damage + "; kept it as " + kept->string();
-    if (salvage.rows.game.empty())
-        if (auto restored = FromNewestBackup(file, log, aside)) return restored;
+    const int64_t salvagedSaves = SavesIn(salvage.rows.store);
+    const PrefMap& salvaged = salvage.rows.game;
+
+    bool lost = salvage.damagedPart || !salvage.rows.skipped.empty() ||
+                !verdict.unmatched.empty() || verdict.missing > 0 || salvaged.empty();
+    if (best)
+        for (const auto& [key, value] : best->rows) lost = lost || !salvaged.contains(key);
+    if (best && (lost || best->store != id || salvagedSaves <= best->saves)) {
+        // What was saved since the backup, where the damaged file still holds it whole.
+        PrefMap newer;
+        if (best->store == id && salvagedSaves > best->saves)
+            for (const auto& [key, value] : salvaged) {
+                auto it = best->rows.find(key);
+                if (verdict.Whole(key) && (it == best->rows.end() || it->second != value))
+                    newer.insert_or_assign(key, value);
+            }
+        if (auto restored = Restore(file, log, *best, newer, ".older")) {
+            log.Warning("Preferences: " + aside + " and restored the backup " +
+                        best->file.string() +
+                        (newer.empty() ? std::string()
+                                       : " with the " + std::to_string(newer.size()) +
+                                             " newer rows the damaged file holds whole"));
+            Tell(told, "Your save was damaged. The game started from the copy of " +
+                           CopyTime(best->file) +
+                           (newer.empty() ? std::string()
+                                          : " and the " + std::to_string(newer.size()) +
+                                                " newer values the damaged file still held") +
+                           "; the damaged file is kept as " + kept->string() + ".");
+            restored->judged_ = {best->file};
+            return restored;
+        }
+    }
 
     Attempt fresh = TryOpen(file, log, Access::ReadWrite);
     if (!fresh.store)
-        return Unkept(log, aside + " but cannot start a new store (" + fresh.reason + ")");
+        return Unkept(log, told, aside + " but cannot start a new store (" + fresh.reason + ")");
     SqlitePrefsBackend& store = *fresh.store;
-    const size_t kept_rows = salvage.rows.game.size();
+    const size_t kept_rows = salvaged.size();
     if (kept_rows > 0) {
         // The salvaged rows go on as the same store, at the saves it had made.
-        if (std::optional<std::string> id = StoreIdIn(salvage.rows.store)) {
-            store.storeId_ = std::move(*id);
+        if (std::optional<std::string> salvagedId = StoreIdIn(salvage.rows.store)) {
+            store.storeId_ = std::move(*salvagedId);
             store.idUnsaved_ = true;
         }
-        store.saves_ = std::max(store.saves_, SavesIn(salvage.rows.store));
-        if (!store.Commit({.written = salvage.rows.game}))
-            return Unkept(log, aside + " but cannot save what it still holds");
-        store.loaded_ = std::move(salvage.rows.game);
+        store.saves_ = std::max(store.saves_, salvagedSaves);
+        if (!store.Commit({.written = salvaged}))
+            return Unkept(log, told, aside + " but cannot save what it still holds");
+        store.loaded_ = salvaged;
     }
-    const std::string lost = std::to_string(salvage.rows.skipped.size()) + " unreadable" +
-                             (salvage.damagedPart ? ", and those on its damaged pages" : "");
+    if (best) store.judged_ = {best->file};
+    std::string lostRows = std::to_string(salvage.rows.skipped.size()) + " unreadable";
+    if (salvage.damagedPart) lostRows += ", and those on its damaged pages";
+    std::set<std::string, std::less<>> changed;
+    for (const std::string& key : verdict.unmatched)
+        if (salvaged.contains(key)) changed.insert(key);
+    const std::string doubtful = KeyList(changed);
     log.Warning("Preferences: " + aside +
                 (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
-                                     " rows it still holds (lost: " + lost + ")"
+                                     " rows it still holds (lost: " + lostRows + ")" +
+                                     (doubtful.empty() ? "" : "; not as saved: " + doubtful)
                                : " and started from defaults (nothing in it could be read)"));
+    Tell(told, kept_rows > 0 ? "Your save was damaged. The game started from the " +
+                                   std::to_string(kept_rows) + " values it still held" +
+                                   (doubtful.empty() ? "" : ", some of them not as saved") +
+                                   "; the damaged file is kept as " + kept->string() + "."
+                             : "Your save was damaged and nothing in it could be read. The game "
+                               "started over; the damaged file is kept as " +
+                                   kept->string() + ".");
     store.Checkpoint();
+    store.Mark();
     return std::move(fresh.store);
 }
 
-// The newest backup that passes the checks, put in place of `file` (which must be out of the
-// way already, or is moved aside here), with one log line naming it; nothing when no backup
-// is good.
-std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::FromNewestBackup(const fs::path& file,
-                                                                         Log& log,
-                                                                         const std::string& why) {
-    Log quiet;  // a backup's skipped rows are told when the restored store opens
-    for (const fs::path& backup : StoreBackups(BackupFolder(file)).NewestFirst()) {
-        if (!TryOpen(backup, quiet, Access::ReadOnly).store) continue;
-        std::error_code ec;
-        std::optional<fs::path> kept;
-        if (Exists(file) && !(kept = MoveAside(file, ".older", ec))) return nullptr;
-        const fs::path incoming = WithSuffix(file, ".restoring");
-        fs::copy_file(backup, incoming, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::rename(incoming, file, ec);
-        if (ec) return nullptr;
-        Attempt restored = TryOpen(file, log, Access::ReadWrite);
-        if (!restored.store) return nullptr;
-        log.Warning("Preferences: " + why + (kept ? "; kept it as " + kept->string() : "") +
-                    " and restored the backup " + backup.string());
-        restored.store->Checkpoint();
-        restored.store->Mark();  // the save the game goes on from
-        return std::move(restored.store);
+std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::Restore(const fs::path& file, Log& log,
+                                                                const BackupCopy& copy,
+                                                                const PrefMap& newer,
+                                                                const std::string& aside,
+                                                                fs::path* kept) {
+    std::error_code ec;
+    std::optional<fs::path> moved;
+    if (Exists(file) && !(moved = MoveAside(file, aside, ec))) return nullptr;
+    if (kept && moved) *kept = *moved;
+    const fs::path incoming = WithSuffix(file, ".restoring");
+    fs::copy_file(copy.file, incoming, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(incoming, file, ec);
+    if (ec) return nullptr;
+    Attempt restored = TryOpen(file, log, Access::ReadWrite);
+    if (!restored.store) return nullptr;
+    if (!newer.empty() && !restored.store->Commit({.written = newer})) return nullptr;
+    restored.store->Checkpoint();
+    restored.store->Mark();  // the save the game goes on from
+    return std::move(restored.store);
+}
+
+std::vector<BackupCopy> SqlitePrefsBackend::WholeBackups(const fs::path& file) {
+    Log quiet;  // a backup's skipped rows are told when a restored store opens
+    std::vector<BackupCopy> copies;
+    for (const fs::path& backup : StoreBackups(BackupFolder(file)).Files()) {
+        if (NotAFile(backup)) continue;
+        Attempt attempt = TryOpen(backup, quiet, Access::ReadOnly);
+        if (!attempt.store && !attempt.damaged)
+            attempt = TryOpen(backup, quiet, Access::Unchanging);
+        // A copy that names no store is none the game made.
+        if (!attempt.store || attempt.store->storeId_.empty()) continue;
+        SqlitePrefsBackend& store = *attempt.store;
+        copies.push_back({backup, store.storeId_, store.saves_, store.Load()});
     }
-    return nullptr;
+    return copies;
+}
+
+bool SqlitePrefsBackend::Writable(std::string& why) {
+    Step step = ForEachRow(db_.get(), "BEGIN IMMEDIATE");
+    if (step.ok()) step = ForEachRow(db_.get(), "ROLLBACK");
+    if (step.ok()) return true;
+    why = (step.rc & 0xff) == SQLITE_READONLY ? "read-only: " + step.message : step.message;
+    return false;
 }
 
 std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory, std::string& why) {
@@ -248,33 +465,62 @@ std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory,
 // file, which a folder that takes no new files may lack: the store and its WAL are then read
 // from a copy, and a store without a WAL as one nobody changes.
 std::optional<PrefMap> SqlitePrefsBackend::ReadWithoutWriting(const fs::path& file, Log& log,
-                                                              std::string& why) {
+                                                              std::string& why, bool* damaged) {
+    auto refuse = [&](std::string reason, bool damage) -> std::optional<PrefMap> {
+        why = std::move(reason);
+        if (damaged) *damaged = damage;
+        return std::nullopt;
+    };
+    if (std::optional<fs::path> odd = NotAFile(file))
+        return refuse(odd->string() + " is not a file", true);
     Attempt attempt = TryOpen(file, log, Access::ReadOnly);
     std::error_code ec;
     const fs::path wal = WithSuffix(file, "-wal");
     if (!attempt.store && !attempt.damaged && Exists(wal) && fs::file_size(wal, ec) > 0) {
         std::optional<Rows> rows = ReadThroughCopy(file, why);
-        if (!rows) return std::nullopt;
+        if (!rows) return refuse(why, false);
+        const DigestVerdict verdict = rows->Verdict();
+        if (verdict.state == DigestVerdict::State::Damaged)
+            return refuse(file.string() + " is damaged (" + verdict.Describe() + ")", true);
         LogSkipped(*rows, file, log);
         return std::move(rows->game);
     }
     if (!attempt.store && !attempt.damaged) attempt = TryOpen(file, log, Access::Unchanging);
-    if (!attempt.store) {
-        why = attempt.damaged ? file.string() + " is damaged (" + attempt.reason + ")"
-                              : attempt.reason;
-        return std::nullopt;
-    }
+    if (!attempt.store)
+        return refuse(attempt.damaged ? file.string() + " is damaged (" + attempt.reason + ")"
+                                      : attempt.reason,
+                      attempt.damaged);
     return attempt.store->Load();
 }
 
-// A store that cannot be saved to still holds the player's progress: the game plays from it.
+// A store that cannot be saved to still holds the player's progress: the game plays from it,
+// or from its newest whole backup when it is damaged.
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::ReadOnly(const fs::path& file, Log& log,
+                                                           std::string& told,
                                                            const std::string& why) {
-    if (!Exists(file)) return Unkept(log, why);
+    if (!Exists(file)) return Unkept(log, told, why);
     std::string failure;
-    std::optional<PrefMap> rows = ReadWithoutWriting(file, log, failure);
-    if (!rows) return Unkept(log, why + " and cannot read it either (" + failure + ")");
-    return Unkept(log, why + "; playing from the progress saved there", std::move(*rows));
+    bool damaged = false;
+    std::optional<PrefMap> rows = ReadWithoutWriting(file, log, failure, &damaged);
+    if (rows)
+        return Unkept(log, told, why + "; playing from the progress saved there", std::move(*rows));
+    if (damaged) {
+        const std::string id =
+            ReadSaveMark(WithSuffix(file, ".saves")).mark.value_or(SaveMark{}).store;
+        const std::vector<BackupCopy> copies = WholeBackups(file);
+        std::vector<const BackupCopy*> candidates = CopiesOf(copies, id);
+        if (candidates.empty()) candidates = CopiesOf(copies, "");
+        if (!candidates.empty()) {
+            const BackupCopy& best = *candidates.front();
+            Tell(told, "Your save was damaged. The game started from the copy of " +
+                           CopyTime(best.file) + "; the damaged file stays where it is.");
+            return Unkept(
+                log, told,
+                why + " and " + failure + "; playing from the backup " + best.file.string(),
+                best.rows);
+        }
+    }
+    return Unkept(log, told, why + " and cannot read it either (" + failure + ")");
 }
 
 SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Log& log,
@@ -356,8 +602,16 @@ SqlitePrefsBackend::Attempt SqlitePrefsBackend::TryOpen(const fs::path& file, Lo
     Rows rows;
     step = ReadAll(store->selectAll_.get(), rows);
     if (!step.ok()) return fail(step);
+    // A value changed behind the game's back reads as well as the one saved: only the
+    // digest tells them apart.
+    const DigestVerdict digest = rows.Verdict();
+    if (digest.state == DigestVerdict::State::Damaged) return damaged(digest.Describe());
+    if (digest.state == DigestVerdict::State::Stale && !readOnly)
+        log.Warning("Preferences: " + file.string() +
+                    " was saved by an older game since its last digest; it is read unchecked");
     LogSkipped(rows, file, log);
     store->loaded_ = std::move(rows.game);
+    store->checks_ = std::move(rows.checks);
     store->storeId_ = StoreIdIn(rows.store).value_or("");
     store->saves_ = SavesIn(rows.store);
     if (readOnly) return Attempt{std::move(store), false, {}};
@@ -398,17 +652,39 @@ bool SqlitePrefsBackend::Write(const std::string& key, const PrefValue& value) {
 bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
     // Every commit counts itself, in the same transaction, so that the store can be told
     // apart from an older copy of itself.
+    // It also leaves the digest of the rows it leaves, the same transaction again.
     const int64_t saves = std::min<int64_t>(saves_ + 1, std::numeric_limits<int32_t>::max());
+    // The checks change in place, and go back as they were if the commit fails.
+    RowChecks before;
+    if (changes.deleteAll) before.swap(checks_);
+    std::vector<std::pair<std::string, std::optional<uint32_t>>> undo;
+    auto write = [&](const std::string& key, const PrefValue& value) {
+        auto [it, added] = checks_.try_emplace(key, 0);
+        if (!changes.deleteAll)
+            undo.emplace_back(key, added ? std::nullopt : std::optional(it->second));
+        it->second = RowCheck(key, value);
+        return Write(key, value);
+    };
     bool ok = Run(begin_.get());
     if (ok && changes.deleteAll) ok = Run(deleteAll_.get());
     for (auto it = changes.written.begin(); ok && it != changes.written.end(); ++it)
-        ok = IsStoreRow(it->first) || Write(it->first, it->second);
-    if (ok && (idUnsaved_ || changes.deleteAll)) ok = Write(kStoreIdKey, storeId_);
-    if (ok) ok = Write(kSavesKey, static_cast<int32_t>(saves));
+        ok = IsStoreRow(it->first) || write(it->first, it->second);
+    if (ok && (idUnsaved_ || changes.deleteAll)) ok = write(kStoreIdKey, storeId_);
+    if (ok) ok = write(kSavesKey, static_cast<int32_t>(saves));
+    if (ok) ok = Write(kDigestKey, DigestText(saves, checks_));
     if (ok) ok = Run(commit_.get());
     if (ok) {
         saves_ = saves;
         idUnsaved_ = false;
+    } else if (changes.deleteAll) {
+        checks_.swap(before);
+    } else {
+        for (auto it = undo.rbegin(); it != undo.rend(); ++it) {
+            if (it->second)
+                checks_[it->first] = *it->second;
+            else
+                checks_.erase(it->first);
+        }
     }
     if (!ok) {
         // One line for a run of failed saves, say while the disk stays full.
@@ -453,12 +729,25 @@ void SqlitePrefsBackend::Settle() {
     std::error_code ec;
     fs::create_directories(backups.folder(), ec);
     const fs::path copy = backups.FileFor(saves_);
+    // A file under this save's name that is no whole copy of it (a copy of the store this one
+    // replaced, or damage) makes way.
+    if (Exists(copy)) {
+        Log quiet;
+        Attempt there = TryOpen(copy, quiet, Access::ReadOnly);
+        if (!there.store || there.store->storeId_ != storeId_ || there.store->saves_ != saves_)
+            backups.SetAside(copy);
+    }
     const int64_t size = int64_t(fs::file_size(file_, ec));
     bool copied = !ec && size <= kLargestBackedUp && !Exists(copy) &&
                   BindText(backup_.get(), 1, copy.string()) == SQLITE_OK && Run(backup_.get());
     if (!copied && !Exists(copy))
         log_.Warning("Preferences: cannot keep a backup in " + backups.folder().string());
-    backups.Prune();
+    // Pruned by what the copies hold, not by their names: a whole copy of this save replaces
+    // the backups a damaged start was judged against.
+    const std::vector<BackupCopy> whole = WholeBackups(file_);
+    for (const BackupCopy& backup : whole)
+        if (backup.store == storeId_ && backup.saves == saves_) judged_.clear();
+    backups.Prune(whole, storeId_, judged_);
     Mark();
     settledSaves_ = saves_;
 }

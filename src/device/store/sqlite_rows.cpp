@@ -120,11 +120,42 @@ int64_t SavesIn(const PrefMap& store) {
     return std::max(std::get<int32_t>(it->second), 0);
 }
 
+DigestVerdict Rows::Verdict() const {
+    return Verify(checks, digest, digestUnreadable, SavesIn(store));
+}
+
+namespace {
+
+// Read before the value is decoded: asking for a number's bytes would turn it into a text.
+uint32_t CheckOf(sqlite3_stmt* select, std::string_view key) {
+    const int storage = sqlite3_column_type(select, 2);
+    const int64_t kind = sqlite3_column_int64(select, 1);
+    if (storage == SQLITE_INTEGER)
+        return RowCheck(key, kind, storage, sqlite3_column_int64(select, 2), {});
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select, 2));
+    return RowCheck(key, kind, storage, 0,
+                    std::string_view(bytes ? bytes : "", size_t(sqlite3_column_bytes(select, 2))));
+}
+
+}  // namespace
+
 Step ReadAll(sqlite3_stmt* select, Rows& out) {
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         std::string key = ColumnText(select, 0);
+        const uint32_t check = CheckOf(select, key);
         auto value = Decode(select);
+        const auto* text = std::get_if<std::string>(std::get_if<PrefValue>(&value));
+        if (key == kDigestKey) {
+            if (text) out.digest = *text;
+            out.digestUnreadable = out.digestUnreadable || !text;
+            continue;
+        }
+        if (text && IsDigestText(*text)) {  // the digest, its key damaged
+            out.digestUnreadable = true;
+            continue;
+        }
+        out.checks.insert_or_assign(key, check);
         if (auto* usable = std::get_if<PrefValue>(&value)) {
             (IsStoreRow(key) ? out.store : out.game)
                 .insert_or_assign(std::move(key), std::move(*usable));

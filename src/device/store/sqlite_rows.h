@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "device/store/sqlite_prefs_backend.h"
+#include "device/store/store_digest.h"
 
 namespace bh::sqlite {
 
@@ -56,12 +57,19 @@ int BindText(sqlite3_stmt* statement, int index, const std::string& text);
 // The value of the row under `select` (key, kind, value), or why the game cannot use it.
 std::variant<PrefValue, std::string> Decode(sqlite3_stmt* select);
 
-// The rows read: the game's keys, the store's own rows, and a description of each row the
-// game cannot use.
+// The rows read: the game's keys, the store's own rows, a description of each row the game
+// cannot use, every row's check but the digest's, and the digest (its text, or whether its
+// row is there without one).
 struct Rows {
     PrefMap game;
     PrefMap store;
     std::vector<std::string> skipped;
+    RowChecks checks;
+    std::optional<std::string> digest;
+    bool digestUnreadable = false;
+
+    // The rows held against their digest.
+    DigestVerdict Verdict() const;
 };
 // Which store the store's own rows name, or nothing; how many saves they count (0 when
 // none or damaged).

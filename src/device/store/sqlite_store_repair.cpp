@@ -64,6 +64,9 @@ Salvage SalvageRows(const fs::path& file) {
         salvage.damagedPart = !ReadRows(db.get(), sql, rows).ok() || salvage.damagedPart;
         salvage.rows.game.merge(rows.game);
         salvage.rows.store.merge(rows.store);
+        salvage.rows.checks.merge(rows.checks);
+        if (rows.digest) salvage.rows.digest = rows.digest;
+        salvage.rows.digestUnreadable = salvage.rows.digestUnreadable || rows.digestUnreadable;
         if (salvage.rows.skipped.empty()) salvage.rows.skipped = std::move(rows.skipped);
     }
     return salvage;

@@ -43,6 +43,17 @@ public:
     // The game is leaving for now (a pause, a quit) with everything saved: the moment to put
     // the saves in their most lasting form and keep a copy.
     virtual void Settle() {}
+
+    // What the player is told of how the save was found at the start, in words (a copy
+    // restored, values lost, progress that cannot be kept); empty when all was well.
+    const std::string& notice() const { return notice_; }
+    void AddNotice(std::string_view text) {
+        if (!notice_.empty() && !text.empty()) notice_ += ' ';
+        notice_ += text;
+    }
+
+private:
+    std::string notice_;
 };
 
 // A device that keeps nothing beyond the process: a run without a data folder.
