@@ -63,13 +63,13 @@ class Browser:
         command = [
             chromium_path(), "--headless=new", "--no-sandbox", "--remote-debugging-pipe",
             "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio",
-            "--autoplay-policy=no-user-gesture-required", "--no-first-run", "--enable-logging=stderr",
+            "--autoplay-policy=no-user-gesture-required", "--no-first-run",
             "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
             "--user-data-dir=" + self.profile, "--window-size=%d,%d" % (width, height),
             "about:blank",
         ]
         self.process = subprocess.Popen(command, preexec_fn=pipes, pass_fds=(3, 4),
-                                        stdout=subprocess.DEVNULL, stderr=open("/tmp/chromium.err", "w"))
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser_r)
         os.close(from_browser_w)
         self._out = os.fdopen(to_browser_w, "wb", buffering=0)
@@ -108,34 +108,59 @@ class Browser:
 
     def call(self, method, session=True, **params):
         self._next_id += 1
-        message = {"id": self._next_id, "method": method, "params": params}
-        if session and self.session:
-            message["sessionId"] = self.session
+        wanted = self._next_id
+        message = {"id": wanted, "method": method, "params": params}
+        if session is True:
+            session = self.session
+        if session:
+            message["sessionId"] = session
         self._out.write(json.dumps(message).encode() + b"\0")
         while True:
             reply = self._read_message()
+            # A confirm() the page asks is answered yes, as a player who chose to.
+            if reply.get("method") == "Page.javascriptDialogOpening":
+                self._next_id += 1
+                self._out.write(json.dumps({
+                    "id": self._next_id, "method": "Page.handleJavaScriptDialog",
+                    "params": {"accept": True}, "sessionId": reply["sessionId"]}).encode() + b"\0")
             if reply.get("method") == "Runtime.consoleAPICalled":
                 args = reply["params"]["args"]
                 self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
-            if reply.get("id") == self._next_id:
+            if reply.get("id") == wanted:
                 if "error" in reply:
                     raise BrowserError("%s: %s" % (method, reply["error"]))
                 return reply["result"]
 
-    def evaluate(self, expression):
+    def open_tab(self, url):
+        """A second tab of the same browser on `url`: the session to evaluate in."""
+        target = self.call("Target.createTarget", url=url, session=False)["targetId"]
+        return self.call("Target.attachToTarget", targetId=target, flatten=True,
+                         session=False)["sessionId"]
+
+    def allow_downloads(self, folder):
+        self.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=str(folder),
+                  session=False)
+
+    def choose_file(self, selector, path):
+        """Picks `path` in the page's file input `selector`, as a player in its dialog."""
+        document = self.call("DOM.getDocument")["root"]["nodeId"]
+        node = self.call("DOM.querySelector", nodeId=document, selector=selector)["nodeId"]
+        self.call("DOM.setFileInputFiles", nodeId=node, files=[str(path)])
+
+    def evaluate(self, expression, session=True):
         """The value of a JavaScript expression in the page (a promise is waited for)."""
         result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True,
-                           returnByValue=True)
+                           returnByValue=True, session=session)
         if "exceptionDetails" in result:
             raise BrowserError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
 
-    def wait_for(self, expression, seconds=30):
+    def wait_for(self, expression, seconds=30, session=True):
         """Waits until `expression` is true in the page; its value, or BrowserError."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             value = self.evaluate("(() => { try { return %s; } catch (e) { return false; } })()"
-                                  % expression)
+                                  % expression, session)
             if value:
                 return value
             time.sleep(0.05)
@@ -149,13 +174,17 @@ class Browser:
         self.call("Page.reload", ignoreCache=False)
 
     def click(self, x, y):
-        """A mouse click at (x, y) CSS pixels, through the browser's own input."""
+        """A mouse click at (x, y) CSS pixels, through the browser's own input, held for a
+        few frames as a player's finger holds the button."""
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+            time.sleep(0.08)
 
     def tap(self, x, y):
         """A finger's tap at (x, y) CSS pixels."""
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        time.sleep(0.08)
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def key(self, key, code, key_code):

@@ -34,6 +34,7 @@
 #include "device/window/sdl_painter.h"
 #include "device/window/sdl_window.h"
 #include "platform/drawing/render.h"
+#include "platform/drawing/visibility.h"
 
 namespace bh {
 
@@ -48,7 +49,7 @@ constexpr double kAdLoadSeconds = 2;
 // A number the page was given in its address (page.js), or `fallback`.
 EM_JS(double, brukhold_page_option, (const char* name, double fallback), {
     var value = (Module.brukholdOptions || {})[UTF8ToString(name)];
-    return value == = undefined || isNaN(Number(value)) ? fallback : Number(value);
+    return value == null || isNaN(Number(value)) ? fallback : Number(value);
 });
 
 // The browser's language, as a locale name ("de-AT" as "de_AT").
@@ -187,7 +188,7 @@ public:
         if (frames_ == 1) brukhold_page_event("FirstFrame");
         if (options_.holdAfter > 0 && frames_ == options_.holdAfter) {
             emscripten_pause_main_loop();
-            brukhold_page_event("Held");
+            EM_ASM(Module.brukholdHeld = true);
         }
     }
 
@@ -240,14 +241,15 @@ public:
         return {};
     }
 
-    // Where the object `name` is on the page, in CSS pixels from the canvas's corner, as
-    // {"x", "y"}; null when there is none. For the browser test.
+    // Where the object `name` is on the page, in CSS pixels from the canvas's corner, and
+    // whether it shows, as {"x", "y", "visible"}; null when there is none. For the
+    // browser test, which presses it through the page's own input.
     std::string Locate(const std::string& name) {
         const Node* node = engine().scene().Find(name);
         if (!node) return "null";
         const Vec2 at =
             window_->PointerFit().ToWindow(node->WorldMatrix().Apply(node->LocalRect().Center()));
-        return nlohmann::json{{"x", at.x}, {"y", at.y}}.dump();
+        return nlohmann::json{{"x", at.x}, {"y", at.y}, {"visible", IsVisible(*node)}}.dump();
     }
 
 private:
