@@ -73,3 +73,11 @@ target_link_libraries(brukhold_web_empty PRIVATE PkgConfig::SDL2)
 target_link_options(brukhold_web_empty PRIVATE ${web_link_options})
 set_target_properties(brukhold_web_empty PROPERTIES OUTPUT_NAME empty SUFFIX .js
   RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/empty-page)
+file(WRITE ${PROJECT_BINARY_DIR}/empty-page/index.html [[<!doctype html>
+<html><head><meta charset="utf-8"><title>Empty</title>
+<style>html, body { margin: 0; height: 100%; overflow: hidden; }
+#canvas { position: fixed; inset: 0; width: 100vw; height: 100vh; display: block; }</style>
+</head><body><canvas id="canvas"></canvas>
+<script>var Module = {canvas: document.getElementById('canvas')};</script>
+<script src="empty.js"></script></body></html>
+]])

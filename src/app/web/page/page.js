@@ -141,6 +141,7 @@
       }
     },
     brukholdFirstFrame: function () {
+      Module.brukholdFirstFrameAt = performance.now();  // from the page's load on
       loading.hidden = true;
       canvas.focus();
       setUpSaveTools();
