@@ -26,7 +26,10 @@ endforeach()
 set(web_audio_functions ${PROJECT_BINARY_DIR}/sdl-audio-functions.rsp)
 file(WRITE ${web_audio_functions}
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=$autoResumeAudioContext,$dynCall\n")
-set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+# The canvas keeps what was drawn on it from one frame to the next (WebGL's
+# preserveDrawingBuffer, which Emscripten sets with GL_TESTING): the game then draws again
+# only where its frame changed, as the desktop does on a renderer that keeps its frame.
+set(web_link_options -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sGL_TESTING=1
   "SHELL:-s EXPORTED_RUNTIME_METHODS=['ccall','UTF8ToString','stringToNewUTF8']"
   @${web_audio_functions})
 

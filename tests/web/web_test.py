@@ -199,6 +199,7 @@ def main():
             hidden_page_pauses(browser)
             second_tab_refuses(browser, url)
             save_travels(browser, brukhold, work)
+            started(browser, 300)  # past the opening's black screen
             browser.screenshot(os.path.join(out, "after-import.png"))
     except Failure:
         print("The page said, last:\n  " + "\n  ".join(browser.console[-15:]))
