@@ -44,12 +44,11 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    """One headless Chromium with one page, a profile of its own (so its storage is fresh)
-    kept in `profile` when given, for a second browser to open the same storage."""
+    """One headless Chromium with one page and a profile of its own, so its storage is
+    fresh."""
 
-    def __init__(self, width, height, profile=None):
-        self._own_profile = profile is None
-        self.profile = profile or tempfile.mkdtemp(prefix="brukhold-chromium-")
+    def __init__(self, width, height):
+        self.profile = tempfile.mkdtemp(prefix="brukhold-chromium-")
         to_browser_r, to_browser_w = os.pipe()
         from_browser_r, from_browser_w = os.pipe()
 
@@ -94,8 +93,7 @@ class Browser:
         except Exception:
             self.process.kill()
             self.process.wait()
-        if self._own_profile:
-            shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.profile, ignore_errors=True)
 
     def _read_message(self):
         while b"\0" not in self._buffer:

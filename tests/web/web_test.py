@@ -182,6 +182,25 @@ def save_travels(browser, brukhold, work):
           "the page plays the desktop's save after its import (diamonds %s)" % now.get("CurCountDiamond"))
 
 
+def lacking_browsers_are_told(url):
+    """A browser without WebAssembly or WebGL is told so in words, instead of a blank page:
+    each taken away before the page's scripts run, as a browser lacking it."""
+    for lack, words in [("delete window.WebAssembly", "does not run WebAssembly"),
+                        ("const get = HTMLCanvasElement.prototype.getContext;"
+                         "HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {"
+                         "  return /webgl/.test(kind) ? null : get.call(this, kind, ...rest); }",
+                         "does not offer WebGL")]:
+        browser = Browser(WIDTH, HEIGHT)
+        try:
+            browser.call("Page.addScriptToEvaluateOnNewDocument", source=lack)
+            browser.navigate(url)
+            text = browser.wait_for("!document.getElementById('message').hidden && "
+                                    "document.getElementById('message-text').textContent", 30)
+            check(words in text, "without %s the page says %r" % (words.split()[-1], text))
+        finally:
+            browser.close()
+
+
 def main():
     site, brukhold, reference, out = sys.argv[1:5]
     os.makedirs(out, exist_ok=True)
@@ -199,6 +218,7 @@ def main():
             hidden_page_pauses(browser)
             second_tab_refuses(browser, url)
             save_travels(browser, brukhold, work)
+            lacking_browsers_are_told(url)
             started(browser, 300)  # past the opening's black screen
             browser.screenshot(os.path.join(out, "after-import.png"))
     except Failure:
