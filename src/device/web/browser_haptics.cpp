@@ -14,11 +14,11 @@ EM_JS(void, brukhold_vibrate, (int ms), {
 
 }  // namespace
 
-void BrowserHaptics::LightImpact() {
+void BrowserHaptics::LightTap() {
     brukhold_vibrate(40);
 }
 
-void BrowserHaptics::MediumImpact() {
+void BrowserHaptics::MediumTap() {
     brukhold_vibrate(90);
 }
 

@@ -8,8 +8,8 @@ namespace bh {
 
 class BrowserHaptics final : public Haptics {
 public:
-    void LightImpact() override;
-    void MediumImpact() override;
+    void LightTap() override;
+    void MediumTap() override;
 };
 
 }  // namespace bh
