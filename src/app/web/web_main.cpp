@@ -142,6 +142,13 @@ public:
     DeviceServices services;
 };
 
+// The page's log: the browser's console, each line as it is written.
+struct PageLog {
+    PageLog() { log.AddSink(console); }
+    StreamSink console{stdout, true};
+    Log log;
+};
+
 class PageGame {
 public:
     PageGame(std::unique_ptr<SdlWindow> window, const PageOptions& options)
@@ -152,7 +159,6 @@ public:
                    GameSceneOptions{.showDeveloperLine = options.developer}),
           painter_(window_->renderer(), log_, kPageFonts),
           events_(*window_) {
-        log_.AddSink(console_);
         // The page's canvas keeps its last frame (cmake/web.cmake), as WebGL promises for a
         // context that preserves its drawing buffer: only what changed is drawn again.
         painter_.SetScreenKeepsLastFrame(true);
@@ -272,8 +278,8 @@ private:
 
     std::unique_ptr<SdlWindow> window_;
     PageOptions options_;
-    StreamSink console_{stdout, true};
-    Log log_;
+    PageLog pageLog_;
+    Log& log_ = pageLog_.log;
     BrowserDevice device_;
     GameSession session_;
     SdlPainter painter_;
