@@ -45,10 +45,10 @@ class BrowserError(RuntimeError):
 
 class Browser:
     """One headless Chromium with one page and a profile of its own, so its storage is
-    fresh."""
+    fresh, or the profile of a browser that went before (its storage as that one left it)."""
 
-    def __init__(self, width, height):
-        self.profile = tempfile.mkdtemp(prefix="brukhold-chromium-")
+    def __init__(self, width, height, profile=None):
+        self.profile = profile or tempfile.mkdtemp(prefix="brukhold-chromium-")
         to_browser_r, to_browser_w = os.pipe()
         from_browser_r, from_browser_w = os.pipe()
 
@@ -85,6 +85,11 @@ class Browser:
         self.call("Page.enable")
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
                   deviceScaleFactor=1, mobile=False)
+
+    def kill(self):
+        """Ends the browser at once, as a crash or a power cut would; its profile stays."""
+        self.process.kill()
+        self.process.wait()
 
     def close(self):
         try:

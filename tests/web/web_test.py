@@ -128,6 +128,19 @@ def reload_keeps_the_save(browser):
     check(saved(browser).get("UpgradeContainer_lvl_0") == 2, "the reloaded page plays the saved kick level")
 
 
+def killed_browser_keeps_the_save(browser, url):
+    """The browser killed mid-play, at no moment of the game's choosing: a new one on its
+    profile finds the save whole. The browser that goes on is the new one."""
+    time.sleep(1.3)
+    profile = browser.profile
+    browser.kill()
+    again = Browser(WIDTH, HEIGHT, profile)
+    again.navigate(url)
+    started(again)
+    check(saved(again).get("UpgradeContainer_lvl_0") == 2, "a killed browser's save plays on whole")
+    return again
+
+
 def hidden_page_pauses(browser):
     hide = ("Object.defineProperty(document, 'hidden', {configurable: true, get: () => %s});"
             "document.dispatchEvent(new Event('visibilitychange'))")
@@ -215,6 +228,7 @@ def main():
             look_of_the_fight(browser, url, reference, out)
             play_and_buy_a_kick(browser, url, out)
             reload_keeps_the_save(browser)
+            browser = killed_browser_keeps_the_save(browser, url)
             hidden_page_pauses(browser)
             second_tab_refuses(browser, url)
             save_travels(browser, brukhold, work)
