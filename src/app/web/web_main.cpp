@@ -17,14 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_session.h"
-#include "device/services/ad_card.h"
-#include "device/services/local_ad_network.h"
-#include "device/services/local_notifications.h"
-#include "device/services/local_social.h"
-#include "device/services/local_store.h"
-#include "device/services/purchase_dialog.h"
+#include "app/local_services.h"
 #include "device/store/save_file.h"
-#include "device/store/settings_file.h"
 #include "device/store/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "device/web/browser_audio.h"
@@ -42,9 +36,6 @@ namespace {
 
 // The page's font files, packed with the game (cmake/web.cmake): the desktop's own face.
 const FontFaces kPageFonts{"/fonts/DejaVuSans.ttf", "/fonts/DejaVuSans-Bold.ttf"};
-
-// How long the local ad network takes to load an advertisement, as on the desktop.
-constexpr double kAdLoadSeconds = 2;
 
 // A number the page was given in its address (page.js), or `fallback`.
 EM_JS(double, brukhold_page_option, (const char* name, double fallback), {
@@ -97,26 +88,14 @@ std::unique_ptr<PrefsBackend> OpenPrefs(Log& log) {
 }
 
 // What the browser provides the game beside its canvas: the store in its storage, the
-// clock, vibration and sound, and the same local ad network, store, reminders, settings,
-// social and analytics services as the desktop's.
+// clock, vibration and sound, and the same local services as the desktop's.
 class BrowserDevice {
 public:
     explicit BrowserDevice(Log& log)
         : prefs(OpenPrefs(log)),
           audio_(BrowserAudio::Open(log)),
-          ads(adCard, kAdLoadSeconds),
-          store_(purchaseDialog, culture_, kPlatformName),
-          notifications_(clock_, log, kBrowserSaveFolder),
-          settings_(kBrowserSaveFolder, log),
-          social_(log),
-          analytics_(log),
-          services{*prefs, clock_, haptics_, culture_, &ads, &store_} {
-        services.notifications = &notifications_;
-        services.social = &social_;
-        services.analytics = &analytics_;
-        services.settings = &settings_;
-        services.audio = audio_.get();
-    }
+          local(clock_, culture_, kBrowserSaveFolder, log),
+          services(local.Wire(*prefs, clock_, haptics_, culture_, audio_.get())) {}
 
     std::unique_ptr<PrefsBackend> prefs;
 
@@ -127,18 +106,7 @@ private:
     const Culture culture_ = PageCulture();
 
 public:
-    AdCard adCard;
-    LocalAdNetwork ads;
-    PurchaseDialog purchaseDialog;
-
-private:
-    LocalStore store_;
-    LocalNotifications notifications_;
-    SettingsFile settings_;
-    LocalSocial social_;
-    LocalAnalytics analytics_;
-
-public:
+    LocalServices local;
     DeviceServices services;
 };
 
@@ -175,22 +143,10 @@ public:
         const double now = emscripten_get_now() / 1000;
         const double delta = options_.fixedStep ? 1.0 / 60 : now - last_;
         last_ = now;
-        if (device_.adCard.showing()) {
-            ShowAdvertisement(delta);
-        } else {
-            // The game plays on behind the purchase dialog, which takes every touch.
-            if (device_.purchaseDialog.showing()) {
-                for (const PointerEvent& e : engine().input().pointerEvents())
-                    device_.purchaseDialog.Pointer(e);
-                if (engine().input().TakeBack()) device_.purchaseDialog.Back();
-                engine().input().ClearPointers();
-            }
-            engine().RunFrame(delta);
-        }
+        device_.local.PlayFrame(engine(), delta);
         painter_.BeginFrame();
         RenderScene(engine().scene(), painter_);
-        device_.adCard.Draw(painter_);
-        device_.purchaseDialog.Draw(painter_);
+        device_.local.Draw(painter_);
         painter_.EndFrame();
         window_->Present();
         EM_ASM(Module.brukholdFrames = $0, ++frames_);
@@ -262,20 +218,6 @@ public:
     }
 
 private:
-    // A frame of an advertisement over the game: the game is paused while it shows and the
-    // card takes every touch, as on the desktop.
-    void ShowAdvertisement(double delta) {
-        if (!pausedForAd_) engine().Pause(true);
-        pausedForAd_ = true;
-        for (const PointerEvent& e : engine().input().pointerEvents()) device_.adCard.Pointer(e);
-        if (engine().input().TakeBack()) device_.adCard.Back();
-        engine().input().EndFrame();
-        device_.ads.Update(delta);
-        if (device_.adCard.showing()) return;
-        engine().Pause(false);
-        pausedForAd_ = false;
-    }
-
     std::unique_ptr<SdlWindow> window_;
     PageOptions options_;
     PageLog pageLog_;
@@ -287,7 +229,6 @@ private:
     double last_ = emscripten_get_now() / 1000;
     int frames_ = 0;
     bool visible_ = true;
-    bool pausedForAd_ = false;
     bool left_ = false;
 };
 
