@@ -162,8 +162,11 @@ class Browser:
         """Waits until `expression` is true in the page; its value, or BrowserError."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            value = self.evaluate("(() => { try { return %s; } catch (e) { return false; } })()"
-                                  % expression, session)
+            try:
+                value = self.evaluate("(() => { try { return %s; } catch (e) { return false; } })()"
+                                      % expression, session)
+            except BrowserError:  # the page is on its way to the next one
+                value = None
             if value:
                 return value
             time.sleep(0.05)
