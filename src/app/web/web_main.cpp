@@ -130,7 +130,7 @@ public:
         // The page's canvas keeps its last frame (cmake/web.cmake), as WebGL promises for a
         // context that preserves its drawing buffer: only what changed is drawn again.
         painter_.SetScreenKeepsLastFrame(true);
-        log_.Write("brukhold " BRUKHOLD_VERSION ", video " + window_->DriversInUse());
+        log_.Info("brukhold " BRUKHOLD_VERSION ", video " + window_->DriversInUse());
         events_.developerKeys = options.developer;
         session_.Launch();
     }

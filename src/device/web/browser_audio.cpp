@@ -115,8 +115,8 @@ BrowserAudio::~BrowserAudio() {
 
 std::unique_ptr<BrowserAudio> BrowserAudio::Open(Log& log) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.Write(std::string("Sound: the browser offers none (") + SDL_GetError() +
-                  "); the game plays silent");
+        log.Warning(std::string("Sound: the browser offers none (") + SDL_GetError() +
+                    "); the game plays silent");
         return nullptr;
     }
     auto parts = std::make_unique<Parts>();
@@ -130,13 +130,13 @@ std::unique_ptr<BrowserAudio> BrowserAudio::Open(Log& log) {
     wanted.userdata = parts.get();
     parts->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (parts->device == 0) {
-        log.Write(std::string("Sound: the browser's audio would not open (") + SDL_GetError() +
-                  "); the game plays silent");
+        log.Warning(std::string("Sound: the browser's audio would not open (") + SDL_GetError() +
+                    "); the game plays silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     SDL_PauseAudioDevice(parts->device, 0);
-    log.Write("Sound: playing through the browser's Web Audio");
+    log.Info("Sound: playing through the browser's Web Audio");
     return std::unique_ptr<BrowserAudio>(new BrowserAudio(std::move(parts)));
 }
 
