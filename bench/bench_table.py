@@ -14,6 +14,8 @@ import sys
 import tempfile
 import time
 
+import web_bench
+
 SCREENS = ["fight", "shop_kicks", "shop_weapons", "shop_gear", "shop_boosters", "shop_packs",
            "wheel_turning", "double_speed", "time_travel", "prestige", "offline", "settings",
            "statistics"]
@@ -178,6 +180,10 @@ def main():
     floor = benched["BM_PurchaseRowsFloor"]["real_time"]
     table.add("a purchase's whole save (BM_PurchaseSave) vs a bare SQLite transaction of its "
               "rows (BM_PurchaseRowsFloor)", save, "µs", floor, "≤ 1.2×", save <= 1.2 * floor)
+    # The browser's rows, where the page is built and Chromium installed (bench.sh builds it).
+    build_web = os.path.join(os.path.dirname(os.path.abspath(args.build)), "build-web")
+    if web_bench.available(build_web):
+        web_bench.add_rows(table, build_web, rounds=args.rounds, seconds=args.seconds)
     print()
     table.print()
     load = open("/proc/loadavg").read().split()[:3]

@@ -13,6 +13,10 @@ brukhold_require "${brukhold_packages[@]}" "${brukhold_test_packages[@]}" \
 BRUKHOLD_PRESET=bench
 BRUKHOLD_BUILD="$BRUKHOLD_ROOT/build-bench"
 brukhold_build
+# The browser's page, for the browser's rows, where Chromium is installed.
+if command -v chromium >/dev/null; then
+    "$BRUKHOLD_ROOT/scripts/web.sh"
+fi
 
 args=()
 for arg in "$@"; do

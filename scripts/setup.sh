@@ -46,7 +46,11 @@ brukhold_test_packages=(
     desktop-file-utils
     appstream
     clang-format
+    chromium
 )
+# The browser's build (scripts/web.sh): Emscripten, and what fetches and builds the
+# libraries from Debian's sources (dpkg-dev unpacks them; SQLite's tools need Tcl).
+brukhold_web_packages=(emscripten dpkg-dev tcl python3)
 # The bench table (scripts/bench.sh) is worked out by a script of its own.
 brukhold_bench_packages=(python3)
 # Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.

@@ -13,6 +13,10 @@ if [ "$BRUKHOLD_PRESET" = sanitize ]; then
     brukhold_build
 else
     brukhold_build -DBRUKHOLD_TESTS=ON -DBRUKHOLD_BENCH=ON
+    # The browser's page, for the browser test (which runs where Chromium is installed).
+    if command -v chromium >/dev/null; then
+        "$BRUKHOLD_ROOT/scripts/web.sh"
+    fi
 fi
 
 # A virtual display on a number the server picks and reports once it accepts clients.

@@ -17,19 +17,14 @@
 
 #include "app/commands.h"
 #include "app/game_session.h"
+#include "app/local_services.h"
 #include "app/log_level_option.h"
 #include "app/screen_bench.h"
 #include "app/window_module.h"
 #include "device/log/debug_log_file.h"
 #include "device/quit_signals.h"
-#include "device/services/ad_card.h"
-#include "device/services/local_notifications.h"
-#include "device/services/local_social.h"
-#include "device/services/purchase_dialog.h"
-#include "device/services/save_notice.h"
 #include "device/store/data_dir.h"
 #include "device/store/data_lock.h"
-#include "device/store/settings_file.h"
 #include "device/store/sqlite_prefs_backend.h"
 #include "device/system_clock.h"
 #include "device/window/font_faces.h"
@@ -232,77 +227,27 @@ constexpr int kWindowIconSize = 128;
 constexpr const char* kDisplayLost =
     "brukhold: lost the connection to the display; the game quit as on closing its window\n";
 
-// How long the local ad network takes to load an advertisement.
-constexpr double kAdLoadSeconds = 2;
-
-// A frame of an advertisement over the game: as on a phone, the game is sent to the
-// background while it shows (its owners save) and comes back when it closes; the card
-// takes every touch meanwhile.
-void ShowAdvertisement(Engine& engine, LocalAdNetwork& ads, AdCard& card, double delta,
-                       bool& game_paused) {
-    if (!game_paused) engine.Pause(true);
-    game_paused = true;
-    for (const PointerEvent& e : engine.input().pointerEvents()) card.Pointer(e);
-    if (engine.input().TakeBack()) card.Back();
-    engine.input().EndFrame();
-    ads.Update(delta);
-    if (card.showing()) return;
-    engine.Pause(false);
-    game_paused = false;
-}
-
 // What this computer provides the game beside its window: the store on disk, the clock,
-// sound and rumble, and the local ad network, store, reminders, settings, social and
-// analytics services, wired as the engine expects them.
+// sound and rumble, and the local services, wired as the engine expects them.
 class DesktopDevice {
 public:
     DesktopDevice(const std::filesystem::path& folder, Log& log)
         : prefs_(OpenPrefs(folder, log)),
-          saveNotice(prefs_->notice()),
           haptics_(log),
           audio_(SdlMixerAudio::Open(log)),
-          ads(adCard, kAdLoadSeconds),
-          store_(purchaseDialog, culture_, kPlatformName),
-          notifications_(clock_, log, folder),
-          settings_(folder, log),
-          social_(log),
-          analytics_(log),
-          services{*prefs_, clock_, haptics_, culture_, &ads, &store_} {
-        services.notifications = &notifications_;
-        services.social = &social_;
-        services.analytics = &analytics_;
-        if (!folder.empty()) services.settings = &settings_;
-        services.audio = audio_.get();
-    }
+          local(clock_, culture_, folder, log),
+          services(local.Wire(*prefs_, clock_, haptics_, culture_, audio_.get())) {}
 
 private:
     std::unique_ptr<PrefsBackend> prefs_;
 
-public:
-    // What became of the save at the start, told over the first frames.
-    SaveNotice saveNotice;
-
-private:
     SystemClock clock_;
     SdlHaptics haptics_;
     std::unique_ptr<SdlMixerAudio> audio_;
     const Culture culture_ = DeviceCulture();
 
 public:
-    // The advertisement card and the purchase dialog are drawn over the game and take its
-    // touches while they show.
-    AdCard adCard;
-    LocalAdNetwork ads;
-    PurchaseDialog purchaseDialog;
-
-private:
-    LocalStore store_;
-    LocalNotifications notifications_;
-    SettingsFile settings_;
-    LocalSocial social_;
-    LocalAnalytics analytics_;
-
-public:
+    LocalServices local;
     DeviceServices services;
 };
 
@@ -341,7 +286,6 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
     FrameTimer timer;
     double played = 0;
     const std::string drivers = window.DriversInUse();
-    bool pausedForAd = false;
     bool whereChangedLogged = false;
     for (;;) {
         events.Pump(engine);
@@ -353,33 +297,16 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
         if (ending()) return 0;
 
         double delta = timer.Lap();
-        if (device.adCard.showing()) {
-            ShowAdvertisement(engine, device.ads, device.adCard, delta, pausedForAd);
-        } else {
-            // The game plays on behind the save's notice and the purchase dialog, which take
-            // every touch.
-            if (device.saveNotice.showing()) {
-                for (const PointerEvent& e : engine.input().pointerEvents())
-                    device.saveNotice.Pointer(e);
-                if (engine.input().TakeBack()) device.saveNotice.Back();
-                engine.input().ClearPointers();
-            } else if (device.purchaseDialog.showing()) {
-                for (const PointerEvent& e : engine.input().pointerEvents())
-                    device.purchaseDialog.Pointer(e);
-                if (engine.input().TakeBack()) device.purchaseDialog.Back();
-                engine.input().ClearPointers();
-            }
-            if (options.bench && !options.bench->BeforeFrame(engine, played)) return 1;
-            engine.RunFrame(delta);
-        }
+        if (!device.local.PlayFrame(engine, delta, [&] {
+                return !options.bench || options.bench->BeforeFrame(engine, played);
+            }))
+            return 1;
         played += delta;
 
         LogWhereChanged(window, engine.log(), whereChangedLogged);
         BeginWindowFrame(window, painter);
         RenderScene(engine.scene(), painter);
-        device.adCard.Draw(painter);
-        device.purchaseDialog.Draw(painter);
-        device.saveNotice.Draw(painter);
+        device.local.Draw(painter);
         painter.EndFrame();
         if (options.screenshot && played >= options.after) {
             std::string why;

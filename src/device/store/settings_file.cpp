@@ -66,8 +66,10 @@ SwitchValues SettingsFile::Load() {
 
 bool SettingsFile::Save(const SwitchValues& values) {
     Json json = Json::object();
-    for (const auto& [key, value] : values)
-        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+    // Entries rather than bindings: Clang before 16 (the browser build's) cannot capture a
+    // structured binding.
+    for (const auto& entry : values)
+        std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
     bool written = WriteFileAtomically(file_, json.dump(1) + "\n");
     if (!written && !writeFailed_)
         log_.Warning("Settings: cannot write '" + file_.string() +

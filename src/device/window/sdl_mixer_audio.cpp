@@ -15,14 +15,14 @@
 #include <string>
 #include <thread>
 
+#include "device/window/sound_limiter.h"
+
 namespace bh {
 
 namespace {
 
 constexpr int kMusicChannels = 2;  // the track playing and the one fading out
 constexpr int kEffectChannels = 14;
-constexpr float kCeiling = 0.95f;   // the loudest sample the limiter lets through
-constexpr float kRecovery = 0.02f;  // of the way back to full gain, per mix
 
 // The few SDL_mixer calls the game makes, looked up in the library once it is loaded.
 struct MixerLibrary {
@@ -74,31 +74,9 @@ struct MixerLibrary {
     // pulls in set up when loaded is theirs to keep, and SDL may still call into it.
 };
 
-// Keeps the finished mix under the ceiling: the gain drops at once to what the loudest
-// sample of a mix needs and comes back slowly, so a crowd of sounds gets quieter instead
-// of harsh. Runs on SDL's audio thread.
-struct Limiter {
-    float gain = 1;
-
-    void Apply(float* samples, int count) {
-        float loudest = 0;
-        for (int i = 0; i < count; ++i) loudest = std::max(loudest, std::fabs(samples[i]));
-        const float needed = loudest > kCeiling ? kCeiling / loudest : 1;
-        const float target = std::min(needed, gain + (1 - gain) * kRecovery);
-        // From the last mix's gain to this one's along the mix, so no step is heard; a
-        // drop is in place from the first sample.
-        const float from = std::min(gain, target);
-        for (int i = 0; i < count; ++i) {
-            const float g = from + (target - from) * float(i) / float(count);
-            samples[i] = std::clamp(samples[i] * g, -kCeiling, kCeiling);
-        }
-        gain = target;
-    }
-};
-
 void LimitMix(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->Apply(reinterpret_cast<float*>(stream),
-                                          bytes / int(sizeof(float)));
+    static_cast<SoundLimiter*>(limiter)->Apply(reinterpret_cast<float*>(stream),
+                                               bytes / int(sizeof(float)));
 }
 
 // ALSA writes its own complaints to the terminal when it finds no sound card; the log
@@ -145,7 +123,7 @@ struct SdlMixerAudio::Parts {
     MixerLibrary mixer;
     bool audioStarted = false;  // SDL's audio subsystem, ours to stop
     bool deviceOpen = false;
-    Limiter limiter;
+    SoundLimiter limiter;
     std::map<const Sound*, Made> made;  // main thread only
     std::set<const Sound*> asked;       // handed to the maker, ready or not
     std::set<const Sound*> tracks;      // every sound asked for as music

@@ -78,8 +78,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowE
         error = {true, NoDisplayReason()};
         return nullptr;
     }
-    parts->window.reset(SDL_CreateWindow("Brukhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.width, options.height, SDL_WINDOW_RESIZABLE));
+    parts->window.reset(SDL_CreateWindow(
+        "Brukhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
+        SDL_WINDOW_RESIZABLE | (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0)));
     if (!parts->window) {
         error = {false, std::string("cannot open the window: ") + SDL_GetError()};
         return nullptr;

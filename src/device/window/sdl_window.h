@@ -18,6 +18,9 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     bool vsync = true;
+    // Drawn in the screen's own pixels where they are finer than the window's units (a
+    // browser's canvas on a dense screen).
+    bool highDensity = false;
     // The name the desktop matches the window to its entry and icon by; empty: SDL's own.
     std::string desktopId;
 };
