@@ -306,8 +306,9 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     fs::permissions(dir.path(), fs::perms(0777));
     fs::permissions(data, fs::perms(0555));
     // A user of their own home, as a player is: the sound libraries keep their files there.
-    std::vector<std::string> as_player = test::AsOrdinaryUser();
-    as_player.insert(as_player.end(), {"/usr/bin/env", "HOME=" + dir.path().string()});
+    const std::vector<std::string> as_player =
+        test::GameAsOrdinaryUser(dir.path(), {"HOME=" + dir.path().string()});
+    if (as_player.empty()) GTEST_SKIP() << "the temporary folder is closed to other users";
     pid_t pid = StartGame({"--data", data.string()}, err, {"XDG_RUNTIME_DIR"}, as_player);
     ASSERT_GT(pid, 0);
     // Its one line comes once it has opened the store it cannot save to.

@@ -246,14 +246,14 @@ std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory,
 
 // The store's rows read without writing a byte. Reading a WAL store needs its shared-memory
 // file, which a folder that takes no new files may lack: the store and its WAL are then read
-// from a copy, and a store without a WAL as one nobody changes.
+// without it, and a store without a WAL as one nobody changes.
 std::optional<PrefMap> SqlitePrefsBackend::ReadWithoutWriting(const fs::path& file, Log& log,
                                                               std::string& why) {
     Attempt attempt = TryOpen(file, log, Access::ReadOnly);
     std::error_code ec;
     const fs::path wal = WithSuffix(file, "-wal");
     if (!attempt.store && !attempt.damaged && Exists(wal) && fs::file_size(wal, ec) > 0) {
-        std::optional<Rows> rows = ReadThroughCopy(file, why);
+        std::optional<Rows> rows = ReadWithWal(file, why);
         if (!rows) return std::nullopt;
         LogSkipped(*rows, file, log);
         return std::move(rows->game);
