@@ -159,21 +159,26 @@ std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log
     return SqlitePrefsBackend::Open(folder, log);
 }
 
-// Where the window's debug log goes: a bounded file in `folder`, or the file the player
-// named, each line with its time; the terminal only hears it with --dev, and always hears
-// what the player must know.
+// Where the window's debug log goes: a bounded file in `folder` (or, where that takes none,
+// in `fallback`, the data folder, which the terminal is told of), or the file the player
+// named, each line with its time; the terminal only hears the log with --dev, and always
+// hears what the player must know.
 class PlayLog {
 public:
-    PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
-        std::filesystem::path file;
+    PlayLog(const PlayOptions& options, const std::filesystem::path& folder,
+            const std::filesystem::path& fallback) {
+        bool opened = false;
         if (options.logFile) {
-            file = *options.logFile;
-        } else if (!folder.empty()) {
-            std::error_code ignored;  // a folder that cannot be made takes no file either
-            std::filesystem::create_directories(folder, ignored);
-            file = folder / "brukhold.log";
+            opened = file_.Open(*options.logFile);
+        } else {
+            for (const std::filesystem::path& place : {folder, fallback}) {
+                if (place.empty() || opened) continue;
+                // A folder that cannot be made takes no file either.
+                opened = !MakePrivateDirectories(place) && file_.Open(place / kFileName);
+                if (!opened && refused_.empty() && !fallback.empty()) refused_ = place;
+                if (opened && !refused_.empty()) went_ = place / kFileName;
+            }
         }
-        const bool opened = !file.empty() && file_.Open(file);
         if (opened) log_.AddSink(file_.sink());
         if (options.developer)
             log_.AddSink(terminal_);
@@ -183,8 +188,17 @@ public:
             log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
     }
     Log& log() { return log_; }
+    // The run's first line, then where the log went when its own folder took none.
+    void Begin(const std::string& first) {
+        log_.Write(first);
+        if (refused_.empty()) return;
+        const std::string refused = "cannot write the log in " + refused_.string();
+        log_.Notice(went_.empty() ? refused : refused + "; it goes to " + went_.string());
+    }
 
 private:
+    static constexpr const char* kFileName = "brukhold.log";
+    std::filesystem::path refused_, went_;
     // Declared so that the log lets go of its sinks before they close.
     DebugLogFile file_;
     StreamSink terminal_{stderr, true};
@@ -394,9 +408,11 @@ int PlayMain(int argc, const char* const* argv) {
 
     // The device and the game on it. The log of the player's own game is the program's state;
     // a game on another data folder keeps its log there, beside its save.
-    PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory());
+    PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory(),
+                    options->data ? std::filesystem::path() : folder);
     Log& log = playLog.log();
-    log.Write("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    playLog.Begin("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    log.Write("Fonts: " + fonts->regular.string() + " and " + fonts->bold.string());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     DesktopDevice device(folder, log);

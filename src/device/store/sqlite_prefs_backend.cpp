@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "device/store/data_dir.h"
 #include "device/store/sqlite_rows.h"
 #include "device/store/sqlite_store_repair.h"
 #include "device/store/store_backups.h"
@@ -67,15 +68,6 @@ bool HeaderForbidsWrites(const fs::path& file) {
            read >= 1 && read <= 2;
 }
 
-// The folder must exist before anything can be read from it.
-std::error_code MakeDirectory(const fs::path& directory) {
-    std::error_code ec;
-    fs::create_directories(directory, ec);
-    if (!ec && !fs::is_directory(directory, ec) && !ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
-    return ec;
-}
-
 // Saving needs new files in the folder: SQLite adds its WAL files beside the store.
 std::error_code WriteAccess(const fs::path& directory) {
     if (::access(directory.c_str(), W_OK | X_OK) == 0) return {};
@@ -120,7 +112,7 @@ SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, Log& log)
 SqlitePrefsBackend::~SqlitePrefsBackend() = default;
 
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory, Log& log) {
-    if (std::error_code ec = MakeDirectory(directory))
+    if (std::error_code ec = MakePrivateDirectories(directory))
         return Unkept(log, "cannot make " + directory.string() + " (" + ec.message() + ")");
 
     const fs::path file = directory / kFileName;
