@@ -25,6 +25,8 @@ brukhold_packages=(
     libsdl2-dev
     libsdl2-ttf-dev
     libsdl2-mixer-dev
+    # On Wayland, SDL draws the window's title bar and borders through libdecor's plugin.
+    libdecor-0-plugin-1-cairo
     libfontconfig-dev
     fonts-dejavu-core
     libpng-dev
@@ -39,7 +41,6 @@ brukhold_test_packages=(
     libgtest-dev
     libbenchmark-dev
     xvfb
-    xauth
     libgl1-mesa-dri
     xdotool
     weston
@@ -47,6 +48,9 @@ brukhold_test_packages=(
     appstream
     clang-format
 )
+# What scripts/package.sh needs to build and check the Debian package; it installs the
+# build dependencies debian/control names itself.
+brukhold_package_packages=(dpkg-dev debhelper fakeroot lintian git)
 # The bench table (scripts/bench.sh) is worked out by a script of its own.
 brukhold_bench_packages=(python3)
 # Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.
