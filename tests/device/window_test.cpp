@@ -38,6 +38,7 @@ using test::Lines;
 using test::StartGame;
 using test::TempDir;
 using test::Wait;
+using test::WaitFor;
 
 // The exit status of `pid`, which is killed if it is still running after `patience`.
 int WaitOrKill(pid_t pid, std::chrono::seconds patience) {
@@ -138,14 +139,6 @@ TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
         << lines[0];
-}
-
-// Waits up to 20 s for `done` to hold; whether it did.
-bool WaitFor(const std::function<bool()>& done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return done();
 }
 
 // Waits until the game has opened its store, which it does once its window is up.

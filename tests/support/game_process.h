@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ pid_t StartGame(const std::vector<std::string>& args, const std::filesystem::pat
                 const std::vector<std::string>& program = {BRUKHOLD_BINARY});
 // Waits for the process to end; its wait status.
 int Wait(pid_t pid);
+// Waits up to 20 s for `done` to hold; whether it did.
+bool WaitFor(const std::function<bool()>& done);
 std::vector<std::string> Lines(const std::filesystem::path& file);
 bool HasDisplay();
 

@@ -65,8 +65,7 @@ bool ReadWindowSize(const std::string& text, WindowOptions& window) {
     if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width < 1 ||
         height < 1 || width > 16384 || height > 16384)
         return false;
-    window.width = width;
-    window.height = height;
+    window.size = {width, height};
     return true;
 }
 
@@ -99,7 +98,8 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option(
            "--size",
            [&](const CLI::results_t& words) { return ReadWindowSize(words[0], options.window); },
-           "the window's size at the start, as WIDTHxHEIGHT (default 540x960)")
+           "the window's size at the start, as WIDTHxHEIGHT (default: where the window was "
+           "left, or the largest that fits the screen, up to 540x960)")
         ->type_name("WxH");
     std::string bench;
     int benchFrames = 600;
@@ -390,7 +390,12 @@ int PlayMain(int argc, const char* const* argv) {
         return 1;
     }
 
-    // The window: without a display there is nothing to play in.
+    // The window, where the player left it: without a display there is nothing to play in.
+    const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
+    if (!folder.empty()) {
+        Log unread;  // a damaged place only means the usual one
+        options->window.remembered = SettingsFile(folder, unread).LoadWindowPlace();
+    }
     QuitSignals signals;
     X11Endings endings;  // outlives the window, whose teardown may still fail on X
     std::unique_ptr<SdlWindow> window = OpenGameWindow(options->window);
@@ -399,7 +404,6 @@ int PlayMain(int argc, const char* const* argv) {
     const WaylandConnection wayland(window->window());
 
     // One copy of the game per data folder, or the two would mix their saves.
-    const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
     DataFolderLock lock;
     if (!folder.empty() && !lock.Take(folder)) {
         std::fprintf(stderr, "brukhold: the game is already running on %s\n", folder.c_str());
@@ -412,6 +416,7 @@ int PlayMain(int argc, const char* const* argv) {
                     options->data ? std::filesystem::path() : folder);
     Log& log = playLog.log();
     playLog.Begin("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    log.Write("Window: " + window->Describe());
     log.Write("Fonts: " + fonts->regular.string() + " and " + fonts->bold.string());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
@@ -452,6 +457,12 @@ int PlayMain(int argc, const char* const* argv) {
         std::fputs(kDisplayLost, stderr);
         status = 1;  // as when the X display goes
     }
+    // The player's next game opens where this one was left; a screenshot or a measurement
+    // is no player's.
+    const bool players = !options->screenshot && !options->bench;
+    if (players && !folder.empty() && !endings.windowGone() && !wayland.lost())
+        if (std::optional<WindowPlace> place = window->PlaceToKeep())
+            SettingsFile(folder, log).SaveWindowPlace(*place);
     log.Flush();
     // A window destroyed from outside is not ours to destroy again: tearing it down would
     // only fail on X once our handlers are gone. It is held here until the process ends.

@@ -13,14 +13,32 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The key of the window's place, beside the switches.
+constexpr const char* kWindowKey = "window";
+
 SwitchValues Parse(const Json& json) {
-    if (!json.is_object()) throw std::invalid_argument("not an object of switches");
     SwitchValues values;
     for (const auto& [key, value] : json.items()) {
+        if (key == kWindowKey) continue;
         if (!value.is_boolean()) throw std::invalid_argument("'" + key + "' is not true or false");
         values.emplace(key, value.get<bool>());
     }
     return values;
+}
+
+WindowPlace ParsePlace(const Json& json) {
+    WindowPlace place;
+    const std::pair<const char*, int*> fields[] = {
+        {"x", &place.x}, {"y", &place.y}, {"width", &place.width}, {"height", &place.height}};
+    for (const auto& [name, field] : fields) {
+        const auto it = json.find(name);
+        if (it == json.end() || !it->is_number_integer() || it->get<int64_t>() != it->get<int>())
+            throw std::invalid_argument(std::string("'") + name + "' is not a whole number");
+        *field = it->get<int>();
+    }
+    if (place.width < 1 || place.height < 1)
+        throw std::invalid_argument("the size is not positive");
+    return place;
 }
 
 }  // namespace
@@ -28,22 +46,66 @@ SwitchValues Parse(const Json& json) {
 SettingsFile::SettingsFile(const std::filesystem::path& folder, Log& log)
     : file_(folder / kFileName), log_(log) {}
 
-SwitchValues SettingsFile::Load() {
+Json SettingsFile::Read(std::string& damage) const {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return {};
+    if (!std::filesystem::exists(file_, ec)) return Json::object();
     std::ifstream in(file_, std::ios::binary);
     try {
-        return Parse(Json::parse(in));
+        Json json = Json::parse(in);
+        if (json.is_object()) return json;
+        damage = "not an object of switches";
     } catch (const std::exception& e) {
-        log_.Write("Settings: '" + file_.string() + "' is damaged (" + e.what() +
-                   "); every setting is back to its default");
-        return {};
+        damage = e.what();
+    }
+    return Json::object();
+}
+
+SwitchValues SettingsFile::Load() {
+    std::string damage;
+    const Json json = Read(damage);
+    try {
+        if (damage.empty()) return Parse(json);
+    } catch (const std::exception& e) {
+        damage = e.what();
+    }
+    log_.Write("Settings: '" + file_.string() + "' is damaged (" + damage +
+               "); every setting is back to its default");
+    return {};
+}
+
+std::optional<WindowPlace> SettingsFile::LoadWindowPlace() {
+    std::string damage;
+    const Json json = Read(damage);
+    const auto it = json.find(kWindowKey);
+    if (!damage.empty() || it == json.end()) return std::nullopt;
+    try {
+        return ParsePlace(*it);
+    } catch (const std::exception& e) {
+        log_.Write("Settings: the window's place in '" + file_.string() + "' is damaged (" +
+                   e.what() + "); the window opens at the size that fits the screen");
+        return std::nullopt;
     }
 }
 
 bool SettingsFile::Save(const SwitchValues& values) {
+    std::string damage;
     Json json = Json::object();
+    // The window's place stays as it was, unless it went with a damaged file.
+    const Json kept = Read(damage);
+    if (const auto it = kept.find(kWindowKey); it != kept.end()) json[kWindowKey] = *it;
     for (const auto& [key, on] : values) json[key] = on;
+    return Write(json);
+}
+
+bool SettingsFile::SaveWindowPlace(const WindowPlace& place) {
+    std::string damage;
+    Json json = Read(damage);
+    json[kWindowKey] = {
+        {"x", place.x}, {"y", place.y}, {"width", place.width}, {"height", place.height}};
+    return Write(json);
+}
+
+bool SettingsFile::Write(const Json& json) {
     bool written = WriteFileAtomically(file_, json.dump(1) + "\n");
     if (!written && !writeFailed_)
         log_.Write("Settings: cannot write '" + file_.string() +
