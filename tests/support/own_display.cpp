@@ -4,9 +4,12 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstring>
+
+#include <X11/Xlib.h>
 
 #include "support/game_process.h"
 
@@ -14,12 +17,68 @@ extern char** environ;
 
 namespace bh::test {
 
+namespace {
+
+constexpr const char* kServer = "/usr/bin/Xvfb";
+
+// Whether the server on `name` is the one started: a screen of `size`. A server elsewhere
+// on the machine that the server could not see may hold that number too, and a client
+// would reach that one, or none at all; servers started at the same moment race for one.
+bool Answers(const std::string& name, const std::string& size) {
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display) return false;
+    const std::string got = std::to_string(DisplayWidth(display, DefaultScreen(display))) + "x" +
+                            std::to_string(DisplayHeight(display, DefaultScreen(display)));
+    XCloseDisplay(display);
+    return got == size;
+}
+
+// Held while a server starts, so that the tests' servers, in this process or another, start
+// one at a time: a lock on the server's program, which every test that starts one reads.
+class StartingAlone {
+public:
+    StartingAlone() : fd_(open(kServer, O_RDONLY | O_CLOEXEC)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~StartingAlone() {
+        if (fd_ >= 0) close(fd_);
+    }
+    StartingAlone(const StartingAlone&) = delete;
+    StartingAlone& operator=(const StartingAlone&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
 OwnDisplay::OwnDisplay(const std::string& size, const std::vector<std::string>& options) {
+    const StartingAlone alone;
+    // A server whose number does not answer keeps that number from the next try, until one
+    // answers.
+    std::vector<pid_t> unanswered;
+    for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) {
+        Start(size, options);
+        if (name_.empty() || Answers(name_, size)) continue;
+        unanswered.push_back(pid_);
+        pid_ = -1;
+        name_.clear();
+    }
+    for (pid_t pid : unanswered) {
+        kill(pid, SIGTERM);
+        Wait(pid);
+    }
+    if (!name_.empty()) env_.emplace("DISPLAY", name_.c_str());
+}
+
+void OwnDisplay::Start(const std::string& size, const std::vector<std::string>& options) {
     int fds[2];
     if (pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> words{"/usr/bin/Xvfb", "-displayfd", fd,  "-screen",   "0",
-                                   size + "x24",    "-s",         "0", "-nolisten", "tcp"};
+    // Without -noreset the server would start over as the check's client leaves, and refuse
+    // the next one for a moment.
+    std::vector<std::string> words{kServer, "-displayfd", fd,    "-screen", "0", size + "x24", "-s",
+                                   "0",     "-nolisten",  "tcp", "-noreset"};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
@@ -43,7 +102,6 @@ OwnDisplay::OwnDisplay(const std::string& size, const std::vector<std::string>& 
     if (pid_ > 0 && poll(&ready, 1, 20000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
         name_ = ":" + std::string(number).substr(0, std::string(number).find('\n'));
     close(fds[0]);
-    if (!name_.empty()) env_.emplace("DISPLAY", name_.c_str());
 }
 
 OwnDisplay::~OwnDisplay() {

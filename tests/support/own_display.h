@@ -24,6 +24,7 @@ public:
     bool ready() const { return !name_.empty(); }
 
 private:
+    void Start(const std::string& size, const std::vector<std::string>& options);
     pid_t pid_ = -1;
     std::string name_;
     std::optional<ScopedEnv> env_;
