@@ -116,7 +116,7 @@ TEST(WindowPlace, OpensAtTheLargestPortraitSizeTheScreenHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.screen + (c.options.empty() ? "" : " " + c.options.back() + " dpi"));
         OwnDisplay display(c.screen, c.options);
-        ASSERT_TRUE(display.ready()) << "no display of its own (Xvfb)";
+        ASSERT_TRUE(display.ready()) << "no display of its own (Xvfb): " << display.tried();
         TempDir dir;
         const fs::path data = dir.path() / "data";
         const Screenshot taken = TakeScreenshot(data, dir.path());
@@ -132,7 +132,7 @@ TEST(WindowPlace, OpensAtTheLargestPortraitSizeTheScreenHolds) {
 
 TEST(WindowPlace, TheNextGameOpensWhereThePlayerLeftTheWindowWhileTheScreenShowsIt) {
     OwnDisplay display("1366x768");
-    ASSERT_TRUE(display.ready()) << "no display of its own (Xvfb)";
+    ASSERT_TRUE(display.ready()) << "no display of its own (Xvfb): " << display.tried();
     TempDir dir;
     const fs::path data = dir.path() / "data";
     // A player's game, ended as a logout ends it, keeps where its window was.

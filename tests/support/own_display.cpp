@@ -21,16 +21,17 @@ namespace {
 
 constexpr const char* kServer = "/usr/bin/Xvfb";
 
-// Whether the server on `name` is the one started: a screen of `size`. A server elsewhere
+// A server is the one started when it answers with its screen's size. A server elsewhere
 // on the machine that the server could not see may hold that number too, and a client
 // would reach that one, or none at all; servers started at the same moment race for one.
-bool Answers(const std::string& name, const std::string& size) {
+// The size of the screen the server on `name` shows, or why there is none.
+std::string Answer(const std::string& name) {
     Display* display = XOpenDisplay(name.c_str());
-    if (!display) return false;
+    if (!display) return "no connection";
     const std::string got = std::to_string(DisplayWidth(display, DefaultScreen(display))) + "x" +
                             std::to_string(DisplayHeight(display, DefaultScreen(display)));
     XCloseDisplay(display);
-    return got == size;
+    return got;
 }
 
 // Held while a server starts, so that the tests' servers, in this process or another, start
@@ -59,7 +60,13 @@ OwnDisplay::OwnDisplay(const std::string& size, const std::vector<std::string>& 
     std::vector<pid_t> unanswered;
     for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) {
         Start(size, options);
-        if (name_.empty() || Answers(name_, size)) continue;
+        if (name_.empty()) {
+            tried_ += "no number; ";
+            continue;
+        }
+        const std::string answer = Answer(name_);
+        if (answer == size) continue;
+        tried_ += name_ + ": " + answer + "; ";
         unanswered.push_back(pid_);
         pid_ = -1;
         name_.clear();

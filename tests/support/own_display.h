@@ -22,11 +22,14 @@ public:
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;
     bool ready() const { return !name_.empty(); }
+    // The servers tried before this one, and what each answered.
+    const std::string& tried() const { return tried_; }
 
 private:
     void Start(const std::string& size, const std::vector<std::string>& options);
     pid_t pid_ = -1;
     std::string name_;
+    std::string tried_;
     std::optional<ScopedEnv> env_;
 };
 

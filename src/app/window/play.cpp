@@ -17,6 +17,7 @@
 
 #include "app/commands.h"
 #include "app/game_session.h"
+#include "app/log_level_option.h"
 #include "app/screen_bench.h"
 #include "app/window_module.h"
 #include "device/log/debug_log_file.h"
@@ -38,6 +39,7 @@
 #include "device/window/sdl_window.h"
 #include "device/window/sprite_image.h"
 #include "device/window/wayland_connection.h"
+#include "device/window/window_frame.h"
 #include "device/window/x11_endings.h"
 #include "platform/drawing/render.h"
 #include "scene/art.h"
@@ -54,6 +56,7 @@ struct PlayOptions {
     bool developer = false;
     int fingers = 0;
     std::optional<std::filesystem::path> logFile;
+    LogLevel logLevel = LogLevel::Info;
     WindowOptions window{.desktopId = BRUKHOLD_APP_ID};
     std::optional<ScreenBench> bench;
 };
@@ -89,7 +92,7 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option("--data", options.data, "folder of the preference store");
     app.add_option("--seed", options.seed, "seed of the shared random generator");
     app.add_flag("--dev", options.developer,
-                 "show the developer frame-rate line and the debug log on the terminal, and "
+                 "show the developer frame-rate line and the log on the terminal, and "
                  "let the developer keys (1, 2, 3, 5) act");
     app.add_option("--fingers", options.fingers,
                    "pretend this many fingers rest on the screen all along, for multi-touch "
@@ -112,6 +115,8 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option("--log", options.logFile,
                    "where the debug log goes (default: brukhold.log in the state folder, "
                    "or in the --data folder)");
+    AddLogLevelOption(app, options.logLevel,
+                      "the least level written to the log file and, with --dev, the terminal");
     try {
         app.parse(argc, argv);
         if (!bench.empty() && !(options.bench = ScreenBench::Named(bench, benchFrames)))
@@ -162,7 +167,7 @@ std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log
 // Where the window's debug log goes: a bounded file in `folder` (or, where that takes none,
 // in `fallback`, the data folder, which the terminal is told of), or the file the player
 // named, each line with its time; the terminal only hears the log with --dev, and always
-// hears what the player must know.
+// hears what the player must know. Both hear the lines of --log-level and above.
 class PlayLog {
 public:
     PlayLog(const PlayOptions& options, const std::filesystem::path& folder,
@@ -179,6 +184,7 @@ public:
                 if (opened && !refused_.empty()) went_ = place / kFileName;
             }
         }
+        log_.SetLeast(options.logLevel);
         if (opened) log_.AddSink(file_.sink());
         if (options.developer)
             log_.AddSink(terminal_);
@@ -190,7 +196,7 @@ public:
     Log& log() { return log_; }
     // The run's first line, then where the log went when its own folder took none.
     void Begin(const std::string& first) {
-        log_.Write(first);
+        log_.Info(first);
         if (refused_.empty()) return;
         const std::string refused = "cannot write the log in " + refused_.string();
         log_.Notice(went_.empty() ? refused : refused + "; it goes to " + went_.string());
@@ -325,6 +331,16 @@ std::unique_ptr<SdlWindow> OpenGameWindow(const WindowOptions& options) {
     return window;
 }
 
+// Tells the log when the window's probe finds that frames can be drawn again only where
+// they change, or no longer; `logged` is what it was told last.
+void LogWhereChanged(const SdlWindow& window, Log& log, bool& logged) {
+    const bool keeps = window.keepsLastFrame();
+    if (keeps == logged) return;
+    logged = keeps;
+    log.Info(keeps ? "Frames are drawn again only where they change"
+                   : "Frames are drawn whole: the screen no longer keeps them");
+}
+
 // Frames until `ending` says stop or the screenshot is taken; the exit status so far.
 int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEvents& events,
                SdlPainter& painter, PlayOptions& options, const std::function<bool()>& ending) {
@@ -332,6 +348,7 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
     double played = 0;
     const std::string drivers = window.DriversInUse();
     bool pausedForAd = false;
+    bool whereChangedLogged = false;
     for (;;) {
         events.Pump(engine);
         // Minimised is paused: nothing to draw, so wait for the window to come back.
@@ -357,7 +374,8 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
         }
         played += delta;
 
-        painter.BeginFrame();
+        LogWhereChanged(window, engine.log(), whereChangedLogged);
+        BeginWindowFrame(window, painter);
         RenderScene(engine.scene(), painter);
         device.adCard.Draw(painter);
         device.purchaseDialog.Draw(painter);
@@ -416,8 +434,8 @@ int PlayMain(int argc, const char* const* argv) {
                     options->data ? std::filesystem::path() : folder);
     Log& log = playLog.log();
     playLog.Begin("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
-    log.Write("Window: " + window->Describe());
-    log.Write("Fonts: " + fonts->regular.string() + " and " + fonts->bold.string());
+    log.Info("Window: " + window->Describe());
+    log.Info("Fonts: " + fonts->regular.string() + " and " + fonts->bold.string());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     DesktopDevice device(folder, log);
@@ -425,8 +443,6 @@ int PlayMain(int argc, const char* const* argv) {
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log, *fonts);
-    painter.SetScreenKeepsLastFrame(window->keepsLastFrame());
-    if (window->keepsLastFrame()) log.Write("Frames are drawn again only where they change");
     SdlEvents events(*window);
     events.restingFingers = options->fingers;
     events.developerKeys = options->developer;
@@ -447,13 +463,13 @@ int PlayMain(int argc, const char* const* argv) {
     engine.Quit();
     endings.OnConnectionLost(nullptr);
     if (endings.connectionLost()) {
-        log.Write("the connection to the X display went away");
+        log.Warning("the connection to the X display went away");
         log.Flush();
         std::fputs(kDisplayLost, stderr);
         std::_Exit(1);  // nothing more can go to the display, not even the window's teardown
     }
     if (wayland.lost()) {
-        log.Write("the Wayland compositor went away");
+        log.Warning("the Wayland compositor went away");
         std::fputs(kDisplayLost, stderr);
         status = 1;  // as when the X display goes
     }

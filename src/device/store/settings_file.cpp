@@ -68,8 +68,8 @@ SwitchValues SettingsFile::Load() {
     } catch (const std::exception& e) {
         damage = e.what();
     }
-    log_.Write("Settings: '" + file_.string() + "' is damaged (" + damage +
-               "); every setting is back to its default");
+    log_.Warning("Settings: '" + file_.string() + "' is damaged (" + damage +
+                 "); every setting is back to its default");
     return {};
 }
 
@@ -81,8 +81,8 @@ std::optional<WindowPlace> SettingsFile::LoadWindowPlace() {
     try {
         return ParsePlace(*it);
     } catch (const std::exception& e) {
-        log_.Write("Settings: the window's place in '" + file_.string() + "' is damaged (" +
-                   e.what() + "); the window opens at the size that fits the screen");
+        log_.Warning("Settings: the window's place in '" + file_.string() + "' is damaged (" +
+                     e.what() + "); the window opens at the size that fits the screen");
         return std::nullopt;
     }
 }
@@ -108,8 +108,8 @@ bool SettingsFile::SaveWindowPlace(const WindowPlace& place) {
 bool SettingsFile::Write(const Json& json) {
     bool written = WriteFileAtomically(file_, json.dump(1) + "\n");
     if (!written && !writeFailed_)
-        log_.Write("Settings: cannot write '" + file_.string() +
-                   "'; the switches are kept only while the game runs");
+        log_.Warning("Settings: cannot write '" + file_.string() +
+                     "'; the switches are kept only while the game runs");
     writeFailed_ = !written;
     return written;
 }
