@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <X11/Xlib.h>
 
@@ -34,6 +37,25 @@ std::string Answer(const std::string& name) {
     return got;
 }
 
+// A display number no server on the machine seems to hold: neither a lock file here nor a
+// listening socket in the machine's shared namespace of sockets, where the servers of
+// sandboxes with a /tmp of their own show too. The numbers far above those the servers pick
+// for themselves, from one of the process's own, so that the tests' runs rarely meet.
+int FreeNumber() {
+    std::string sockets;
+    if (std::ifstream unix_sockets("/proc/net/unix"); unix_sockets)
+        sockets.assign(std::istreambuf_iterator<char>(unix_sockets), {});
+    static int next = 200 + int(getpid() % 600);
+    for (int tries = 0; tries < 600; ++tries) {
+        const int number = 200 + (next++ - 200) % 600;
+        const std::string name = std::to_string(number);
+        if (std::filesystem::exists("/tmp/.X" + name + "-lock")) continue;
+        if (sockets.find("/tmp/.X11-unix/X" + name + "\n") != std::string::npos) continue;
+        return number;
+    }
+    return next;
+}
+
 // Held while a server starts, so that the tests' servers, in this process or another, start
 // one at a time: a lock on the server's program, which every test that starts one reads.
 class StartingAlone {
@@ -55,37 +77,34 @@ private:
 
 OwnDisplay::OwnDisplay(const std::string& size, const std::vector<std::string>& options) {
     const StartingAlone alone;
-    // A server whose number does not answer keeps that number from the next try, until one
-    // answers.
-    std::vector<pid_t> unanswered;
     for (int attempt = 0; attempt < 5 && name_.empty(); ++attempt) {
-        Start(size, options);
-        if (name_.empty()) {
-            tried_ += "no number; ";
-            continue;
-        }
-        const std::string answer = Answer(name_);
-        if (answer == size) continue;
-        tried_ += name_ + ": " + answer + "; ";
-        unanswered.push_back(pid_);
-        pid_ = -1;
+        Start(FreeNumber(), size, options);
+        const std::string answer = name_.empty() ? "no start" : Answer(name_);
+        if (answer == size) break;
+        tried_ += (name_.empty() ? "a server" : name_) + ": " + answer + "; ";
         name_.clear();
-    }
-    for (pid_t pid : unanswered) {
-        kill(pid, SIGTERM);
-        Wait(pid);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            Wait(pid_);
+        }
+        pid_ = -1;
     }
     if (!name_.empty()) env_.emplace("DISPLAY", name_.c_str());
 }
 
-void OwnDisplay::Start(const std::string& size, const std::vector<std::string>& options) {
+void OwnDisplay::Start(int number, const std::string& size,
+                       const std::vector<std::string>& options) {
     int fds[2];
     if (pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
     // Without -noreset the server would start over as the check's client leaves, and refuse
     // the next one for a moment.
-    std::vector<std::string> words{kServer, "-displayfd", fd,    "-screen", "0", size + "x24", "-s",
-                                   "0",     "-nolisten",  "tcp", "-noreset"};
+    std::vector<std::string> words{kServer,      ":" + std::to_string(number),
+                                   "-displayfd", fd,
+                                   "-screen",    "0",
+                                   size + "x24", "-s",
+                                   "0",          "-nolisten",
+                                   "tcp",        "-noreset"};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());
@@ -105,9 +124,9 @@ void OwnDisplay::Start(const std::string& size, const std::vector<std::string>& 
     close(fds[1]);
     // The server writes its number once it takes clients.
     pollfd ready{fds[0], POLLIN, 0};
-    char number[16] = {};
-    if (pid_ > 0 && poll(&ready, 1, 20000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
-        name_ = ":" + std::string(number).substr(0, std::string(number).find('\n'));
+    char said[16] = {};
+    if (pid_ > 0 && poll(&ready, 1, 20000) == 1 && read(fds[0], said, sizeof said - 1) > 0)
+        name_ = ":" + std::string(said).substr(0, std::string(said).find('\n'));
     close(fds[0]);
 }
 

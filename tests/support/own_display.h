@@ -26,7 +26,7 @@ public:
     const std::string& tried() const { return tried_; }
 
 private:
-    void Start(const std::string& size, const std::vector<std::string>& options);
+    void Start(int number, const std::string& size, const std::vector<std::string>& options);
     pid_t pid_ = -1;
     std::string name_;
     std::string tried_;
