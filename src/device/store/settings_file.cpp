@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <variant>
 
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,12 @@ SwitchValues Parse(const Json& json) {
     SwitchValues values;
     for (const auto& [key, value] : json.items()) {
         if (key == kWindowKey) continue;
-        if (!value.is_boolean()) throw std::invalid_argument("'" + key + "' is not true or false");
-        values.emplace(key, value.get<bool>());
+        if (value.is_boolean())
+            values.emplace(key, value.get<bool>());
+        else if (value.is_string())
+            values.emplace(key, value.get<std::string>());
+        else
+            throw std::invalid_argument("'" + key + "' is neither true, false nor a name");
     }
     return values;
 }
@@ -93,7 +98,8 @@ bool SettingsFile::Save(const SwitchValues& values) {
     // The window's place stays as it was, unless it went with a damaged file.
     const Json kept = Read(damage);
     if (const auto it = kept.find(kWindowKey); it != kept.end()) json[kWindowKey] = *it;
-    for (const auto& [key, on] : values) json[key] = on;
+    for (const auto& [key, value] : values)
+        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
     return Write(json);
 }
 
