@@ -5,12 +5,15 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <X11/Xlib.h>
 
@@ -29,7 +32,12 @@ constexpr const char* kServer = "/usr/bin/Xvfb";
 // would reach that one, or none at all; servers started at the same moment race for one.
 // The size of the screen the server on `name` shows, or why there is none.
 std::string Answer(const std::string& name) {
+    // A busy machine may keep a new server from its first clients for a moment.
     Display* display = XOpenDisplay(name.c_str());
+    for (int wait = 0; !display && wait < 50; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        display = XOpenDisplay(name.c_str());
+    }
     if (!display) return "no connection";
     const std::string got = std::to_string(DisplayWidth(display, DefaultScreen(display))) + "x" +
                             std::to_string(DisplayHeight(display, DefaultScreen(display)));
@@ -81,7 +89,10 @@ OwnDisplay::OwnDisplay(const std::string& size, const std::vector<std::string>& 
         Start(FreeNumber(), size, options);
         const std::string answer = name_.empty() ? "no start" : Answer(name_);
         if (answer == size) break;
-        tried_ += (name_.empty() ? "a server" : name_) + ": " + answer + "; ";
+        const bool ended = pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_;
+        tried_ += (name_.empty() ? "a server" : name_) + ": " + answer +
+                  (ended ? " (the server ended)" : "") + "; ";
+        if (ended) pid_ = -1;
         name_.clear();
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
