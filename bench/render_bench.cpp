@@ -37,8 +37,7 @@ struct Rig {
         std::optional<bh::FontFaces> fonts = bh::FindFontFaces(no_font);
         bh::WindowError error;
         bh::WindowOptions options;
-        options.width = 720;
-        options.height = 1280;
+        options.size = {720, 1280};
         options.vsync = false;
         if (fonts) window = bh::SdlWindow::Open(options, error);
         if (window) painter = std::make_unique<bh::SdlPainter>(window->renderer(), log, *fonts);

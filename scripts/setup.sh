@@ -25,6 +25,8 @@ brukhold_packages=(
     libsdl2-dev
     libsdl2-ttf-dev
     libsdl2-mixer-dev
+    # On Wayland, SDL draws the window's title bar and borders through libdecor's plugin.
+    libdecor-0-plugin-1-cairo
     libfontconfig-dev
     fonts-dejavu-core
     libpng-dev
@@ -39,7 +41,6 @@ brukhold_test_packages=(
     libgtest-dev
     libbenchmark-dev
     xvfb
-    xauth
     libgl1-mesa-dri
     xdotool
     weston
@@ -51,6 +52,9 @@ brukhold_test_packages=(
 # The browser's build (scripts/web.sh): Emscripten, and what fetches and builds the
 # libraries from Debian's sources (dpkg-dev unpacks them; SQLite's tools need Tcl).
 brukhold_web_packages=(emscripten dpkg-dev tcl python3)
+# What scripts/package.sh needs to build and check the Debian package; it installs the
+# build dependencies debian/control names itself.
+brukhold_package_packages=(dpkg-dev debhelper fakeroot lintian git)
 # The bench table (scripts/bench.sh) is worked out by a script of its own.
 brukhold_bench_packages=(python3)
 # Only the fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime.

@@ -83,8 +83,15 @@ if command -v desktop-file-validate >/dev/null; then
 else
     echo "desktop-file-validate is not installed: the desktop entry was not validated"
 fi
+# Software centres cut a screenshot's caption past 50 characters (appstream-util's strict check).
+while read -r caption; do
+    if [ "${#caption}" -gt 50 ]; then
+        echo "the screenshot caption '$caption' is over 50 characters"
+        exit 1
+    fi
+done < <(sed -n 's|.*<caption>\(.*\)</caption>.*|\1|p' "$prefix/share/metainfo/$id.metainfo.xml")
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+    appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 else
     echo "appstreamcli is not installed: the metadata was not validated"
 fi

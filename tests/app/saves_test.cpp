@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -310,13 +311,15 @@ TEST(Saves, CopiesStartedTogetherOnANewFolderNeverShareIt) {
     }
 }
 
-// Runs the game unable to write `folder`.
-ProcessResult RunSimReadOnly(const fs::path& folder, const std::string& script) {
+// Runs the game unable to write `folder`, nor its temporary folder: reading needs neither.
+// Nothing when no user who cannot write there can reach the game.
+std::optional<ProcessResult> RunSimReadOnly(const fs::path& folder, const std::string& script) {
     fs::permissions(folder.parent_path(), fs::perms(0755));
     fs::permissions(folder, fs::perms(0555));
-    std::vector<std::string> argv = AsOrdinaryUser();
-    for (const char* a : {BRUKHOLD_BINARY, "sim", "--data"}) argv.push_back(a);
-    argv.push_back(folder.string());
+    std::vector<std::string> argv =
+        GameAsOrdinaryUser(folder.parent_path(), {"TMPDIR=" + folder.string()});
+    if (argv.empty()) return std::nullopt;
+    argv.insert(argv.end(), {"sim", "--data", folder.string()});
     return RunProcess(argv, script);
 }
 
@@ -328,9 +331,10 @@ TEST(Saves, AReadOnlyFolderPlaysFromTheStoreAndSaysProgressIsNotKept) {
     const fs::path writable = dir.path() / "writable";
     Save(writable, kBaseline);
     auto usual = JsonLines(RunSim(script, {"--data", writable.string()}).out);
-    auto r = RunSimReadOnly(data, script);
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
+    const std::optional<ProcessResult> r = RunSimReadOnly(data, script);
+    if (!r) GTEST_SKIP() << "the temporary folder is closed to other users";
+    ASSERT_EQ(r->status, 0) << r->err;
+    auto lines = JsonLines(r->out);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["coins"], 1234.5);
     EXPECT_EQ(lines[0]["enemy"]["level"], 12);
@@ -355,9 +359,10 @@ TEST(Saves, AReadOnlyFolderWithADamagedStorePlaysFromItsNewestBackup) {
         store->Settle();
     }
     ExecSql(data / "prefs.sqlite3", "UPDATE prefs SET value = 99 WHERE key = 'LvlEnemy'");
-    auto r = RunSimReadOnly(data, "state\nlog\nquit\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
+    const std::optional<ProcessResult> r = RunSimReadOnly(data, "state\nlog\nquit\n");
+    if (!r) GTEST_SKIP() << "the temporary folder is closed to other users";
+    ASSERT_EQ(r->status, 0) << r->err;
+    auto lines = JsonLines(r->out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["enemy"]["level"], 12);
     EXPECT_EQ(lines[0]["coins"], 1234.5);
@@ -376,9 +381,10 @@ TEST(Saves, AReadOnlyFolderWhoseStoreHasAWalButNoSharedMemoryPlaysFromTheWal) {
     fs::create_directories(data);
     for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal"})
         fs::copy_file(running / name, data / name);
-    auto r = RunSimReadOnly(data, "state\nlog\nquit\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
+    const std::optional<ProcessResult> r = RunSimReadOnly(data, "state\nlog\nquit\n");
+    if (!r) GTEST_SKIP() << "the temporary folder is closed to other users";
+    ASSERT_EQ(r->status, 0) << r->err;
+    auto lines = JsonLines(r->out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["coins"], 1234.5);
     EXPECT_EQ(lines[0]["enemy"]["level"], 12);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "support/scoped_env.h"
+#include "support/system_fonts.h"
 #include "support/temp_dir.h"
 
 namespace bh {
@@ -29,14 +29,15 @@ TEST(FontFaces, AFamilyNotInstalledFallsBackToTheSystemsSansSerif) {
     EXPECT_TRUE(fs::is_regular_file(faces->regular)) << faces->regular;
 }
 
-TEST(FontFaces, ASystemWithoutFontsIsAReasonNotAPath) {
+TEST(FontFaces, ASystemWithoutALatinFaceIsAReasonNotAPath) {
     test::TempDir dir;
-    const fs::path config = dir.path() / "fonts.conf";
-    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    test::ScopedEnv empty("FONTCONFIG_FILE", config.c_str());
-    std::string error;
-    EXPECT_FALSE(FindFontFaces(error));
-    EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+    for (const fs::path& config : test::ConfigsWithoutAUsableFace(dir.path())) {
+        test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
+        std::string error;
+        EXPECT_FALSE(FindFontFaces(error)) << config;
+        EXPECT_NE(error.find("Latin letters"), std::string::npos) << error;
+        EXPECT_NE(error.find("fonts-dejavu-core"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

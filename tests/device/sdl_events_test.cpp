@@ -9,10 +9,11 @@
 namespace bh::test {
 namespace {
 
-void PushKey(SDL_Scancode code, bool down) {
+void PushKey(SDL_Scancode code, bool down, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
     SDL_PushEvent(&e);
 }
 
@@ -52,6 +53,41 @@ TEST(SdlEvents, DigitsReachTheGameOnlyAsDeveloperKeysAndBackAlways) {
         EXPECT_TRUE(input.pointerEvents().empty());  // the back button is no click
         input.EndFrame();
         EXPECT_FALSE(input.backPressed());
+    }
+}
+
+TEST(SdlEvents, F11AndAltEnterSwitchToFullscreenAndBackToThePlaceItWasAt) {
+    WindowError error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open({.size = std::pair(300, 500)}, error);
+    if (!window) GTEST_SKIP() << "no display: " << error.message;
+    EngineRig rig;
+    rig.Launch([](Scene&) {});
+    SdlEvents events(*window);
+    const std::optional<WindowPlace> windowed = window->PlaceToKeep();
+    ASSERT_TRUE(windowed);
+    auto full = [&] { return (SDL_GetWindowFlags(window->window()) & SDL_WINDOW_FULLSCREEN) != 0; };
+    struct Press {
+        SDL_Scancode code;
+        Uint16 mod;
+        bool toggles;
+    };
+    const Press presses[] = {
+        {SDL_SCANCODE_F11, KMOD_NONE, true},      {SDL_SCANCODE_RETURN, KMOD_LALT, true},
+        {SDL_SCANCODE_KP_ENTER, KMOD_RALT, true}, {SDL_SCANCODE_RETURN, KMOD_NONE, false},
+        {SDL_SCANCODE_F10, KMOD_NONE, false},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(SDL_GetScancodeName(press.code));
+        for (int time = 0; time < 2; ++time) {
+            PushKey(press.code, true, press.mod);
+            PushKey(press.code, false, press.mod);
+            events.Pump(rig.engine);
+            const bool in = press.toggles && time == 0;
+            EXPECT_EQ(full(), in);
+            // Fullscreen is no place to open at next time; back from it, the window is
+            // where it was.
+            EXPECT_EQ(window->PlaceToKeep(), in ? std::nullopt : windowed);
+        }
     }
 }
 

@@ -102,5 +102,40 @@ TEST(SettingsFile, AFolderThatCannotBeWrittenKeepsTheSwitchesForTheRunWithOneLog
     EXPECT_EQ(log.TakeRecent().size(), 1u);
 }
 
+TEST(SettingsFile, TheWindowsPlaceAndTheSwitchesAreSavedEachWithoutTheOther) {
+    TempDir dir;
+    Log log;
+    SettingsFile file(dir.path(), log);
+    EXPECT_FALSE(file.LoadWindowPlace());  // no file: none kept
+    ASSERT_TRUE(file.Save({{"sound", false}}));
+    ASSERT_TRUE(file.SaveWindowPlace({10, -20, 300, 500}));
+    ASSERT_TRUE(file.Save({{"sound", false}, {"music", false}}));
+    EXPECT_EQ(file.Load(), (SwitchValues{{"music", false}, {"sound", false}}));
+    EXPECT_EQ(file.LoadWindowPlace(), (WindowPlace{10, -20, 300, 500}));
+}
+
+TEST(SettingsFile, ADamagedWindowPlaceIsNoneWithOneLogLineAndLeavesTheSwitches) {
+    const char* kDamaged[] = {
+        R"({"sound": false, "window": [1, 2, 3, 4]})",
+        R"({"sound": false, "window": {"x": 1, "y": 2, "width": 300}})",
+        R"({"sound": false, "window": {"x": 1.5, "y": 2, "width": 300, "height": 500}})",
+        R"({"sound": false, "window": {"x": 1, "y": 2, "width": 0, "height": 500}})",
+        R"({"sound": false, "window": {"x": 1, "y": 9999999999, "width": 3, "height": 5}})",
+    };
+    for (const char* text : kDamaged) {
+        SCOPED_TRACE(text);
+        TempDir dir;
+        WriteText(dir.path() / SettingsFile::kFileName, text);
+        Log log;
+        log.KeepRecent(10);
+        SettingsFile file(dir.path(), log);
+        EXPECT_FALSE(file.LoadWindowPlace());
+        EXPECT_EQ(file.Load(), (SwitchValues{{"sound", false}}));
+        const std::vector<std::string> lines = log.TakeRecent();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines.front().find("window's place"), std::string::npos) << lines.front();
+    }
+}
+
 }  // namespace
 }  // namespace bh::test

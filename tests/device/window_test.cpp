@@ -25,6 +25,7 @@
 #include "support/png_image.h"
 #include "support/scoped_env.h"
 #include "support/sim_process.h"
+#include "support/system_fonts.h"
 #include "support/temp_dir.h"
 
 namespace bh {
@@ -39,6 +40,7 @@ using test::Lines;
 using test::StartGame;
 using test::TempDir;
 using test::Wait;
+using test::WaitFor;
 
 // The exit status of `pid`, which is killed if it is still running after `patience`.
 int WaitOrKill(pid_t pid, std::chrono::seconds patience) {
@@ -86,7 +88,38 @@ TEST(Window, ScreenshotShowsTheScene) {
     EXPECT_TRUE(std::regex_search(
         log[0], std::regex(" brukhold " BRUKHOLD_VERSION ", video \\w+, renderer \\w+")))
         << log[0];
+    // The font files it writes in are named, for a player whose text looks wrong.
+    const std::string fonts = "Fonts: " + test::SystemFonts().regular.string() + " and ";
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find(fonts) != std::string::npos;
+    })) << ::testing::PrintToString(log);
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
+    // The folders it made are the player's alone, the base folders as well as its own.
+    for (const char* folder : {"data", "data/brukhold", "state", "state/brukhold"})
+        EXPECT_EQ(fs::status(dir.path() / folder).permissions(), fs::perms::owner_all) << folder;
+}
+
+// A state folder that takes no log sends it to the data folder, and the terminal says so once.
+TEST(Window, AStateFolderThatTakesNoLogSendsItToTheDataFolder) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    TempDir dir;
+    const fs::path err = dir.path() / "stderr.txt", blocked = dir.path() / "a-file";
+    std::ofstream(blocked) << "not a folder\n";
+    test::ScopedEnv data("XDG_DATA_HOME", (dir.path() / "data").c_str());
+    test::ScopedEnv state("XDG_STATE_HOME", blocked.c_str());
+    pid_t pid =
+        StartGame({"--screenshot", (dir.path() / "shot.png").string(), "--after", "0"}, err);
+    ASSERT_GT(pid, 0);
+    int status = Wait(pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    const fs::path log = dir.path() / "data" / "brukhold" / "brukhold.log";
+    EXPECT_EQ(Lines(err), std::vector<std::string>{"brukhold: cannot write the log in " +
+                                                   (blocked / "brukhold").string() +
+                                                   "; it goes to " + log.string()});
+    const std::vector<std::string> lines = Lines(log);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video"), std::string::npos);
+    EXPECT_NE(lines[1].find("cannot write the log in"), std::string::npos) << lines[1];
 }
 
 // A damaged save is told in words from the first frame, over the start-up screen, and once:
@@ -168,14 +201,6 @@ TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find(" brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
         << lines[0];
-}
-
-// Waits up to 20 s for `done` to hold; whether it did.
-bool WaitFor(const std::function<bool()>& done) {
-    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done() && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return done();
 }
 
 // Waits until the game has opened its store, which it does once its window is up.
@@ -368,8 +393,9 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     fs::permissions(dir.path(), fs::perms(0777));
     fs::permissions(data, fs::perms(0555));
     // A user of their own home, as a player is: the sound libraries keep their files there.
-    std::vector<std::string> as_player = test::AsOrdinaryUser();
-    as_player.insert(as_player.end(), {"/usr/bin/env", "HOME=" + dir.path().string()});
+    const std::vector<std::string> as_player =
+        test::GameAsOrdinaryUser(dir.path(), {"HOME=" + dir.path().string()});
+    if (as_player.empty()) GTEST_SKIP() << "the temporary folder is closed to other users";
     pid_t pid = StartGame({"--data", data.string()}, err, {"XDG_RUNTIME_DIR"}, as_player);
     ASSERT_GT(pid, 0);
     // Its one line comes once it has opened the store it cannot save to.
@@ -385,20 +411,20 @@ TEST(Window, AReadOnlyFolderPlaysFromTheStoreAndTheTerminalSaysProgressIsNotKept
     EXPECT_EQ(saved.at(0)["saved"]["CurCountDiamond"], 10);
 }
 
-TEST(Window, WithoutAFontSaysSoAndLeaves) {
+TEST(Window, WithoutAFontForItsTextSaysSoAndLeaves) {
     TempDir dir;
-    const fs::path config = dir.path() / "fonts.conf";
-    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
-    fs::path err = dir.path() / "stderr.txt";
-    pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err);
-    ASSERT_GT(pid, 0);
-    int status = Wait(pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-    std::vector<std::string> lines = Lines(err);
-    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
-    EXPECT_NE(lines[0].find("no font"), std::string::npos) << lines[0];
-    EXPECT_FALSE(fs::exists(dir.path() / "data"));
+    for (const fs::path& config : test::ConfigsWithoutAUsableFace(dir.path())) {
+        test::ScopedEnv fonts("FONTCONFIG_FILE", config.c_str());
+        fs::path err = dir.path() / "stderr.txt";
+        pid_t pid = StartGame({"--data", (dir.path() / "data").string()}, err);
+        ASSERT_GT(pid, 0);
+        int status = Wait(pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        std::vector<std::string> lines = Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << config << ::testing::PrintToString(lines);
+        EXPECT_NE(lines[0].find("no font"), std::string::npos) << lines[0];
+        EXPECT_FALSE(fs::exists(dir.path() / "data"));
+    }
 }
 
 TEST(Window, WithoutDisplayPointsToTheHeadlessGame) {

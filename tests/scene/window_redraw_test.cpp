@@ -51,8 +51,7 @@ protected:
         GameTest::SetUp();
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, std::get<0>(GetParam()), SDL_HINT_OVERRIDE);
         WindowOptions options;
-        options.width = kOpening.width;
-        options.height = kOpening.height;
+        options.size = {kOpening.width, kOpening.height};
         options.vsync = false;
         WindowError error;
         window = SdlWindow::Open(options, error);

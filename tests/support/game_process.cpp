@@ -5,15 +5,17 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 extern char** environ;
 
 namespace bh::test {
 
 pid_t StartGame(const std::vector<std::string>& args, const std::filesystem::path& err,
-                const std::vector<std::string>& drop, const std::vector<std::string>& wrapper) {
+                const std::vector<std::string>& drop, const std::vector<std::string>& program) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -21,8 +23,7 @@ pid_t StartGame(const std::vector<std::string>& args, const std::filesystem::pat
         if (std::find(drop.begin(), drop.end(), name) == drop.end()) env.push_back(entry);
     }
     std::vector<char*> argv, envp;
-    for (const auto& w : wrapper) argv.push_back(const_cast<char*>(w.c_str()));
-    argv.push_back(const_cast<char*>(BRUKHOLD_BINARY));
+    for (const auto& w : program) argv.push_back(const_cast<char*>(w.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (auto& e : env) envp.push_back(e.data());
@@ -41,6 +42,13 @@ int Wait(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
     return status;
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return done();
 }
 
 std::vector<std::string> Lines(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 #include "support/run_process.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,9 +10,50 @@
 
 namespace bh::test {
 
-std::vector<std::string> AsOrdinaryUser() {
-    if (geteuid() != 0) return {};
-    return {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether a user of no group of its owners can reach `folder`: every folder on its way lets
+// others through.
+bool OpenToOthers(const fs::path& folder) {
+    for (fs::path path = fs::absolute(folder);; path = path.parent_path()) {
+        struct stat info;
+        if (stat(path.c_str(), &info) != 0 || !(info.st_mode & S_IXOTH)) return false;
+        if (path == path.parent_path()) return true;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> GameAsOrdinaryUser(const fs::path& folder,
+                                            const std::vector<std::string>& assignments) {
+    std::vector<std::string> words{"/usr/bin/env"};
+    words.insert(words.end(), assignments.begin(), assignments.end());
+    if (geteuid() != 0) {
+        words.push_back(BRUKHOLD_BINARY);
+        return words;
+    }
+    if (!OpenToOthers(folder)) return {};
+    // A library preloaded from the build (the sanitizers' runs) comes from the copy as well.
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    std::string preload = preloaded ? preloaded : "";
+    std::string program;
+    for (const fs::path original : {BRUKHOLD_BINARY, BRUKHOLD_WINDOW_MODULE}) {
+        const fs::path copy = folder / "build" / original.lexically_relative(BRUKHOLD_BUILD_DIR);
+        std::error_code ec;
+        fs::create_directories(copy.parent_path(), ec);
+        fs::copy_file(original, copy, fs::copy_options::overwrite_existing, ec);
+        if (ec) return {};
+        if (size_t at = preload.find(original.string()); at != std::string::npos)
+            preload.replace(at, original.string().size(), copy.string());
+        if (program.empty()) program = copy.string();
+    }
+    if (!preload.empty()) words.push_back("LD_PRELOAD=" + preload);
+    words.push_back(program);
+    words.insert(words.begin(),
+                 {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return words;
 }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, const std::string& input,

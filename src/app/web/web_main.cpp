@@ -276,8 +276,7 @@ int main() {
     // screen's own pixels.
     setenv("SDL_VIDEODRIVER", "emscripten", 1);
     WindowError error;
-    std::unique_ptr<SdlWindow> window =
-        SdlWindow::Open({.width = 540, .height = 960, .highDensity = true}, error);
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open({.size = std::pair{540, 960}}, error);
     if (!window) {
         std::fprintf(stderr, "brukhold: %s\n", error.message.c_str());
         EM_ASM(Module.brukholdFailed && Module.brukholdFailed(UTF8ToString($0)),

@@ -64,8 +64,7 @@ bool ReadWindowSize(const std::string& text, WindowOptions& window) {
     if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &end) != 2 || width < 1 ||
         height < 1 || width > 16384 || height > 16384)
         return false;
-    window.width = width;
-    window.height = height;
+    window.size = {width, height};
     return true;
 }
 
@@ -98,7 +97,8 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option(
            "--size",
            [&](const CLI::results_t& words) { return ReadWindowSize(words[0], options.window); },
-           "the window's size at the start, as WIDTHxHEIGHT (default 540x960)")
+           "the window's size at the start, as WIDTHxHEIGHT (default: where the window was "
+           "left, or the largest that fits the screen, up to 540x960)")
         ->type_name("WxH");
     std::string bench;
     int benchFrames = 600;
@@ -160,22 +160,27 @@ std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log
     return SqlitePrefsBackend::Open(folder, log);
 }
 
-// Where the window's debug log goes: a bounded file in `folder`, or the file the player
-// named, each line with its time; the terminal only hears it with --dev, and always hears
-// what the player must know. Both hear the lines of --log-level and above.
+// Where the window's debug log goes: a bounded file in `folder` (or, where that takes none,
+// in `fallback`, the data folder, which the terminal is told of), or the file the player
+// named, each line with its time; the terminal only hears the log with --dev, and always
+// hears what the player must know. Both hear the lines of --log-level and above.
 class PlayLog {
 public:
-    PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
-        std::filesystem::path file;
+    PlayLog(const PlayOptions& options, const std::filesystem::path& folder,
+            const std::filesystem::path& fallback) {
+        bool opened = false;
         if (options.logFile) {
-            file = *options.logFile;
-        } else if (!folder.empty()) {
-            std::error_code ignored;  // a folder that cannot be made takes no file either
-            std::filesystem::create_directories(folder, ignored);
-            file = folder / "brukhold.log";
+            opened = file_.Open(*options.logFile);
+        } else {
+            for (const std::filesystem::path& place : {folder, fallback}) {
+                if (place.empty() || opened) continue;
+                // A folder that cannot be made takes no file either.
+                opened = !MakePrivateDirectories(place) && file_.Open(place / kFileName);
+                if (!opened && refused_.empty() && !fallback.empty()) refused_ = place;
+                if (opened && !refused_.empty()) went_ = place / kFileName;
+            }
         }
         log_.SetLeast(options.logLevel);
-        const bool opened = !file.empty() && file_.Open(file);
         if (opened) log_.AddSink(file_.sink());
         if (options.developer)
             log_.AddSink(terminal_);
@@ -185,8 +190,17 @@ public:
             log_.Notice("--log: cannot write '" + options.logFile->string() + "'");
     }
     Log& log() { return log_; }
+    // The run's first line, then where the log went when its own folder took none.
+    void Begin(const std::string& first) {
+        log_.Info(first);
+        if (refused_.empty()) return;
+        const std::string refused = "cannot write the log in " + refused_.string();
+        log_.Notice(went_.empty() ? refused : refused + "; it goes to " + went_.string());
+    }
 
 private:
+    static constexpr const char* kFileName = "brukhold.log";
+    std::filesystem::path refused_, went_;
     // Declared so that the log lets go of its sinks before they close.
     DebugLogFile file_;
     StreamSink terminal_{stderr, true};
@@ -336,7 +350,12 @@ int PlayMain(int argc, const char* const* argv) {
         return 1;
     }
 
-    // The window: without a display there is nothing to play in.
+    // The window, where the player left it: without a display there is nothing to play in.
+    const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
+    if (!folder.empty()) {
+        Log unread;  // a damaged place only means the usual one
+        options->window.remembered = SettingsFile(folder, unread).LoadWindowPlace();
+    }
     QuitSignals signals;
     X11Endings endings;  // outlives the window, whose teardown may still fail on X
     std::unique_ptr<SdlWindow> window = OpenGameWindow(options->window);
@@ -345,7 +364,6 @@ int PlayMain(int argc, const char* const* argv) {
     const WaylandConnection wayland(window->window());
 
     // One copy of the game per data folder, or the two would mix their saves.
-    const std::filesystem::path folder = options->data ? *options->data : DefaultDataDirectory();
     DataFolderLock lock;
     if (!folder.empty() && !lock.Take(folder)) {
         std::fprintf(stderr, "brukhold: the game is already running on %s\n", folder.c_str());
@@ -354,9 +372,12 @@ int PlayMain(int argc, const char* const* argv) {
 
     // The device and the game on it. The log of the player's own game is the program's state;
     // a game on another data folder keeps its log there, beside its save.
-    PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory());
+    PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory(),
+                    options->data ? std::filesystem::path() : folder);
     Log& log = playLog.log();
-    log.Info("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    playLog.Begin("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    log.Info("Window: " + window->Describe());
+    log.Info("Fonts: " + fonts->regular.string() + " and " + fonts->bold.string());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     DesktopDevice device(folder, log);
@@ -394,6 +415,12 @@ int PlayMain(int argc, const char* const* argv) {
         std::fputs(kDisplayLost, stderr);
         status = 1;  // as when the X display goes
     }
+    // The player's next game opens where this one was left; a screenshot or a measurement
+    // is no player's.
+    const bool players = !options->screenshot && !options->bench;
+    if (players && !folder.empty() && !endings.windowGone() && !wayland.lost())
+        if (std::optional<WindowPlace> place = window->PlaceToKeep())
+            SettingsFile(folder, log).SaveWindowPlace(*place);
     log.Flush();
     // A window destroyed from outside is not ours to destroy again: tearing it down would
     // only fail on X once our handlers are gone. It is held here until the process ends.

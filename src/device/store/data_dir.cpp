@@ -1,7 +1,10 @@
 #include "device/store/data_dir.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <vector>
@@ -43,6 +46,18 @@ fs::path DefaultDataDirectory() {
 
 fs::path DefaultStateDirectory() {
     return GameDirectory("XDG_STATE_HOME", ".local/state");
+}
+
+std::error_code MakePrivateDirectories(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return {};
+    const fs::path above = folder.parent_path();
+    if (!above.empty() && above != folder)
+        if (std::error_code failed = MakePrivateDirectories(above)) return failed;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::error_code(errno, std::generic_category());
+    if (!fs::is_directory(folder, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
+    return ec;
 }
 
 }  // namespace bh

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 namespace bh {
 
@@ -12,5 +13,10 @@ std::filesystem::path DefaultDataDirectory();
 // $XDG_STATE_HOME/brukhold when that is an absolute path, else $HOME/.local/state/brukhold.
 // Empty when the user has no home folder at all.
 std::filesystem::path DefaultStateDirectory();
+
+// Makes `folder` and each folder missing above it readable by its owner alone, as the XDG
+// base directories are to be made; folders already there keep their permissions. The error
+// when `folder` is not a folder afterwards.
+std::error_code MakePrivateDirectories(const std::filesystem::path& folder);
 
 }  // namespace bh

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "device/store/data_dir.h"
+
 namespace bh {
 
 namespace {
@@ -18,8 +20,7 @@ DataFolderLock::~DataFolderLock() {
 }
 
 bool DataFolderLock::Take(const std::filesystem::path& directory) {
-    std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
+    MakePrivateDirectories(directory);  // a folder that cannot be made takes no lock file
     const std::filesystem::path file = directory / kLockFileName;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     // A lock file that is there but cannot be written to locks as well.

@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "device/store/data_dir.h"
 #include "device/store/sqlite_rows.h"
 #include "device/store/sqlite_store_repair.h"
 #include "device/store/store_backups.h"
@@ -67,15 +68,6 @@ bool HeaderForbidsWrites(const fs::path& file) {
     const auto read = static_cast<unsigned char>(header[19]);
     return std::string_view(header, 16) == std::string_view("SQLite format 3", 16) && write > 2 &&
            read >= 1 && read <= 2;
-}
-
-// The folder must exist before anything can be read from it.
-std::error_code MakeDirectory(const fs::path& directory) {
-    std::error_code ec;
-    fs::create_directories(directory, ec);
-    if (!ec && !fs::is_directory(directory, ec) && !ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
-    return ec;
 }
 
 // Saving needs new files in the folder: SQLite adds its WAL files beside the store.
@@ -206,7 +198,7 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Reopen(const fs::path& directo
 
 std::unique_ptr<PrefsBackend> SqlitePrefsBackend::OpenIn(const fs::path& directory, Log& log,
                                                          std::string& told, bool again) {
-    if (std::error_code ec = MakeDirectory(directory))
+    if (std::error_code ec = MakePrivateDirectories(directory))
         return again ? nullptr
                      : Unkept(log, told,
                               "cannot make " + directory.string() + " (" + ec.message() + ")");
@@ -463,7 +455,7 @@ std::optional<PrefMap> SqlitePrefsBackend::ReadAsItIs(const fs::path& directory,
 
 // The store's rows read without writing a byte. Reading a WAL store needs its shared-memory
 // file, which a folder that takes no new files may lack: the store and its WAL are then read
-// from a copy, and a store without a WAL as one nobody changes.
+// without it, and a store without a WAL as one nobody changes.
 std::optional<PrefMap> SqlitePrefsBackend::ReadWithoutWriting(const fs::path& file, Log& log,
                                                               std::string& why, bool* damaged) {
     auto refuse = [&](std::string reason, bool damage) -> std::optional<PrefMap> {
@@ -477,7 +469,7 @@ std::optional<PrefMap> SqlitePrefsBackend::ReadWithoutWriting(const fs::path& fi
     std::error_code ec;
     const fs::path wal = WithSuffix(file, "-wal");
     if (!attempt.store && !attempt.damaged && Exists(wal) && fs::file_size(wal, ec) > 0) {
-        std::optional<Rows> rows = ReadThroughCopy(file, why);
+        std::optional<Rows> rows = ReadWithWal(file, why);
         if (!rows) return refuse(why, false);
         const DigestVerdict verdict = rows->Verdict();
         if (verdict.state == DigestVerdict::State::Damaged)

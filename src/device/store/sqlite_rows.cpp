@@ -198,7 +198,7 @@ std::optional<fs::path> MoveAside(const fs::path& file, const std::string& what,
     return kept;
 }
 
-std::string UnchangingUri(const fs::path& file) {
+std::string FileUri(const fs::path& file, const std::string& parameters) {
     std::string uri = "file:";
     for (unsigned char c : file.string()) {
         if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
@@ -209,7 +209,11 @@ std::string UnchangingUri(const fs::path& file) {
             uri += char(c);
         }
     }
-    return uri + "?immutable=1";
+    return uri + "?" + parameters;
+}
+
+std::string UnchangingUri(const fs::path& file) {
+    return FileUri(file, "immutable=1");
 }
 
 }  // namespace bh::sqlite

@@ -87,6 +87,8 @@ std::filesystem::path WithSuffix(std::filesystem::path path, const std::string& 
 // a name no earlier file holds; nothing is deleted. The new name, or nothing with `ec` set.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file,
                                                const std::string& what, std::error_code& ec);
+// `file` as a URI with the given parameters ("name=value&...").
+std::string FileUri(const std::filesystem::path& file, const std::string& parameters);
 // The store as a URI that opens it as a file nobody changes while it is open (its WAL, if
 // any, unread).
 std::string UnchangingUri(const std::filesystem::path& file);

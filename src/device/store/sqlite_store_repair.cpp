@@ -1,7 +1,5 @@
 #include "device/store/sqlite_store_repair.h"
 
-#include <stdlib.h>
-
 #include <system_error>
 
 namespace bh::sqlite {
@@ -9,26 +7,6 @@ namespace bh::sqlite {
 namespace fs = std::filesystem;
 
 namespace {
-
-// A folder in the temporary directory, removed with its contents when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string name = (fs::temp_directory_path(ec_) / "brukhold-store-XXXXXX").string();
-        if (!ec_ && mkdtemp(name.data())) path_ = name;
-    }
-    ~TemporaryFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    std::error_code ec_;
-    fs::path path_;
-};
 
 SqliteDatabase OpenFile(const std::string& name, int flags, Step& step) {
     sqlite3* raw = nullptr;
@@ -72,24 +50,16 @@ Salvage SalvageRows(const fs::path& file) {
     return salvage;
 }
 
-std::optional<Rows> ReadThroughCopy(const fs::path& file, std::string& why) {
-    TemporaryFolder folder;
-    std::error_code ec;
-    if (folder.path().empty()) {
-        why = "no temporary folder to read a copy in";
-        return std::nullopt;
-    }
-    const fs::path copy = folder.path() / file.filename();
-    fs::copy_file(file, copy, ec);
-    if (!ec && Exists(WithSuffix(file, "-wal")))
-        fs::copy_file(WithSuffix(file, "-wal"), WithSuffix(copy, "-wal"), ec);
-    if (ec) {
-        why = "cannot copy it to read (" + ec.message() + ")";
-        return std::nullopt;
-    }
+// SQLite builds a WAL's index in the shared-memory file beside the store, which a folder
+// that takes no new files may lack; a connection that holds the store alone builds it in its
+// own memory instead. Holding it alone takes a write lock, which a file opened for reading
+// cannot take, so this connection goes without file locks: nothing writes to a folder the
+// game cannot write, and the game's own lock keeps its other copies out of one it can.
+std::optional<Rows> ReadWithWal(const fs::path& file, std::string& why) {
     Step step;
-    SqliteDatabase db = OpenFile(copy.string(), SQLITE_OPEN_READWRITE, step);
+    SqliteDatabase db = OpenFile(FileUri(file, "vfs=unix-none"), SQLITE_OPEN_READONLY, step);
     Rows rows;
+    if (step.ok()) step = ForEachRow(db.get(), "PRAGMA locking_mode=EXCLUSIVE");
     if (step.ok()) step = ReadRows(db.get(), "SELECT key, kind, value FROM prefs", rows);
     if (!step.ok()) {
         why = step.message;
@@ -115,7 +85,7 @@ std::optional<std::string> StrayWal(const fs::path& file) {
     const std::optional<std::string> id = StoreIdIn(before.store);
     if (!step.ok() || !id) return std::nullopt;  // nothing to check it against
     std::string why;
-    const std::optional<Rows> after = ReadThroughCopy(file, why);
+    const std::optional<Rows> after = ReadWithWal(file, why);
     if (!after) return std::nullopt;  // a damaged result is the damage checks' to find
     if (StoreIdIn(after->store) != id) return std::string("it was written by another store");
     if (SavesIn(after->store) < SavesIn(before.store))

@@ -1,6 +1,6 @@
 // Ways back to the player's progress when the store is not as the game left it: the rows a
 // damaged file still holds, a WAL that does not belong to the file beside it, and a store
-// read from a copy where its own folder cannot take the files reading needs.
+// read with its WAL where its own folder cannot take the files reading needs.
 #pragma once
 
 #include <filesystem>
@@ -24,8 +24,8 @@ Salvage SalvageRows(const std::filesystem::path& file);
 // file, or beside an empty one), or nothing when it does or there is none.
 std::optional<std::string> StrayWal(const std::filesystem::path& file);
 
-// The rows of `file` with its WAL applied, read from a copy in a temporary folder; nothing,
-// with `why`, when the copy cannot be made or read.
-std::optional<Rows> ReadThroughCopy(const std::filesystem::path& file, std::string& why);
+// The rows of `file` with its WAL applied, read without writing a byte nor needing a
+// writable folder; nothing, with `why`, when they cannot be read.
+std::optional<Rows> ReadWithWal(const std::filesystem::path& file, std::string& why);
 
 }  // namespace bh::sqlite

@@ -24,6 +24,13 @@ bool IsBack(SDL_Scancode code) {
     return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
 }
 
+// F11, or Alt with Enter, as desktop programs switch to fullscreen.
+bool TogglesFullscreen(const SDL_Keysym& key) {
+    if (key.scancode == SDL_SCANCODE_F11) return true;
+    const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+    return enter && (key.mod & KMOD_ALT);
+}
+
 }  // namespace
 
 void SdlEvents::Pump(Engine& engine, int wait_ms) {
@@ -97,6 +104,10 @@ void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (TogglesFullscreen(e.key.keysym)) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) window_.ToggleFullscreen();
+                break;
+            }
             if (IsBack(e.key.keysym.scancode)) {
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) input.PressBack();
                 break;

@@ -1,6 +1,7 @@
 // The window's events handed to the engine: pointers and the wheel in reference-frame
 // coordinates, touches, the back action (Escape, the mouse's back button, a phone's back),
-// the top-row digit keys for developers, and the window's minimise, focus and close.
+// the top-row digit keys for developers, and the window's minimise, focus and close; F11
+// and Alt+Enter switch the window to fullscreen and back.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ inline constexpr float kWheelStep = 60;
 
 class SdlEvents {
 public:
-    explicit SdlEvents(const SdlWindow& window) : window_(window) {}
+    explicit SdlEvents(SdlWindow& window) : window_(window) {}
 
     // Hands every waiting event to `engine`; with `wait_ms` above zero, first waits up to
     // that long for one to arrive.
@@ -39,7 +40,7 @@ private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(const SDL_Event& event, Engine& engine);
 
-    const SdlWindow& window_;
+    SdlWindow& window_;
     Letterbox fit_;
     std::set<int64_t> fingers_;
     std::optional<int64_t> pointerFinger_;  // the first finger down drives the pointer

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "device/window/png_file.h"
 #include "device/window/screen_memory.h"
 #include "device/window/sdl_handles.h"
+#include "device/window/window_fit.h"
 
 namespace bh {
 
@@ -52,6 +54,30 @@ std::string NoDisplayReason() {
     return reason.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : reason;
 }
 
+// Each screen's usable area, the desktop less its panels.
+std::vector<WindowPlace> UsableAreas() {
+    std::vector<WindowPlace> areas;
+    for (int i = 0, count = SDL_GetNumVideoDisplays(); i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+WindowPlace PlaceToOpen(const WindowOptions& options) {
+    if (options.size)
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.size->first,
+                options.size->second};
+    const std::vector<WindowPlace> areas = UsableAreas();
+    if (options.remembered)
+        if (std::optional<WindowPlace> kept = StillOnAScreen(*options.remembered, areas))
+            return *kept;
+    if (areas.empty()) return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 540, 960};
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
+    return OpeningPlace(areas[0], dpi);
+}
+
 }  // namespace
 
 struct SdlWindow::Parts {
@@ -59,6 +85,7 @@ struct SdlWindow::Parts {
     SdlVideo video;
     SdlWindowHandle window;
     SdlRendererHandle renderer;
+    std::optional<WindowPlace> windowed;  // where it was before it went fullscreen
     std::unique_ptr<ScreenMemory> memory;
 };
 
@@ -78,9 +105,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowE
         error = {true, NoDisplayReason()};
         return nullptr;
     }
-    parts->window.reset(SDL_CreateWindow(
-        "Brukhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-        SDL_WINDOW_RESIZABLE | (options.highDensity ? SDL_WINDOW_ALLOW_HIGHDPI : 0)));
+    const WindowPlace place = PlaceToOpen(options);
+    // On a screen that scales windows up, the renderer draws at the screen's own pixels.
+    parts->window.reset(SDL_CreateWindow("Brukhold", place.x, place.y, place.width, place.height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!parts->window) {
         error = {false, std::string("cannot open the window: ") + SDL_GetError()};
         return nullptr;
@@ -117,6 +145,41 @@ Letterbox SdlWindow::PointerFit() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window(), &w, &h);
     return Letterbox::Fit(float(w), float(h));
+}
+
+std::optional<WindowPlace> SdlWindow::PlaceToKeep() const {
+    constexpr Uint32 kNotAtItsOwnPlace =
+        SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED;
+    if (SDL_GetWindowFlags(window()) & kNotAtItsOwnPlace) return std::nullopt;
+    WindowPlace place;
+    SDL_GetWindowPosition(window(), &place.x, &place.y);
+    SDL_GetWindowSize(window(), &place.width, &place.height);
+    return place;
+}
+
+std::string SdlWindow::Describe() const {
+    int x = 0, y = 0, w = 0, h = 0, pixels_w = 0, pixels_h = 0;
+    SDL_GetWindowPosition(window(), &x, &y);
+    SDL_GetWindowSize(window(), &w, &h);
+    SDL_GetRendererOutputSize(renderer(), &pixels_w, &pixels_h);
+    auto size = [](int a, int b) { return std::to_string(a) + " x " + std::to_string(b); };
+    return size(w, h) + " at (" + std::to_string(x) + ", " + std::to_string(y) + "), " +
+           size(pixels_w, pixels_h) + " pixels";
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!(SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN)) {
+        parts_->windowed = PlaceToKeep();
+        SDL_SetWindowFullscreen(window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window(), 0);
+    // Back where it was: a desktop without a window manager would leave it at the screen's
+    // size.
+    if (const std::optional<WindowPlace>& place = parts_->windowed) {
+        SDL_SetWindowSize(window(), place->width, place->height);
+        SDL_SetWindowPosition(window(), place->x, place->y);
+    }
 }
 
 void SdlWindow::Clear() {

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "device/store/window_place.h"
 #include "device/window/letterbox.h"
 
 struct SDL_Window;
@@ -15,14 +18,13 @@ struct SDL_Surface;
 namespace bh {
 
 struct WindowOptions {
-    int width = 540;
-    int height = 960;
+    // The size the player asked for; none: the place the player left the window at, while
+    // a screen still shows it whole, or else the largest that fits the screen.
+    std::optional<std::pair<int, int>> size = std::nullopt;
+    std::optional<WindowPlace> remembered = std::nullopt;
     bool vsync = true;
-    // Drawn in the screen's own pixels where they are finer than the window's units (a
-    // browser's canvas on a dense screen).
-    bool highDensity = false;
     // The name the desktop matches the window to its entry and icon by; empty: SDL's own.
-    std::string desktopId;
+    std::string desktopId = {};
 };
 
 struct WindowError {
@@ -55,6 +57,13 @@ public:
     void SetIcon(SDL_Surface& icon);
     // The fit of the reference frame in window coordinates, where pointers are reported.
     Letterbox PointerFit() const;
+    // Where the window is while it is neither fullscreen, maximised nor minimised: the
+    // place to open at next time. Nothing otherwise.
+    std::optional<WindowPlace> PlaceToKeep() const;
+    // The window's place and pixels, as "405 x 720 at (480, 44), 405 x 720 pixels".
+    std::string Describe() const;
+    // Fills the screen, or goes back to the window it was.
+    void ToggleFullscreen();
 
     // Clears to black, as a frame with nothing in it does.
     void Clear();
