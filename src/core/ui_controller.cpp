@@ -86,7 +86,7 @@ void UiController::SetNormalPosInContainer() {
     // The list's top at the top of its view.
     Vec2 size = contentPanelUpgrade->size;
     contentPanelUpgrade->position = {0, contentPanelUpgrade->pivot.y * size.y, 0};
-    engine().log().Write("contentPanelUpgrade size: (" + FloatText(size.x) + ", " +
+    engine().log().Debug("contentPanelUpgrade size: (" + FloatText(size.x) + ", " +
                          FloatText(size.y) + ")");
 }
 

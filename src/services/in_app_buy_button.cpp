@@ -26,11 +26,11 @@ void InAppBuyButton::DeclareOffers(OffersOf<InAppBuyButton>& offers) {
 }
 
 void InAppBuyButton::ClickBy() {
-    engine().log().Write("start buy");
+    engine().log().Debug("start buy");
     if (!InAppManager::IsInitialized()) return;
     const size_t item = size_t(curItem);
     if (item >= std::size(kRows)) return;
-    engine().log().Write("BUY:" + std::string(kItemNames[item]));
+    engine().log().Debug("BUY:" + std::string(kItemNames[item]));
     kRows[item].buy();
 }
 
@@ -44,8 +44,8 @@ Routine InAppBuyButton::GetPrice() {
         const size_t item = size_t(curItem);
         if (item >= std::size(kRows)) co_return;
         const StoreProduct* product = engine().store().Find(*kRows[item].id);
-        if (product && priceLabel->text != product->localizedPriceString)
-            priceLabel->text = product->localizedPriceString;
+        if (product && priceLabel->text != product->priceText)
+            priceLabel->text = product->priceText;
     }
 }
 

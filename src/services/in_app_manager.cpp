@@ -89,18 +89,18 @@ void InAppManager::BuyProductID(const std::string& productId) {
     if (!engine) return;
     Log& log = engine->log();
     if (!IsInitialized()) {
-        log.Write("BuyProductID FAIL. Not initialized.");
+        log.Debug("BuyProductID FAIL. Not initialized.");
         return;
     }
     const StoreProduct* product = engine->store().Find(productId);
-    if (!product || !product->availableToPurchase) {
-        log.Write(
+    if (!product || !product->onSale) {
+        log.Debug(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
             "available for purchase");
         return;
     }
-    log.Write("Purchasing product asychronously: '" + product->id + "'");
-    engine->store().InitiatePurchase(*product);
+    log.Debug("Purchasing product asychronously: '" + product->id + "'");
+    engine->store().AskToBuy(*product);
 }
 
 void InAppManager::RestoreClick() {
@@ -109,11 +109,11 @@ void InAppManager::RestoreClick() {
 
 void InAppManager::RestorePurchases() {
     if (!IsInitialized()) {
-        engine().log().Write("RestorePurchases FAIL. Not initialized.");
+        engine().log().Debug("RestorePurchases FAIL. Not initialized.");
         return;
     }
     // Only Apple's stores restore; this is never one of them.
-    engine().log().Write("RestorePurchases FAIL. Not supported on this platform. Current = " +
+    engine().log().Debug("RestorePurchases FAIL. Not supported on this platform. Current = " +
                          std::string(engine().store().PlatformName()));
 }
 
@@ -128,18 +128,18 @@ void InAppManager::OnDestroyed() {
     engine().store().SetListener(nullptr);
 }
 
-void InAppManager::OnInitialized() {
-    engine().log().Write("OnInitialized: PASS");
+void InAppManager::StoreConnected() {
+    engine().log().Debug("OnInitialized: PASS");
 }
 
-void InAppManager::OnInitializeFailed(std::string_view reason) {
-    engine().log().Write("OnInitializeFailed InitializationFailureReason:" + std::string(reason));
+void InAppManager::StoreRefused(std::string_view reason) {
+    engine().log().Debug("OnInitializeFailed InitializationFailureReason:" + std::string(reason));
 }
 
-bool InAppManager::OnProcessPurchase(const StoreProduct& product) {
+bool InAppManager::TakePurchase(const StoreProduct& product) {
     for (const Pack& pack : kPacks) {
         if (product.id != *pack.id) continue;
-        engine().log().Write(pack.logLine);
+        engine().log().Debug(pack.logLine);
         if (pack.diamonds) GameController::AddDiamond(pack.diamonds);
         if (pack.coins) GameController::AddMoney(pack.coins);
         // Kept before the store is told: a crash now must not lose what was paid for.
@@ -149,8 +149,8 @@ bool InAppManager::OnProcessPurchase(const StoreProduct& product) {
     return true;
 }
 
-void InAppManager::OnPurchaseFailed(const StoreProduct& product, std::string_view reason) {
-    engine().log().Write("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
+void InAppManager::PurchaseFailed(const StoreProduct& product, std::string_view reason) {
+    engine().log().Debug("OnPurchaseFailed: FAIL. Product: '" + product.storeCode +
                          "', PurchaseFailureReason: " + std::string(reason));
 }
 

@@ -7,7 +7,7 @@ namespace bh {
 void SocialController::OnStart() {
     SocialService& social = engine().social();
     if (social.IsInitialized()) {
-        social.ActivateApp();
+        social.ReportActivation();
         return;
     }
     social.Initialize(BoundCall(*this, &SocialController::InitCallback));
@@ -16,11 +16,11 @@ void SocialController::OnStart() {
 void SocialController::InitCallback() {
     SocialService& social = engine().social();
     if (!social.IsInitialized()) {
-        engine().log().Write("Social network: failed to start");
+        engine().log().Debug("Social network: failed to start");
         return;
     }
-    social.ActivateApp();
-    engine().log().Write("Social network: ready");
+    social.ReportActivation();
+    engine().log().Debug("Social network: ready");
 }
 
 }  // namespace bh

@@ -84,8 +84,7 @@ void BoosterUiContainer::RefreshUI() {
         buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
         level_label->text = "Current lvl. " + std::to_string(Level());
     }
-    ShowAffordable(*buy_button, *buy_label,
-                   {buy_button_active_color, buy_button_nonActive_color, buy_label_active_color},
+    ShowAffordable(*buy_button, *buy_label, {buy_button_active_color, buy_button_nonActive_color},
                    !(GetCost() > GameController::curMoney));
 }
 

@@ -26,7 +26,6 @@ public:
     Ref<Label> level_label;
     Color buy_button_active_color = Color::Hex(0x4CD964);
     Color buy_button_nonActive_color = Color::Hex(0x7A8199);
-    Color buy_label_active_color = Color::White();
     std::string id;
     int32_t lvl = 0;
     TypeBooster CurTypeBooster = TypeBooster::MoreCoin;

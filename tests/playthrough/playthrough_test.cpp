@@ -293,8 +293,9 @@ protected:
     }
     // Starts the game on the data folder and waits until the start-up screen is gone.
     void Start(Player& player) {
-        pid_ =
-            StartGame({"--data", data_.string(), "--seed", "7", "--dev"}, dir_.path() / "err.txt");
+        // The log keeps its debug lines: the wheel's prize is one.
+        pid_ = StartGame({"--data", data_.string(), "--seed", "7", "--dev", "--log-level", "debug"},
+                         dir_.path() / "err.txt");
         ASSERT_GT(pid_, 0);
         ASSERT_TRUE(player.Find(pid_)) << "no window";
         ASSERT_TRUE(player.WaitFor("started", [](const Shot& s) {

@@ -35,8 +35,8 @@ SwitchValues SettingsFile::Load() {
     try {
         return Parse(Json::parse(in));
     } catch (const std::exception& e) {
-        log_.Write("Settings: '" + file_.string() + "' is damaged (" + e.what() +
-                   "); every setting is back to its default");
+        log_.Warning("Settings: '" + file_.string() + "' is damaged (" + e.what() +
+                     "); every setting is back to its default");
         return {};
     }
 }
@@ -46,8 +46,8 @@ bool SettingsFile::Save(const SwitchValues& values) {
     for (const auto& [key, on] : values) json[key] = on;
     bool written = WriteFileAtomically(file_, json.dump(1) + "\n");
     if (!written && !writeFailed_)
-        log_.Write("Settings: cannot write '" + file_.string() +
-                   "'; the switches are kept only while the game runs");
+        log_.Warning("Settings: cannot write '" + file_.string() +
+                     "'; the switches are kept only while the game runs");
     writeFailed_ = !written;
     return written;
 }
