@@ -174,13 +174,13 @@ def main():
         what = f"{args.play_seconds:g} s of play" if screen == PLAY else screen
         table.add(f"window {SIZE} opengl, {what}: peak memory, vs a window showing a picture",
                   memory, "MB", floor_memory)
-    # Flat: a round of play played over and over holds all it needs after its first fifth.
+    # Flat: a round of play played over and over holds all it needs by half time.
     for driver in DRIVERS:
         mine = runs[(driver, PLAY)]
         memory = median(r["peakMemoryMb"] for r in mine)
         first = median(r["markedPeakMemoryMb"] for r in mine)
         table.add(f"window {SIZE} {driver}, {args.play_seconds:g} s of play: peak memory vs its "
-                  f"first {args.play_seconds / 5:g} s", memory, "MB", first, "≤ 1.05×",
+                  f"first {args.play_seconds / 2:g} s", memory, "MB", first, "≤ 1.05×",
                   memory <= 1.05 * first)
 
     for bench, figure, target in [

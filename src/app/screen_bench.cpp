@@ -64,9 +64,9 @@ bool ScreenBench::FrameShown(double played, const std::string& renderer) {
         return false;
     }
     stats_->FrameEnded();
-    // A round played over and over holds all it needs after its first fifth: what it holds
-    // more at the end grew.
-    if (screen_->repeats && stats_->frames() == frames_ / 5) stats_->MarkMemory();
+    // A round played over and over holds all it needs by half time (its first rounds bring
+    // each picture and text once, over two minutes): what it holds more at the end grew.
+    if (screen_->repeats && stats_->frames() == frames_ / 2) stats_->MarkMemory();
     if (stats_->frames() < frames_) return false;
     const std::string first =
         "\"screen\": \"" + std::string(screen_->name) + "\", \"drivers\": \"" + renderer + "\", ";
