@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/class_wide_state.h"
+#include "common/statistics.h"
 #include "platform/scene/engine.h"
 
 namespace bh {
@@ -69,6 +70,7 @@ void AdsController::AdClosed(std::string_view placement, AdResult result) {
     // Only a rewarded video watched to the end pays; an interstitial never does.
     if (result == AdResult::Finished) {
         engine().log().Debug("all ok ");
+        Statistics::Count(Statistics::Stat::AdsWatched);
         if (placement == reward_id) VideoRewardEnded();
     }
     engine().log().Debug("showResult ");

@@ -6,6 +6,7 @@
 #include "common/ads_controller.h"
 #include "common/class_wide_state.h"
 #include "common/pref_texts.h"
+#include "common/statistics.h"
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "features/time_travel_controller.h"
@@ -107,6 +108,7 @@ void FortuneWheelController::SpinWithAds() {
 
 void FortuneWheelController::TurnWheel() {
     if (turn_._isStarted) return;  // the running turn keeps its prize
+    Statistics::Count(Statistics::Stat::WheelSpins);
     engine().log().Debug("assa");
     turn_.Start(engine().random().WholeBelow(0, wheel::kSectorCount));
 }

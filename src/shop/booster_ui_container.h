@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/formatting_num.h"
 #include "platform/last_inputs.h"
 #include "platform/scene/event.h"
 #include "platform/store/kept_int.h"
 #include "platform/ui/ui.h"
+#include "shop/press_preview.h"
 
 namespace bh {
 
@@ -63,7 +65,8 @@ private:
     KeptInt levelKept_;
     mutable LastInputs<int32_t> costOf_;
     mutable double cost_ = 0;
-    LastInputs<int32_t> shown_;
+    PressPreview preview_;
+    LastInputs<int32_t, Notation, int, PressPreview::Buys> shown_;
     void normalSize();
     Subscription refresh_;
 };
