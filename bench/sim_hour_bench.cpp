@@ -1,5 +1,6 @@
 // One hour of steady play through `brukhold sim`, in the process: a weapon, an item and
 // boosters bought, double speed kept up, a tap every 2 s, the shop open for 10 s of every
+// minute; and the same hour shopping, every tab of the shop clicked and a booster bought each
 // minute. x_real_time is how many times faster than real time the hour runs.
 #include <benchmark/benchmark.h>
 #include <sys/mman.h>
@@ -18,7 +19,8 @@ namespace {
 
 constexpr int kMinutes = 60;
 
-std::string SteadyHourScript() {
+// The hour, `shopping` or not.
+std::string SteadyHourScript(bool shopping) {
     std::ostringstream s;
     for (int i = 0; i < 3; ++i)
         s << "call CheatPanelActions.AddCoins\ncall CheatPanelActions.AddDiamonds\n";
@@ -29,6 +31,8 @@ std::string SteadyHourScript() {
         s << "call X2SpeedController.GetSpeedWithDiamonds\n";
         for (int tap = 0; tap < 30; ++tap) {
             if (tap == 0) s << "call WindowsController.OpenWindow Shop\n";
+            if (shopping && tap >= 1 && tap <= 4) s << "click CategoryButton_" << tap << "\n";
+            if (shopping && tap == 4) s << "call BoosterUiContainer[SwordUpgrade].UpgradeMe\n";
             if (tap == 5) s << "back\n";
             s << "tap\nframes 119\n";
         }
@@ -60,7 +64,7 @@ protected:
 };
 
 void BM_SimSteadyHour(benchmark::State& state) {
-    ScriptFile script(SteadyHourScript());
+    ScriptFile script(SteadyHourScript(state.range(0) != 0));
     SimOptions options;
     options.clock = 1767225600;  // 2026-01-01 00:00:00
     options.logFile = "/dev/null";
@@ -77,7 +81,7 @@ void BM_SimSteadyHour(benchmark::State& state) {
     state.counters["x_real_time"] =
         benchmark::Counter(kMinutes * 60.0, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_SimSteadyHour)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimSteadyHour)->ArgName("shopping")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace bh

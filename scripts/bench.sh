@@ -2,8 +2,9 @@
 # Builds the game and its benchmarks optimised (into build-bench/), starts a virtual display
 # of its own and prints every figure of the game's speed and memory beside its floor,
 # measured in the same run: one table, with the machine's cores and load above it.
-#   scripts/bench.sh [--quick] [--rounds N] [--seconds S] [--starts N]
-# --quick is one round of 3 s window runs and 10 starts, to see that everything runs.
+#   scripts/bench.sh [--quick] [--rounds N] [--seconds S] [--starts N] [--play-seconds S]
+# --quick is one round of 3 s window runs, 20 s of play and 10 starts, to see that everything
+# runs.
 # Not a test: the suite never runs it.
 set -euo pipefail
 BRUKHOLD_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,7 +22,7 @@ fi
 args=()
 for arg in "$@"; do
     if [ "$arg" = --quick ]; then
-        args+=(--rounds 1 --seconds 3 --starts 10)
+        args+=(--rounds 1 --seconds 3 --starts 10 --play-seconds 20)
     else
         args+=("$arg")
     fi

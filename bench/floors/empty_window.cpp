@@ -1,6 +1,7 @@
 // The floor of a window's frame: an SDL window of the given size that clears and presents
-// and nothing else, its renderer made and its frames paced as the game's are, measured and
-// printed as the game's --bench measures its screens. With --picture it also shows one
+// and nothing else, its renderer made (SDL's own straight into the window on X) and its
+// frames paced as the game's are, measured and printed as the game's --bench measures its
+// screens. With --picture it also shows one
 // picture over the whole window a frame: the least that a program showing anything pays,
 // as a driver such as Mesa's compiles its first shaders only when something is drawn.
 //   brukhold_empty_window WIDTHxHEIGHT FRAMES [--picture]
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "device/frame_stats.h"
+#include "device/window/display_wait.h"
+#include "device/window/renderer_hints.h"
 
 int main(int argc, char** argv) {
     int width = 0, height = 0, frames = 0;
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brukhold_empty_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    bh::SetRendererHints(width, height);
     SDL_Window* window = SDL_CreateWindow("Empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           width, height, SDL_WINDOW_RESIZABLE);
     SDL_Renderer* renderer =
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    bh::DisplayWait wait(window, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
 
     // As the game: a second of frames first, then the measured ones.
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -62,11 +65,12 @@ int main(int argc, char** argv) {
         SDL_RenderClear(renderer);
         if (shown) SDL_RenderCopy(renderer, shown, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        wait.Presented();
         if (frame == 0)
             stats.emplace();
         else if (frame > 0)
             stats->FrameEnded();
-        if (!vsync) {
+        if (!wait.waits()) {
             const double rest =
                 1.0 / 60 - double(SDL_GetPerformanceCounter() - start) / double(frequency);
             if (rest > 0.001) SDL_Delay(Uint32(rest * 1000));

@@ -16,6 +16,9 @@ struct GameScreen {
     // Called before every frame once the presses are done, while the screen is measured:
     // it keeps a moving screen moving.
     const char* keepCalling = nullptr;
+    // The presses start over once done, for as long as the game is measured; "back" is the
+    // back action (Escape), which closes the topmost popup.
+    bool repeats = false;
 };
 
 inline constexpr double kFirstPressAfter = 1;
@@ -45,6 +48,42 @@ inline const std::vector<GameScreen>& GameScreens() {
         {"statistics", {"CallWindowButton_Statistics"}},
     };
     return screens;
+}
+
+// A player's round of the game, over and over: taps on the fight, every shop tab, a turn of
+// the fortune wheel and every other popup opened and closed, a press a second.
+inline const GameScreen& PlayRound() {
+    static const GameScreen round{"play",
+                                  {"TapArea",
+                                   "TapArea",
+                                   "CallWindowButton_Shop",
+                                   "CategoryButton_1",
+                                   "CategoryButton_2",
+                                   "CategoryButton_3",
+                                   "CategoryButton_4",
+                                   "back",
+                                   "CallWindowButton_FortuneWheel",
+                                   "FortuneWheelController.Spin",
+                                   "TapArea",
+                                   "TapArea",
+                                   "TapArea",
+                                   "back",
+                                   "CallWindowButton_X2_Speed",
+                                   "back",
+                                   "CallWindowButton_TimeTravel",
+                                   "back",
+                                   "CallWindowButton_Prestige",
+                                   "back",
+                                   "CallWindowButton_OfflineEarn",
+                                   "back",
+                                   "CallWindowButton_Settings",
+                                   "back",
+                                   "TapArea",
+                                   "TapArea"},
+                                  0,
+                                  nullptr,
+                                  true};
+    return round;
 }
 
 }  // namespace bh

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/drawing/visibility.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/ui.h"
 
@@ -28,22 +29,34 @@ bool Names(const Node& node, std::string_view name) {
     return false;
 }
 
-// Every node below `node` that `name` names; `own` is its last name, which most nodes fail
-// at once.
-void Collect(Node& node, std::string_view name, std::string_view own, std::vector<Node*>& out) {
+// Every node below `node` that `name` names, or only those not hidden with all above them;
+// `own` is its last name, which most nodes fail at once.
+void Collect(Node& node, std::string_view name, std::string_view own, bool visible,
+             std::vector<Node*>& out) {
     for (size_t i = 0; i < node.ChildCount(); ++i) {
         Node& child = node.Child(i);
+        if (visible && HidesSubtree(child)) continue;
         if (child.name() == own && Names(child, name)) out.push_back(&child);
-        Collect(child, name, own, out);
+        Collect(child, name, own, visible, out);
     }
+}
+
+std::vector<Node*> Find(const Scene& scene, std::string_view name, bool visible) {
+    std::vector<Node*> found;
+    Node& root = const_cast<Node&>(scene.root());
+    if (!name.empty() && !(visible && HidesSubtree(root)))
+        Collect(root, name, OwnName(name), visible, found);
+    return found;
 }
 
 }  // namespace
 
 std::vector<Node*> FindAll(const Scene& scene, std::string_view name) {
-    std::vector<Node*> found;
-    if (!name.empty()) Collect(const_cast<Node&>(scene.root()), name, OwnName(name), found);
-    return found;
+    return Find(scene, name, false);
+}
+
+std::vector<Node*> FindAllVisible(const Scene& scene, std::string_view name) {
+    return Find(scene, name, true);
 }
 
 std::string KindOf(const Node& node) {

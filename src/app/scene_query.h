@@ -19,6 +19,9 @@ class Scene;
 
 // Every node that `name` names, in tree order.
 std::vector<Node*> FindAll(const Scene& scene, std::string_view name);
+// Those of them a player can see (IsVisible), found without entering what is hidden: most of
+// the scene, closed popups and shop lists, at a tap or a click.
+std::vector<Node*> FindAllVisible(const Scene& scene, std::string_view name);
 // The kind of element a node holds, for listings: button, label, image, ...
 std::string KindOf(const Node& node);
 // The scroll view whose visible area `point` (in the frame's pixels) lies outside of, among

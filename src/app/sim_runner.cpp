@@ -330,9 +330,7 @@ void SimRun::Wait(const Args& a) {
 }
 
 Node& SimRun::FindVisible(const std::string& name) {
-    std::vector<Node*> visible;
-    for (Node* node : FindAll(session_->engine().scene(), name))
-        if (IsVisible(*node)) visible.push_back(node);
+    const std::vector<Node*> visible = FindAllVisible(session_->engine().scene(), name);
     if (visible.empty()) throw ScriptError{"no visible object matches '" + name + "'"};
     if (visible.size() > 1)
         throw ScriptError{"'" + name + "' matches " + std::to_string(visible.size()) +

@@ -38,6 +38,10 @@ void FrameStats::FrameEnded() {
     ++frames_;
 }
 
+void FrameStats::MarkMemory() {
+    markedPeak_ = PeakMemoryMb();
+}
+
 std::string FrameStats::Json(const std::string& first) const {
     const double wall = lastWall_ - startWall_;
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - startCpu_;
@@ -45,10 +49,16 @@ std::string FrameStats::Json(const std::string& first) const {
     char text[200];
     std::snprintf(text, sizeof text,
                   "\"frames\": %d, \"fps\": %.2f, \"worstFrameMs\": %.2f, "
-                  "\"cpuMsPerFrame\": %.3f, \"peakMemoryMb\": %.1f}",
+                  "\"cpuMsPerFrame\": %.3f, \"peakMemoryMb\": %.1f",
                   frames_, wall > 0 ? frames_ / wall : 0, worstFrame_ * 1000, cpu * 1000 / frames,
                   PeakMemoryMb());
-    return "{" + first + text;
+    std::string marked;
+    if (markedPeak_ >= 0) {
+        char mark[48];
+        std::snprintf(mark, sizeof mark, ", \"markedPeakMemoryMb\": %.1f", markedPeak_);
+        marked = mark;
+    }
+    return "{" + first + text + marked + "}";
 }
 
 }  // namespace bh

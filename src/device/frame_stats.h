@@ -13,6 +13,9 @@ public:
     FrameStats();
     // One frame ended now.
     void FrameEnded();
+    // Notes the peak memory so far, which the JSON line then gives beside the peak at its
+    // end as `markedPeakMemoryMb`: whether memory still grew after the mark.
+    void MarkMemory();
     // `{"frames": N, "fps": F, "worstFrameMs": W, "cpuMsPerFrame": C, "peakMemoryMb": M}`,
     // after the members in `first` (already JSON, with its trailing comma, or empty).
     std::string Json(const std::string& first = "") const;
@@ -21,6 +24,7 @@ public:
 private:
     double startWall_, startCpu_, lastWall_;
     double worstFrame_ = 0;
+    double markedPeak_ = -1;
     int frames_ = 0;
 };
 

@@ -21,9 +21,9 @@ namespace {
 struct Size {
     int width, height;
 };
-// A quarter of the reference frame's pixels, where the drawing's edges fall between pixels,
-// and the reference frame itself, where they fall on whole ones.
-constexpr Size kSizes[] = {{360, 640}, {720, 1280}};
+// A quarter of the reference frame's pixels, the window's size as it opens and the
+// reference frame itself: edges fall on half pixels, on quarters and on whole ones.
+constexpr Size kSizes[] = {{360, 640}, {540, 960}, {720, 1280}};
 
 struct Screen {
     Screen(Log& log, Size size)

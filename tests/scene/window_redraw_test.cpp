@@ -146,7 +146,11 @@ TEST_P(WindowRedrawTest, ShowsWhatDrawingTheFrameWholeShows) {
     if (!window->keepsLastFrame())
         GTEST_SKIP() << window->DriversInUse() << " does not keep what it presented";
     EXPECT_GT(partial, 60) << "steady play is drawn again only where it changed";
-    EXPECT_EQ(DiffersFromWholeRedraw(), "") << "in steady play";
+    // The fight moves on between the checks: each sees other edges of what changed.
+    for (int check = 0; check < 20 && !HasFailure(); ++check) {
+        Play(7);
+        EXPECT_EQ(DiffersFromWholeRedraw(), "") << "in steady play, check " << check;
+    }
 
     const Resize& resize = std::get<1>(GetParam());
     resizeNow = true;

@@ -141,18 +141,6 @@ PixelBox PixelsUnder(const SDL_Vertex* points, size_t count) {
             int(std::ceil(box.x + box.w)) + 1, int(std::ceil(box.y + box.h)) + 1};
 }
 
-// Whether four corners make an upright rectangle of one colour; then `r` is it.
-bool UprightRectangle(const SDL_Vertex* v, size_t count, SDL_FRect& r) {
-    if (count != 4) return false;
-    r = Around(v, count);
-    for (size_t i = 0; i < 4; ++i) {
-        const SDL_FPoint p = v[i].position;
-        if ((p.x != r.x && p.x != r.x + r.w) || (p.y != r.y && p.y != r.y + r.h)) return false;
-        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
-    }
-    return true;
-}
-
 // Whether `p` lies inside the convex polygon `points` (or on its edge), either way round.
 bool Inside(const SDL_Vertex* points, size_t count, SDL_FPoint p) {
     bool left = false, right = false;
@@ -200,16 +188,15 @@ struct Piece {
     int first = 0, count = 0;              // the shapes' triangles, in `Drawing::indices`
     int firstVertex = 0, vertexCount = 0;  // and their corners, in `Drawing::vertices`
     uint64_t content = 0;  // names what is on the texture: a text run, a picture's version
-    SDL_Color color{};     // the ground's, a rectangle's, or a solid shape's
+    SDL_Color color{};     // the ground's, or a solid shape's
     SDL_FRect to{};        // where a copy goes, turned by `degrees` about `about`
     double degrees = 0;
     SDL_FPoint about{};
     // The pixels a shape of one colour, or an opaque picture, covers whatever lies under.
+    // An upright rectangle drawn again in part is clipped there rather than cut to the part
+    // as a rectangle of its own: SDL's own renderer fills the rectangle two triangles make
+    // from its corners rounded down, and a cut one would end a pixel elsewhere.
     PixelBox solid;
-    // Shapes that are one upright rectangle `to` of one colour `color`: cut to the part
-    // drawn again rather than clipped there, as a renderer on the processor does much of
-    // its work for every pixel of a shape it draws only in part.
-    bool rectangle = false;
 };
 
 struct Drawing {
@@ -272,10 +259,6 @@ struct SdlPainter::State {
         piece.firstVertex = int(first);
         piece.vertexCount = int(count);
         piece.content = content;
-        if (!texture && UprightRectangle(&drawing.vertices[first], count, piece.to)) {
-            piece.rectangle = true;
-            piece.color = drawing.vertices[first].color;
-        }
         if (convex && !texture && blend == SDL_BLENDMODE_NONE) {
             piece.solid = SolidInside(&drawing.vertices[first], count);
             piece.color = drawing.vertices[first].color;
@@ -352,14 +335,6 @@ struct SdlPainter::State {
                         Fill(clip_there, SDL_BLENDMODE_NONE, p.color, ToFloat(clip_there));
                         break;
                     }
-                    if (area && p.rectangle && !ToBox(clip_there).Contains(d.drawn[i].box)) {
-                        Flush(d);
-                        const SDL_FRect there = ToFloat(clip_there);
-                        SDL_FRect cut{};
-                        if (SDL_IntersectFRect(&p.to, &there, &cut))
-                            Fill(clip_there, p.blend, p.color, cut);
-                        break;
-                    }
                     if (!batch.empty() &&
                         (p.texture != batchTexture || !SDL_RectEquals(&clip_there, &appliedClip) ||
                          (!p.texture && p.blend != solidBlend)))
@@ -382,11 +357,16 @@ struct SdlPainter::State {
                         if (!SDL_IntersectRect(&to, &clip_there, &cut)) break;
                         const SDL_Rect from{cut.x - to.x, cut.y - to.y, cut.w, cut.h};
                         SDL_RenderCopy(renderer, p.texture, &from, &cut);
-                    } else if (p.degrees == 0)
-                        SDL_RenderCopyF(renderer, p.texture, nullptr, &p.to);
-                    else
-                        SDL_RenderCopyExF(renderer, p.texture, nullptr, &p.to, p.degrees, &p.about,
-                                          SDL_FLIP_NONE);
+                    } else {
+                        // The picture is the texture's top-left corner: textures come in a
+                        // few sizes, each larger than most pictures in it.
+                        const SDL_Rect from{0, 0, int(p.to.w), int(p.to.h)};
+                        if (p.degrees == 0)
+                            SDL_RenderCopyF(renderer, p.texture, &from, &p.to);
+                        else
+                            SDL_RenderCopyExF(renderer, p.texture, &from, &p.to, p.degrees,
+                                              &p.about, SDL_FLIP_NONE);
+                    }
                     break;
             }
         }

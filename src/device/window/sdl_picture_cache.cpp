@@ -1,5 +1,6 @@
 #include "device/window/sdl_picture_cache.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace bh {
@@ -15,11 +16,22 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// The step of a texture's sides, in pixels, on a renderer with a driver of its own. SDL's
+// own renderer keeps nothing for a size: its textures are as large as their pictures.
+constexpr int kTextureStep = 64;
+
+int TextureStep(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.name && std::strcmp(info.name, "software") == 0 ? 1 : kTextureStep;
+}
+
 }  // namespace
 
 SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer)
     : renderer_(renderer),
       supported_(SDL_RenderTargetSupported(renderer)),
+      step_(TextureStep(renderer)),
       blend_(PremultipliedBlend()) {}
 
 SdlPictureCache::Picture SdlPictureCache::Prepare(uint64_t id, uint64_t version, int width,
@@ -32,8 +44,14 @@ SdlPictureCache::Picture SdlPictureCache::Prepare(uint64_t id, uint64_t version,
         kept.version = version;
         return {kept.texture.get(), stale, kept.painted};
     }
-    kept.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height));
+    auto whole_steps = [this](int pixels) { return (pixels + step_ - 1) / step_ * step_; };
+    int texture_width = 0, texture_height = 0;
+    if (kept.texture)
+        SDL_QueryTexture(kept.texture.get(), nullptr, nullptr, &texture_width, &texture_height);
+    if (texture_width != whole_steps(width) || texture_height != whole_steps(height))
+        kept.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, whole_steps(width),
+                                             whole_steps(height)));
     if (!kept.texture) {
         pictures_.erase(id);
         return {};

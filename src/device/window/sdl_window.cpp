@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "device/window/display_wait.h"
 #include "device/window/png_file.h"
+#include "device/window/renderer_hints.h"
 #include "device/window/screen_memory.h"
 #include "device/window/sdl_handles.h"
 #include "device/window/window_fit.h"
@@ -87,12 +89,12 @@ struct SdlWindow::Parts {
     SdlRendererHandle renderer;
     std::optional<WindowPlace> windowed;  // where it was before it went fullscreen
     std::unique_ptr<ScreenMemory> memory;
+    std::unique_ptr<DisplayWait> wait;
 };
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowError& error) {
     // SIGINT and SIGTERM are the game's to handle: they become its own quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     std::string drivers = DisplayDrivers();
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     // SDL reads the window's class from the environment, where the player may have set one.
@@ -106,6 +108,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowE
         return nullptr;
     }
     const WindowPlace place = PlaceToOpen(options);
+    SetRendererHints(place.width, place.height);
     // On a screen that scales windows up, the renderer draws at the screen's own pixels.
     parts->window.reset(SDL_CreateWindow("Brukhold", place.x, place.y, place.width, place.height,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -124,13 +127,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowE
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(parts->renderer.get(), &info);
-    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    parts->wait = std::make_unique<DisplayWait>(parts->window.get(),
+                                                (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     parts->memory = std::make_unique<ScreenMemory>(parts->window.get(), parts->renderer.get());
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(parts), vsync));
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(parts)));
 }
 
-SdlWindow::SdlWindow(std::unique_ptr<Parts> parts, bool vsync)
-    : parts_(std::move(parts)), vsync_(vsync) {}
+SdlWindow::SdlWindow(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+bool SdlWindow::vsync() const {
+    return parts_->wait->waits();
+}
 
 SdlWindow::~SdlWindow() = default;
 
@@ -198,6 +205,7 @@ void SdlWindow::Present() {
     parts_->memory->BeforePresent();
     SDL_RenderPresent(renderer());
     parts_->memory->AfterPresent();
+    parts_->wait->Presented();
 }
 
 std::string SdlWindow::DriversInUse() const {

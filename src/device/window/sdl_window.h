@@ -42,8 +42,9 @@ public:
 
     SDL_Window* window() const;
     SDL_Renderer* renderer() const;
-    // Whether presenting waits for the display's refresh.
-    bool vsync() const { return vsync_; }
+    // Whether presenting waits for the display's refresh: what the renderer says, until its
+    // first presents show otherwise.
+    bool vsync() const;
     // Whether the renderer draws on the processor and what it presents stays there to draw
     // the next frame over, so that drawing only what changed is worth it: found over the
     // first two frames presented, and again after each change of size or display.
@@ -74,9 +75,8 @@ public:
 
 private:
     struct Parts;
-    SdlWindow(std::unique_ptr<Parts> parts, bool vsync);
+    explicit SdlWindow(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts_;
-    bool vsync_;
 };
 
 }  // namespace bh
