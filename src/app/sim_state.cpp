@@ -35,6 +35,9 @@ public:
     void Write(std::string_view key, int32_t value) override { Slot(key) = value; }
     void Write(std::string_view key, bool value) override { Slot(key) = value; }
     void WriteNull(std::string_view key) override { Slot(key) = nullptr; }
+    void WriteText(std::string_view key, std::string_view text) override {
+        Slot(key) = std::string(text);
+    }
     void OpenObject(std::string_view key) override { Open(key, Json::object()); }
     void OpenList(std::string_view key) override { Open(key, Json::array()); }
     void Close() override { open_.pop_back(); }

@@ -406,9 +406,9 @@ int PlayMain(int argc, const char* const* argv) {
     SdlPainter painter(window->renderer(), log, *fonts);
     painter.SetScreenKeepsLastFrame(window->keepsLastFrame());
     if (window->keepsLastFrame()) log.Write("Frames are drawn again only where they change");
-    SdlEvents events(*window);
+    SdlEvents events(*window, &log);
     events.restingFingers = options->fingers;
-    events.developerKeys = options->developer;
+    engine.input().developerKeys = options->developer;
     session.Launch();
     endings.OnConnectionLost([&] {
         engine.Quit();

@@ -97,6 +97,7 @@ void UiEvents::Dispatch(Scene& scene, const Input& input) {
 }
 
 void UiEvents::Press(Scene& scene, Vec2 point) {
+    focus_.Hide();
     pressed_ = HitTest(scene, point);
     dragging_ = FindUp<ScrollView>(pressed_);
     pressPoint_ = lastPoint_ = point;
@@ -110,7 +111,11 @@ void UiEvents::Press(Scene& scene, Vec2 point) {
     }
 }
 
-void UiEvents::Click(Button& button) {
+void UiEvents::Click(Button& button, std::optional<Vec2> at) {
+    if (at) {
+        pressPoint_ = *at;
+        pressedThisFrame_ = true;
+    }
     button.Click();
     if (!button.quiet && button.pressable) buttonClicked.Raise();
 }
@@ -142,6 +147,7 @@ void UiEvents::Release(Scene& scene, Vec2 point) {
 }
 
 void UiEvents::ForgetNode(const Node& node) {
+    focus_.ForgetNode(node);
     if (held_ == &node) held_ = nullptr;
     if (hovered_ == &node) hovered_ = nullptr;
     if (pressed_ == &node) pressed_ = nullptr;
