@@ -77,6 +77,8 @@ void FortuneWheelController::OpenWindow() {
 }
 
 void FortuneWheelController::CloseWindow() {
+    // A turning wheel stays for its prize: shown once it stops, over the wheel it came from.
+    if (turn_._isStarted) return;
     UiController::Instance->mainCanvas->SetActiveFlag(true);
     engine().tweens().Scale(*fortunePanel, {0, 0, 0}, {kCloseSeconds});
     WindowsController::Instance->HideBackground();

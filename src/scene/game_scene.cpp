@@ -15,6 +15,7 @@
 #include "core/level_controller.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
+#include "features/bonus_badges.h"
 #include "features/call_window_button.h"
 #include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
@@ -208,6 +209,15 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     keys.ShopButton = &shop_button;
     keys.WheelButton = menu_buttons[1];
     keys.SettingsButton = menu_buttons.back();
+    auto& bonus_badges = managers.Attach<BonusBadges>();
+    bonus_badges.WheelBadge = &AddBadge(menu_buttons[1]->node(), {86, 10});
+    Node& prestige_button = menu_buttons[4]->node();
+    bonus_badges.PrestigeBadge = &AddBadge(prestige_button, {86, 10});
+    Label& multiplier =
+        AddLabel(prestige_button, "PrestigeMultiplier", {-10, 74, 116, 30}, "", 22, palette::kGold);
+    multiplier.takesTouches = false;
+    multiplier.shadow = true;
+    bonus_badges.PrestigeMultiplier = &multiplier;
     managers.Attach<ShopHint>().Hint = &BuildShopHint(hud);
 
     ui.allUpgrade = KickList();

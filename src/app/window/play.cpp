@@ -58,6 +58,21 @@ struct PlayOptions {
     std::optional<ScreenBench> bench;
 };
 
+constexpr const char* kKeysHelp =
+    "\nKeys (and a game controller's buttons):\n"
+    "  Space            tap the fight (in a popup: press the focused button)\n"
+    "  Enter, A         press the focused button; on the fight without one, tap\n"
+    "  Tab, Shift+Tab   move the focus ring to the next or the previous button\n"
+    "  arrows, d-pad    move the focus ring to the nearest button that way\n"
+    "  Escape, B, Back  back: close the popup on top, skip an advertisement\n"
+    "  S, Y             open or close the shop\n"
+    "  W                open or close the fortune wheel\n"
+    "  Start            open or close the settings\n"
+    "  1 to 5           in the shop, its tabs; shoulders: the tab before or after\n"
+    "  B, X             in the shop, the next buy amount (x1, x10, Max)\n"
+    "  M                mute sound and music, or bring both back\n"
+    "  with --dev       1, 2, 3 and 5 are also the developer keys\n";
+
 // "WIDTHxHEIGHT" as the window's size; false for anything else.
 bool ReadWindowSize(const std::string& text, WindowOptions& window) {
     int width = 0, height = 0;
@@ -75,7 +90,7 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     PlayOptions options;
     CLI::App app{"Plays the game in a window", "brukhold"};
     app.set_version_flag("--version", "brukhold " BRUKHOLD_VERSION, "print the version and exit");
-    app.footer(CommandsHelp());
+    app.footer(CommandsHelp() + kKeysHelp);
     app.add_option("--screenshot", options.screenshot, "write a PNG of the window, then quit");
     app.add_option("--after", options.after, "seconds of play before the screenshot")
         ->check(CLI::Validator(
@@ -228,6 +243,13 @@ constexpr const char* kDisplayLost =
 // How long the local ad network takes to load an advertisement.
 constexpr double kAdLoadSeconds = 2;
 
+// Whether a key or a controller's button pressed this frame the button a dialog over the game
+// answers with.
+bool ConfirmPressed(const Input& input) {
+    return input.WentDown(Key::Enter) || input.WentDown(Key::Space) ||
+           input.PadWentDown(PadButton::A);
+}
+
 // A frame of an advertisement over the game: as on a phone, the game is sent to the
 // background while it shows (its owners save) and comes back when it closes; the card
 // takes every touch meanwhile.
@@ -237,6 +259,7 @@ void ShowAdvertisement(Engine& engine, LocalAdNetwork& ads, AdCard& card, double
     game_paused = true;
     for (const PointerEvent& e : engine.input().pointerEvents()) card.Pointer(e);
     if (engine.input().TakeBack()) card.Back();
+    if (ConfirmPressed(engine.input())) card.Press();
     engine.input().EndFrame();
     ads.Update(delta);
     if (card.showing()) return;
@@ -336,7 +359,9 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
                 for (const PointerEvent& e : engine.input().pointerEvents())
                     device.purchaseDialog.Pointer(e);
                 if (engine.input().TakeBack()) device.purchaseDialog.Back();
+                if (ConfirmPressed(engine.input())) device.purchaseDialog.Confirm();
                 engine.input().ClearPointers();
+                engine.input().TakePresses();
             }
             if (options.bench && !options.bench->BeforeFrame(engine, played)) return 1;
             engine.RunFrame(delta);
