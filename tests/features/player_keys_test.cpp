@@ -122,10 +122,12 @@ TEST_F(PlayerKeysTest, AShopRowOutOfSightScrollsIntoViewWhenFocused) {
     Frames(3 * 60);
     Key(Key::S);
     Frames(30);
+    Key(Key::Digit2);  // the weapons: every row open, none under a lock
+    Frames(10);
     Key(Key::Tab);
     const Node* first = Focused();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(FocusedName(), "buy_button");
+    EXPECT_EQ(first->parent()->name(), "WeaponUiContainer_1");
     // Down the list: every focused row lies inside the list's visible part.
     const Node* list = scene().Find("ShopList");
     const Rect shown = ScreenBox(*list);
@@ -143,6 +145,18 @@ TEST_F(PlayerKeysTest, AShopRowOutOfSightScrollsIntoViewWhenFocused) {
     }
     EXPECT_GE(rows, 5);
     EXPECT_LT(list->FindComponent<ScrollView>()->scrollFraction(), 1);  // it scrolled
+}
+
+TEST_F(PlayerKeysTest, AButtonUnderItsEntrysLockTakesNoFocus) {
+    Frames(3 * 60);
+    Key(Key::S);
+    Frames(30);
+    Key(Key::Tab);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(Focused(), nullptr);
+        EXPECT_NE(Focused()->parent()->name(), "UpgradeContainer_1");  // locked at the start
+        Key(Key::Down);
+    }
 }
 
 TEST_F(PlayerKeysTest, DevelopersDigitsActOnlyWhereTheDeveloperKeysAreOn) {

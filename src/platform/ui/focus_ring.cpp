@@ -7,6 +7,7 @@
 #include "platform/drawing/visibility.h"
 #include "platform/scene/node.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/ui_events.h"
 
 namespace bh {
 
@@ -26,6 +27,21 @@ bool Focusable(const Node& node) {
     if (!button || !button->enabled() || !node.hasRect || node.touchesPass) return false;
     const Image* face = node.FindComponent<Image>();
     return face && face->enabled() && face->color.a > 0 && face->takesTouches;
+}
+
+bool IsUnder(const Node* node, const Node* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+// Whether something of its own entry lies over the button, as a lock over a kick's: a finger
+// could not press it there, nor may a key. A button scrolled out of its list's view is
+// reached as the list scrolls to it.
+bool CoveredInItsEntry(const Node& button, const Rect& box) {
+    if (!button.scene() || !button.parent()) return false;
+    const Node* hit = HitTest(*button.scene(), box.Center());
+    return hit && !IsUnder(hit, &button) && IsUnder(hit, button.parent());
 }
 
 bool ReadsBefore(const Rect& a, const Rect& b) {
@@ -60,8 +76,11 @@ std::vector<FocusRing::Candidate> FocusRing::Candidates() const {
         *scope_, scope_->parent() ? scope_->parent()->WorldMatrix() : Affine{},
         [&](const Node& node, const Affine& world) {
             if (node.touchesPass) return false;  // a closing popup takes no press
-            if (Focusable(node))
-                found.push_back({node.FindComponent<Button>(), WorldBounds(node, world)});
+            if (Focusable(node)) {
+                const Rect box = WorldBounds(node, world);
+                if (!CoveredInItsEntry(node, box))
+                    found.push_back({node.FindComponent<Button>(), box});
+            }
             return true;
         },
         [](const Node&) {});
