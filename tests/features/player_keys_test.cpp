@@ -147,6 +147,18 @@ TEST_F(PlayerKeysTest, AShopRowOutOfSightScrollsIntoViewWhenFocused) {
     EXPECT_LT(list->FindComponent<ScrollView>()->scrollFraction(), 1);  // it scrolled
 }
 
+TEST_F(PlayerKeysTest, AButtonUnderItsEntrysLockTakesNoFocus) {
+    Frames(3 * 60);
+    Key(Key::S);
+    Frames(30);
+    Key(Key::Tab);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(Focused(), nullptr) << i;
+        EXPECT_NE(Focused()->parent()->name(), "UpgradeContainer_1");  // locked at the start
+        Key(Key::Down);
+    }
+}
+
 TEST_F(PlayerKeysTest, DevelopersDigitsActOnlyWhereTheDeveloperKeysAreOn) {
     Frames(3 * 60);
     engine.input().developerKeys = false;

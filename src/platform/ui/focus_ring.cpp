@@ -36,12 +36,12 @@ bool IsUnder(const Node* node, const Node* ancestor) {
 }
 
 // Whether something of its own entry lies over the button, as a lock over a kick's: a finger
-// could not press it there, nor may a key. A button scrolled out of its list's view is
-// reached as the list scrolls to it.
+// could not press it there, nor may a key. Asked of the entry alone, so that a row scrolled
+// out of its list's view answers as it will once the list scrolls to it.
 bool CoveredInItsEntry(const Node& button, const Rect& box) {
-    if (!button.scene() || !button.parent()) return false;
-    const Node* hit = HitTest(*button.scene(), box.Center());
-    return hit && !IsUnder(hit, &button) && IsUnder(hit, button.parent());
+    if (!button.parent()) return false;
+    const Node* hit = HitTestIn(*button.parent(), box.Center());
+    return hit && !IsUnder(hit, &button);
 }
 
 bool ReadsBefore(const Rect& a, const Rect& b) {

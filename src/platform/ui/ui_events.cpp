@@ -70,6 +70,10 @@ Node* HitTest(const Scene& scene, Vec2 point) {
     return TakesPress(root, world, point) ? const_cast<Node*>(&root) : nullptr;
 }
 
+const Node* HitTestIn(const Node& node, Vec2 point) {
+    return TopmostIn(node, node.parent() ? node.parent()->WorldMatrix() : Affine{}, point);
+}
+
 void UiEvents::Dispatch(Scene& scene, const Input& input) {
     moved_ = pressedThisFrame_ = false;
     for (const PointerEvent& e : input.pointerEvents()) {

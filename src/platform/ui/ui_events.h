@@ -18,6 +18,8 @@ class ScrollView;
 
 // The node of the topmost visible drawable that takes presses at `point`, or null.
 Node* HitTest(const Scene& scene, Vec2 point);
+// The same within `node`'s subtree alone, whatever lies over it or clips it from above.
+const Node* HitTestIn(const Node& node, Vec2 point);
 
 class UiEvents {
 public:
