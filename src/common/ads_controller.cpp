@@ -39,17 +39,17 @@ void AdsController::OnDestroyed() {
     engine().ads().SetListener(nullptr);
 }
 
-void AdsController::OnAdReady(std::string_view) {}
+void AdsController::AdReady(std::string_view) {}
 
-void AdsController::OnAdStarted(std::string_view) {
+void AdsController::AdShowing(std::string_view) {
     engine().log().Write("Optional actions to take when the end-users triggers an ad.");
 }
 
-void AdsController::OnAdError(std::string_view) {
+void AdsController::AdError(std::string_view) {
     engine().log().Write("Log the error.");
 }
 
-void AdsController::OnAdFinished(std::string_view placement, AdResult result) {
+void AdsController::AdClosed(std::string_view placement, AdResult result) {
     // Only a rewarded video watched to the end pays; an interstitial never does.
     if (result == AdResult::Finished) {
         engine().log().Write("all ok ");

@@ -49,10 +49,10 @@ public:
     void OnDestroyed() override;
 
     // The network's reports.
-    void OnAdReady(std::string_view placement) override;
-    void OnAdStarted(std::string_view placement) override;
-    void OnAdError(std::string_view message) override;
-    void OnAdFinished(std::string_view placement, AdResult result) override;
+    void AdReady(std::string_view placement) override;
+    void AdShowing(std::string_view placement) override;
+    void AdError(std::string_view message) override;
+    void AdClosed(std::string_view placement, AdResult result) override;
 
     // What scripts, buttons and clip events reach by name.
     static void DeclareOffers(OffersOf<AdsController>& offers);

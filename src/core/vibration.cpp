@@ -6,11 +6,11 @@
 namespace bh {
 
 void LightTap(Engine& engine) {
-    if (engine.settings().Get(kVibrationSwitch)) engine.haptics().LightImpact();
+    if (engine.settings().Get(kVibrationSwitch)) engine.haptics().LightTap();
 }
 
 void MediumTap(Engine& engine) {
-    if (engine.settings().Get(kVibrationSwitch)) engine.haptics().MediumImpact();
+    if (engine.settings().Get(kVibrationSwitch)) engine.haptics().MediumTap();
 }
 
 }  // namespace bh

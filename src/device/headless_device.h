@@ -24,8 +24,8 @@ private:
 
 class CountingHaptics final : public Haptics {
 public:
-    void LightImpact() override { ++light; }
-    void MediumImpact() override { ++medium; }
+    void LightTap() override { ++light; }
+    void MediumTap() override { ++medium; }
     int light = 0;
     int medium = 0;
 };

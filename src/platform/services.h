@@ -14,16 +14,16 @@ class Haptics {
 public:
     virtual ~Haptics() = default;
     // A light tap, as on a hit landing.
-    virtual void LightImpact() = 0;
+    virtual void LightTap() = 0;
     // A firmer tap, as on a change of scenery.
-    virtual void MediumImpact() = 0;
+    virtual void MediumTap() = 0;
 };
 
 // A device without a vibration motor.
 class NoHaptics final : public Haptics {
 public:
-    void LightImpact() override {}
-    void MediumImpact() override {}
+    void LightTap() override {}
+    void MediumTap() override {}
 };
 
 // How a showing of an advertisement ended.
@@ -33,11 +33,11 @@ enum class AdResult { Failed, Skipped, Finished };
 class AdsListener {
 public:
     virtual ~AdsListener() = default;
-    virtual void OnAdReady(std::string_view placement) = 0;
-    virtual void OnAdStarted(std::string_view placement) = 0;
-    virtual void OnAdError(std::string_view message) = 0;
+    virtual void AdReady(std::string_view placement) = 0;
+    virtual void AdShowing(std::string_view placement) = 0;
+    virtual void AdError(std::string_view message) = 0;
     // Once per showing.
-    virtual void OnAdFinished(std::string_view placement, AdResult result) = 0;
+    virtual void AdClosed(std::string_view placement, AdResult result) = 0;
 };
 
 // The advertising network: named placements that become ready and show full screen.
@@ -99,9 +99,9 @@ public:
     // Starts the service; `done` is called once, on the main thread, when it has tried.
     virtual void Initialize(std::function<void()> done) = 0;
     // The game came to the front.
-    virtual void ActivateApp() = 0;
+    virtual void ReportActivation() = 0;
     // A purchase of `price` in `currency`; `item` names what was bought.
-    virtual void LogPurchase(float price, std::string_view currency, std::string_view item) = 0;
+    virtual void ReportPurchase(float price, std::string_view currency, std::string_view item) = 0;
 };
 
 // A device without a social network: it never starts.
@@ -111,8 +111,8 @@ public:
     void Initialize(std::function<void()> done) override {
         if (done) done();
     }
-    void ActivateApp() override {}
-    void LogPurchase(float, std::string_view, std::string_view) override {}
+    void ReportActivation() override {}
+    void ReportPurchase(float, std::string_view, std::string_view) override {}
 };
 
 // Usage statistics; the game only switches them on.
@@ -129,22 +129,22 @@ public:
 
 // A product of the in-app store, as the store describes it.
 struct StoreProduct {
-    std::string id;
-    std::string storeSpecificId;
-    bool availableToPurchase = false;
-    std::string localizedPriceString;  // the price in the player's currency, as the store writes it
+    std::string id;         // the game's identifier of the product
+    std::string storeCode;  // the store's own identifier of it, as its reports name it
+    bool onSale = false;    // whether the store sells it now
+    std::string priceText;  // the price in the player's currency, as the store writes it
 };
 
 // What the store reports. Reports come on the main thread, between frames.
 class StoreListener {
 public:
     virtual ~StoreListener() = default;
-    virtual void OnInitialized() = 0;
-    virtual void OnInitializeFailed(std::string_view reason) = 0;
+    virtual void StoreConnected() = 0;
+    virtual void StoreRefused(std::string_view reason) = 0;
     // A purchase went through; true when the game has taken it in, so the store may forget
     // it. A purchase not taken in is reported again.
-    virtual bool OnProcessPurchase(const StoreProduct& product) = 0;
-    virtual void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) = 0;
+    virtual bool TakePurchase(const StoreProduct& product) = 0;
+    virtual void PurchaseFailed(const StoreProduct& product, std::string_view reason) = 0;
 };
 
 // The in-app store: consumable products bought for real money.
@@ -159,7 +159,7 @@ public:
     // The product of that identifier, or null.
     virtual const StoreProduct* Find(std::string_view id) const = 0;
     // Asks the player to buy it; the outcome is reported.
-    virtual void InitiatePurchase(const StoreProduct& product) = 0;
+    virtual void AskToBuy(const StoreProduct& product) = 0;
     // The platform's name, as the restore of earlier purchases needs to know it.
     virtual std::string_view PlatformName() const = 0;
     // Called by the engine before each frame: the store answers and reports.
@@ -173,7 +173,7 @@ public:
     bool IsInitialized() const override { return false; }
     void SetListener(StoreListener*) override {}
     const StoreProduct* Find(std::string_view) const override { return nullptr; }
-    void InitiatePurchase(const StoreProduct&) override {}
+    void AskToBuy(const StoreProduct&) override {}
     std::string_view PlatformName() const override { return "none"; }
     void Update(double) override {}
 };

@@ -44,8 +44,8 @@ Routine InAppBuyButton::GetPrice() {
         const size_t item = size_t(curItem);
         if (item >= std::size(kRows)) co_return;
         const StoreProduct* product = engine().store().Find(*kRows[item].id);
-        if (product && priceLabel->text != product->localizedPriceString)
-            priceLabel->text = product->localizedPriceString;
+        if (product && priceLabel->text != product->priceText)
+            priceLabel->text = product->priceText;
     }
 }
 

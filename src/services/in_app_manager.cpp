@@ -93,14 +93,14 @@ void InAppManager::BuyProductID(const std::string& productId) {
         return;
     }
     const StoreProduct* product = engine->store().Find(productId);
-    if (!product || !product->availableToPurchase) {
+    if (!product || !product->onSale) {
         log.Write(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
             "available for purchase");
         return;
     }
     log.Write("Purchasing product asychronously: '" + product->id + "'");
-    engine->store().InitiatePurchase(*product);
+    engine->store().AskToBuy(*product);
 }
 
 void InAppManager::RestoreClick() {
@@ -128,15 +128,15 @@ void InAppManager::OnDestroyed() {
     engine().store().SetListener(nullptr);
 }
 
-void InAppManager::OnInitialized() {
+void InAppManager::StoreConnected() {
     engine().log().Write("OnInitialized: PASS");
 }
 
-void InAppManager::OnInitializeFailed(std::string_view reason) {
+void InAppManager::StoreRefused(std::string_view reason) {
     engine().log().Write("OnInitializeFailed InitializationFailureReason:" + std::string(reason));
 }
 
-bool InAppManager::OnProcessPurchase(const StoreProduct& product) {
+bool InAppManager::TakePurchase(const StoreProduct& product) {
     for (const Pack& pack : kPacks) {
         if (product.id != *pack.id) continue;
         engine().log().Write(pack.logLine);
@@ -149,8 +149,8 @@ bool InAppManager::OnProcessPurchase(const StoreProduct& product) {
     return true;
 }
 
-void InAppManager::OnPurchaseFailed(const StoreProduct& product, std::string_view reason) {
-    engine().log().Write("OnPurchaseFailed: FAIL. Product: '" + product.storeSpecificId +
+void InAppManager::PurchaseFailed(const StoreProduct& product, std::string_view reason) {
+    engine().log().Write("OnPurchaseFailed: FAIL. Product: '" + product.storeCode +
                          "', PurchaseFailureReason: " + std::string(reason));
 }
 

@@ -42,10 +42,10 @@ public:
     void OnStart() override;
     void OnDestroyed() override;
 
-    void OnInitialized() override;
-    void OnInitializeFailed(std::string_view reason) override;
-    bool OnProcessPurchase(const StoreProduct& product) override;
-    void OnPurchaseFailed(const StoreProduct& product, std::string_view reason) override;
+    void StoreConnected() override;
+    void StoreRefused(std::string_view reason) override;
+    bool TakePurchase(const StoreProduct& product) override;
+    void PurchaseFailed(const StoreProduct& product, std::string_view reason) override;
 
     static void DeclareOffers(OffersOf<InAppManager>& offers);
 };

@@ -7,7 +7,7 @@ namespace bh {
 void SocialController::OnStart() {
     SocialService& social = engine().social();
     if (social.IsInitialized()) {
-        social.ActivateApp();
+        social.ReportActivation();
         return;
     }
     social.Initialize(BoundCall(*this, &SocialController::InitCallback));
@@ -19,7 +19,7 @@ void SocialController::InitCallback() {
         engine().log().Write("Social network: failed to start");
         return;
     }
-    social.ActivateApp();
+    social.ReportActivation();
     engine().log().Write("Social network: ready");
 }
 

@@ -13,10 +13,10 @@ namespace {
 // Writes down every report as one line.
 class Recorder final : public AdsListener {
 public:
-    void OnAdReady(std::string_view p) override { lines.push_back("ready " + std::string(p)); }
-    void OnAdStarted(std::string_view p) override { lines.push_back("started " + std::string(p)); }
-    void OnAdError(std::string_view) override { lines.push_back("error"); }
-    void OnAdFinished(std::string_view p, AdResult r) override {
+    void AdReady(std::string_view p) override { lines.push_back("ready " + std::string(p)); }
+    void AdShowing(std::string_view p) override { lines.push_back("started " + std::string(p)); }
+    void AdError(std::string_view) override { lines.push_back("error"); }
+    void AdClosed(std::string_view p, AdResult r) override {
         const char* how[] = {"failed", "skipped", "finished"};
         lines.push_back("finished " + std::string(p) + " " + how[int(r)]);
     }

@@ -32,7 +32,7 @@ TEST_F(InAppTest, EachPackCreditsItsRowAndAnUnknownOneNothing) {
         GameController::curMoney = 0;
         GameController::curDiamond = 0;
         log.TakeRecent();
-        EXPECT_TRUE(store.OnProcessPurchase({c.id, "x", true, "$1"}));
+        EXPECT_TRUE(store.TakePurchase({c.id, "x", true, "$1"}));
         EXPECT_DOUBLE_EQ(GameController::curMoney, c.coins * 1.1) << c.id;
         EXPECT_EQ(GameController::curDiamond, c.diamonds) << c.id;
         EXPECT_EQ(log.TakeRecent().at(0), c.logLine);
@@ -40,8 +40,8 @@ TEST_F(InAppTest, EachPackCreditsItsRowAndAnUnknownOneNothing) {
         EXPECT_EQ(prefsBackend.ReadSaved().at("CurCountDiamond"), PrefValue{c.diamonds});
     }
     GameController::curMoney = 7;
-    EXPECT_TRUE(store.OnProcessPurchase({InAppManager::kPrefix + ".coins.pack.9", "x", true, ""}));
-    EXPECT_TRUE(store.OnProcessPurchase({"coinsPack1", "x", true, ""}));
+    EXPECT_TRUE(store.TakePurchase({InAppManager::kPrefix + ".coins.pack.9", "x", true, ""}));
+    EXPECT_TRUE(store.TakePurchase({"coinsPack1", "x", true, ""}));
     EXPECT_EQ(GameController::curMoney, 7.0);
 }
 

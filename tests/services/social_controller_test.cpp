@@ -18,8 +18,8 @@ public:
         initialized = starts;
         done();
     }
-    void ActivateApp() override { ++activations; }
-    void LogPurchase(float, std::string_view, std::string_view) override {}
+    void ReportActivation() override { ++activations; }
+    void ReportPurchase(float, std::string_view, std::string_view) override {}
 };
 
 class SocialControllerTest : public ::testing::Test {

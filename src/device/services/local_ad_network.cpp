@@ -73,16 +73,16 @@ void LocalAdNetwork::Deliver() {
     for (const Report& r : due) {
         switch (r.kind) {
             case Report::Kind::Ready:
-                listener_->OnAdReady(r.text);
+                listener_->AdReady(r.text);
                 break;
             case Report::Kind::Started:
-                listener_->OnAdStarted(r.text);
+                listener_->AdShowing(r.text);
                 break;
             case Report::Kind::Error:
-                listener_->OnAdError(r.text);
+                listener_->AdError(r.text);
                 break;
             case Report::Kind::Finished:
-                listener_->OnAdFinished(r.text, r.result);
+                listener_->AdClosed(r.text, r.result);
                 break;
         }
         if (!listener_) return;

@@ -12,12 +12,12 @@ void LocalSocial::Initialize(std::function<void()> done) {
     if (done) done();
 }
 
-void LocalSocial::ActivateApp() {
+void LocalSocial::ReportActivation() {
     ++activations_;
     log_.Write("Social network: app activation " + std::to_string(activations_));
 }
 
-void LocalSocial::LogPurchase(float price, std::string_view currency, std::string_view item) {
+void LocalSocial::ReportPurchase(float price, std::string_view currency, std::string_view item) {
     log_.Write("Social network: purchase of '" + std::string(item) + "' for " + FloatText(price) +
                " " + std::string(currency));
 }

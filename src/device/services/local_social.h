@@ -13,8 +13,8 @@ public:
     bool IsInitialized() const override { return initialized_; }
     // Starts at once and calls `done` before it returns.
     void Initialize(std::function<void()> done) override;
-    void ActivateApp() override;
-    void LogPurchase(float price, std::string_view currency, std::string_view item) override;
+    void ReportActivation() override;
+    void ReportPurchase(float price, std::string_view currency, std::string_view item) override;
     int activations() const { return activations_; }
 
 private:

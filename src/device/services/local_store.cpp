@@ -45,20 +45,20 @@ void LocalStore::Initialize(const std::vector<std::string>& consumable_ids) {
 const StoreProduct* LocalStore::Find(std::string_view id) const {
     if (!initialized_) return nullptr;
     for (const StoreProduct& p : products_)
-        if (p.id == id && !p.storeSpecificId.empty()) return &p;
+        if (p.id == id && !p.storeCode.empty()) return &p;
     return nullptr;
 }
 
-void LocalStore::InitiatePurchase(const StoreProduct& product) {
+void LocalStore::AskToBuy(const StoreProduct& product) {
     auto it = std::find_if(products_.begin(), products_.end(),
                            [&](const StoreProduct& p) { return p.id == product.id; });
     if (it == products_.end() || !listener_) return;
     if (asking_) {
-        listener_->OnPurchaseFailed(*it, "ExistingPurchasePending");
+        listener_->PurchaseFailed(*it, "ExistingPurchasePending");
         return;
     }
     asking_ = size_t(it - products_.begin());
-    confirmer_.Ask(ListingOf(it->id)->title, it->localizedPriceString);
+    confirmer_.Ask(ListingOf(it->id)->title, it->priceText);
 }
 
 void LocalStore::Update(double real_seconds) {
@@ -67,9 +67,9 @@ void LocalStore::Update(double real_seconds) {
         connecting_ = false;
         initialized_ = connects_;
         if (connects_)
-            listener_->OnInitialized();
+            listener_->StoreConnected();
         else
-            listener_->OnInitializeFailed("PurchasingUnavailable");
+            listener_->StoreRefused("PurchasingUnavailable");
     }
     if (asking_) {
         if (std::optional<PurchaseAnswer> answer = confirmer_.Step(real_seconds)) {
@@ -78,14 +78,14 @@ void LocalStore::Update(double real_seconds) {
             if (*answer == PurchaseAnswer::Buy)
                 bought_.push_back(product);
             else
-                listener_->OnPurchaseFailed(products_[product], *answer == PurchaseAnswer::Cancel
-                                                                    ? "UserCancelled"
-                                                                    : "PaymentDeclined");
+                listener_->PurchaseFailed(products_[product], *answer == PurchaseAnswer::Cancel
+                                                                  ? "UserCancelled"
+                                                                  : "PaymentDeclined");
         }
     }
     // A purchase the game has not taken in is reported again, as a real store does.
     std::erase_if(bought_, [&](size_t product) {
-        return listener_ && listener_->OnProcessPurchase(products_[product]);
+        return listener_ && listener_->TakePurchase(products_[product]);
     });
 }
 

@@ -38,7 +38,7 @@ public:
     bool IsInitialized() const override { return initialized_; }
     void SetListener(StoreListener* listener) override { listener_ = listener; }
     const StoreProduct* Find(std::string_view id) const override;
-    void InitiatePurchase(const StoreProduct& product) override;
+    void AskToBuy(const StoreProduct& product) override;
     std::string_view PlatformName() const override { return platform_; }
     void Update(double real_seconds) override;
 

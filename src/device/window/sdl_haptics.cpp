@@ -30,10 +30,10 @@ void SdlHaptics::Rumble(float strength, unsigned milliseconds) {
     if (device_) SDL_HapticRumblePlay(device_, strength, milliseconds);
 }
 
-void SdlHaptics::LightImpact() {
+void SdlHaptics::LightTap() {
     Rumble(0.35f, 40);
 }
-void SdlHaptics::MediumImpact() {
+void SdlHaptics::MediumTap() {
     Rumble(0.7f, 90);
 }
 

@@ -17,8 +17,8 @@ public:
     SdlHaptics(const SdlHaptics&) = delete;
     SdlHaptics& operator=(const SdlHaptics&) = delete;
 
-    void LightImpact() override;
-    void MediumImpact() override;
+    void LightTap() override;
+    void MediumTap() override;
 
 private:
     void Rumble(float strength, unsigned milliseconds);
