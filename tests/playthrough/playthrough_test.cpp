@@ -316,7 +316,7 @@ protected:
             Wait(pid_);
         }
         std::error_code ec;
-        const fs::path kept = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough";
+        const fs::path& kept = kept_;
         fs::copy_file(data_ / "brukhold.log", kept / "brukhold.log",
                       fs::copy_options::overwrite_existing, ec);
         fs::copy_file(dir_.path() / "err.txt", kept / "terminal.txt",
@@ -326,11 +326,13 @@ protected:
     OwnDisplay display_;
     TempDir dir_;
     fs::path data_ = dir_.path() / "data";
+    // Where the screenshots, the game's log and its terminal are kept.
+    fs::path kept_ = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough";
     pid_t pid_ = -1;
 };
 
 TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) {
-    Player player(fs::path(BRUKHOLD_BUILD_DIR) / "playthrough");
+    Player player(kept_);
 
     // The first session: fight and tap, spend in the shop, try every bonus, then leave.
     ASSERT_NO_FATAL_FAILURE(Start(player));
@@ -480,7 +482,8 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
 
 // The same game by the keyboard alone: the focus ring and the keys reach every screen.
 TEST_F(Playthrough, ByTheKeyboardAloneThroughTheShopAStorePurchaseAndTheWheel) {
-    Player player(fs::path(BRUKHOLD_BUILD_DIR) / "playthrough-keyboard");
+    kept_ = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough-keyboard";
+    Player player(kept_);
     ASSERT_NO_FATAL_FAILURE(Start(player));
     for (int i = 0; i < 10; ++i) player.Key("space");
     player.Hold("1", 200);  // developer coins: a billion a frame

@@ -59,19 +59,19 @@ struct PlayOptions {
 };
 
 constexpr const char* kKeysHelp =
-    "\nKeys (and a game controller's buttons):\n"
-    "  Space            tap the fight (in a popup: press the focused button)\n"
-    "  Enter, A         press the focused button; on the fight without one, tap\n"
-    "  Tab, Shift+Tab   move the focus ring to the next or the previous button\n"
-    "  arrows, d-pad    move the focus ring to the nearest button that way\n"
-    "  Escape, B, Back  back: close the popup on top, skip an advertisement\n"
-    "  S, Y             open or close the shop\n"
-    "  W                open or close the fortune wheel\n"
-    "  Start            open or close the settings\n"
-    "  1 to 5           in the shop, its tabs; shoulders: the tab before or after\n"
-    "  B, X             in the shop, the next buy amount (x1, x10, Max)\n"
-    "  M                mute sound and music, or bring both back\n"
-    "  with --dev       1, 2, 3 and 5 are also the developer keys\n";
+    "\nKeys (a game controller's buttons in brackets):\n"
+    "  Space             tap the fight (in a popup: press the focused button)\n"
+    "  Enter (A)         press the focused button; on the fight without one, tap\n"
+    "  Tab, Shift+Tab    move the focus ring to the next or the previous button\n"
+    "  arrows (d-pad)    move the focus ring to the nearest button that way\n"
+    "  Escape (B, Back)  back: close the popup on top, skip an advertisement\n"
+    "  S (Y)             open or close the shop\n"
+    "  W                 open or close the fortune wheel\n"
+    "  (Start)           open or close the settings\n"
+    "  1 to 5            in the shop, its tabs (shoulders: the tab before or after)\n"
+    "  B (X)             in the shop, the next buy amount (x1, x10, Max)\n"
+    "  M                 mute sound and music, or bring both back\n"
+    "  with --dev        1, 2, 3 and 5 are also the developer keys\n";
 
 // "WIDTHxHEIGHT" as the window's size; false for anything else.
 bool ReadWindowSize(const std::string& text, WindowOptions& window) {
