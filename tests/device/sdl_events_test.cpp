@@ -94,6 +94,16 @@ TEST(SdlEvents, KeysReachTheGameByTheirPlaceAndBackAlways) {
     events.Pump(rig.engine);
     EXPECT_TRUE(input.backPressed());
     input.EndFrame();
+
+    // A controller that is no longer there when its arrival is handled is passed over.
+    for (Uint32 type : {SDL_CONTROLLERDEVICEADDED, SDL_CONTROLLERDEVICEREMOVED}) {
+        SDL_Event e{};
+        e.type = type;
+        e.cdevice.which = 99;
+        SDL_PushEvent(&e);
+    }
+    events.Pump(rig.engine);
+    EXPECT_EQ(events.gamepadsConnected(), 0);
 }
 
 TEST(SdlEvents, DeveloperKeysActOnlyWhereTheyAreOn) {
