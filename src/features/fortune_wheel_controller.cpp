@@ -160,9 +160,12 @@ void FortuneWheelController::OnStart() {
 }
 
 void FortuneWheelController::OnFrame() {
-    if (!turn_._isStarted) return;
-    if (turn_.AdvanceAudibly(engine().time().gameDelta)) GiveAwardByAngle();
-    Circle->eulerDegrees = {0, 0, turn_.Angle()};
+    if (turn_._isStarted) {
+        if (turn_.AdvanceAudibly(engine().time().gameDelta)) GiveAwardByAngle();
+        Circle->eulerDegrees = {0, 0, turn_.Angle()};
+    }
+    if (CloseButton && CloseButton->enabled())
+        CloseButton->color = turn_._isStarted ? ColorCloseTurning : ColorClose;
 }
 
 }  // namespace bh

@@ -178,6 +178,8 @@ TEST_F(PlayerKeysTest, ATurningWheelStaysOpenForItsPrizeWhateverClosesIt) {
     FortuneWheelController& wheel = *FortuneWheelController::Instance;
     wheel.Spin();
     ASSERT_TRUE(wheel.turning());
+    Frames(1);
+    EXPECT_EQ(wheel.CloseButton->color, wheel.ColorCloseTurning);  // grey: it cannot close now
     Key(Key::Escape);
     Click("BlackScreen");
     wheel.CloseWindow();
@@ -185,6 +187,7 @@ TEST_F(PlayerKeysTest, ATurningWheelStaysOpenForItsPrizeWhateverClosesIt) {
     EXPECT_TRUE(Open(TypeWindow::FortuneWheel));
     ASSERT_TRUE(RunUntil([&] { return !wheel.turning(); }));
     Frames(30);
+    EXPECT_EQ(wheel.CloseButton->color, wheel.ColorClose);
     Key(Key::Escape);  // the prize card first
     Key(Key::Escape);
     Frames(30);
