@@ -232,7 +232,24 @@ bool Shows(const Shot& s, Spot at, Rgb colour) {
 // same time, would take the clicks and keys meant for the game.
 class OwnDisplay {
 public:
+    // A server that does not report its number, or takes no client after all (on a shared
+    // machine its number can be another's a moment later), is given up for a new one.
     OwnDisplay() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Start();
+            if (!name_.empty() && Reachable()) break;
+            Stop();
+        }
+        if (!name_.empty()) env_.emplace("DISPLAY", name_.c_str());
+    }
+    ~OwnDisplay() {
+        env_.reset();
+        Stop();
+    }
+    bool ready() const { return !name_.empty(); }
+
+private:
+    void Start() {
         int fds[2];
         if (pipe(fds) != 0) return;
         const std::string fd = std::to_string(fds[1]);
@@ -261,18 +278,21 @@ public:
         if (pid_ > 0 && poll(&ready, 1, 20000) == 1 && read(fds[0], number, sizeof number - 1) > 0)
             name_ = ":" + std::string(number).substr(0, std::string(number).find('\n'));
         close(fds[0]);
-        if (!name_.empty()) env_.emplace("DISPLAY", name_.c_str());
     }
-    ~OwnDisplay() {
-        env_.reset();
+    bool Reachable() const {
+        Display* display = XOpenDisplay(name_.c_str());
+        if (display) XCloseDisplay(display);
+        return display != nullptr;
+    }
+    void Stop() {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             Wait(pid_);
         }
+        pid_ = -1;
+        name_.clear();
     }
-    bool ready() const { return !name_.empty(); }
 
-private:
     pid_t pid_ = -1;
     std::string name_;
     std::optional<ScopedEnv> env_;
