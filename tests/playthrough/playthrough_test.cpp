@@ -118,13 +118,19 @@ public:
     // Waits up to a minute (a busy machine) for the window of `pid` to show.
     bool Find(pid_t pid) {
         auto give_up = Clock::now() + std::chrono::seconds(60);
-        for (window_ = 0; !window_ && Clock::now() < give_up;) {
+        for (window_ = 0; (!window_ || !display_) && Clock::now() < give_up;) {
+            // A display that did not answer when the player sat down is asked again.
+            if (!display_) display_ = XOpenDisplay(nullptr);
             auto r =
                 RunProcess({kXdotool, "search", "--onlyvisible", "--pid", std::to_string(pid)});
             window_ = std::strtoul(r.out.c_str(), nullptr, 10);
-            if (!window_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!window_ || !display_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (!window_ || !display_) return false;
+        if (!window_ || !display_) {
+            ADD_FAILURE() << "display " << (display_ ? "open" : "not open") << ", window "
+                          << window_;
+            return false;
+        }
         XWindowAttributes a;
         XGetWindowAttributes(display_, window_, &a);
         width_ = a.width;
