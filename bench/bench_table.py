@@ -15,7 +15,8 @@ import tempfile
 import time
 
 SCREENS = ["fight", "shop_kicks", "shop_weapons", "shop_gear", "shop_boosters", "shop_packs",
-           "wheel_turning", "double_speed", "time_travel", "prestige", "offline", "settings"]
+           "wheel_turning", "double_speed", "time_travel", "prestige", "offline", "settings",
+           "statistics"]
 SIZE = "720x1280"
 DRIVERS = ["software", "opengl"]
 # The benchmarks of the headless figures.

@@ -16,6 +16,7 @@
 #include "device/window/font_faces.h"
 #include "device/window/sdl_painter.h"
 #include "device/window/sdl_window.h"
+#include "device/window/window_frame.h"
 #include "platform/drawing/render.h"
 #include "platform/scene/engine.h"
 #include "scene/game_scene.h"
@@ -40,10 +41,7 @@ struct Rig {
         options.height = 1280;
         options.vsync = false;
         if (fonts) window = bh::SdlWindow::Open(options, error);
-        if (window) {
-            painter = std::make_unique<bh::SdlPainter>(window->renderer(), log, *fonts);
-            painter->SetScreenKeepsLastFrame(window->keepsLastFrame());
-        }
+        if (window) painter = std::make_unique<bh::SdlPainter>(window->renderer(), log, *fonts);
     }
     ~Rig() { painter.reset(); }  // its textures go before the renderer
 };
@@ -76,7 +74,7 @@ void Frames(benchmark::State& state, bh::Engine& engine, Step step) {
         auto start = std::chrono::steady_clock::now();
         step();
         engine.RunFrame(1.0 / 60);
-        rig.painter->BeginFrame();
+        bh::BeginWindowFrame(*rig.window, *rig.painter);
         bh::RenderScene(engine.scene(), *rig.painter);
         rig.painter->EndFrame();
         rig.window->Present();

@@ -26,6 +26,7 @@ inline const std::vector<GameScreen>& GameScreens() {
         {"fight", {}, 2},
         {"shop_kicks", {"CallWindowButton_Shop"}},
         {"shop_ten_at_once", {"CallWindowButton_Shop", "BuyAmount.SelectTen"}},
+        {"shop_max_at_once", {"CallWindowButton_Shop", "BuyAmount.SelectMax"}},
         {"shop_weapons", {"CallWindowButton_Shop", "CategoryButton_1"}},
         {"shop_gear", {"CallWindowButton_Shop", "CategoryButton_2"}},
         {"shop_boosters", {"CallWindowButton_Shop", "CategoryButton_3"}},
@@ -41,6 +42,7 @@ inline const std::vector<GameScreen>& GameScreens() {
         {"prestige", {"CallWindowButton_Prestige"}},
         {"offline", {"CallWindowButton_OfflineEarn"}},
         {"settings", {"CallWindowButton_Settings"}},
+        {"statistics", {"CallWindowButton_Statistics"}},
     };
     return screens;
 }

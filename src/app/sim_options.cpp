@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/log_level_option.h"
 #include "platform/locale/culture.h"
 #include "platform/locale/local_date_time.h"
 
@@ -19,6 +20,8 @@ std::optional<SimOptions> ParseSimOptions(int argc, const char* const* argv, std
     app.add_option("--locale", options.locale, "device culture");
     app.add_option("--clock", clock_text, "local date and time at start, YYYY-MM-DD HH:MM:SS");
     app.add_option("--log", options.logFile, "where the debug log goes");
+    AddLogLevelOption(app, options.logLevel,
+                      "the least level written to the log; the log command hands out every line");
     app.add_option("script", options.script, "script file, or - for standard input");
     try {
         app.parse(argc, argv);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/log.h"
+
 namespace bh {
 
 struct SimOptions {
@@ -14,6 +16,7 @@ struct SimOptions {
     std::string locale = "C";
     std::optional<double> clock;  // local seconds since 1970; none: the machine's clock
     std::optional<std::string> logFile;
+    LogLevel logLevel = LogLevel::Info;
     std::string script = "-";
 };
 

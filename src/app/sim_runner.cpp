@@ -94,6 +94,13 @@ PadButton ParsePadButton(const std::string& text) {
         text + "'"};
 }
 
+// The commands that run frames or hand input to the next one.
+bool RunsFrames(const std::string& command) {
+    for (const char* runs : {"frames", "tap", "click", "drag", "key", "pad", "back"})
+        if (command == runs) return true;
+    return false;
+}
+
 void ExpectArgs(const Args& args, size_t count, const char* usage) {
     if (args.size() != count) throw ScriptError{std::string("usage: ") + usage};
 }
@@ -164,6 +171,7 @@ private:
     int64_t frames_ = 0;
     std::vector<Key> releaseAfterFrame_;
     bool killed_ = false;
+    bool paused_ = false;
 };
 
 double StartClock(const SimOptions& options) {
@@ -179,6 +187,7 @@ SimRun::SimRun(const SimOptions& options, std::ostream& out, const QuitSignals& 
     } else {
         log_.SetSink(stderr);
     }
+    log_.SetLeast(options.logLevel);
     log_.KeepRecent(kRecentLogLines);
     if (options.dataDir) {
         if (!lock_.Take(*options.dataDir))
@@ -221,6 +230,9 @@ void SimRun::RunFrames(int64_t count) {
 bool SimRun::Execute(const Args& a) {
     const std::string& command = a[0];
     Engine& engine = session_->engine();
+    // A device runs no frame of an application in the background.
+    if (paused_ && RunsFrames(command))
+        throw ScriptError{command + ": the game is paused, and no frame runs until resume"};
     if (command == "frames")
         Frames(a);
     else if (command == "wait")
@@ -247,7 +259,8 @@ bool SimRun::Execute(const Args& a) {
         RunFrames(1);
     } else if (command == "pause" || command == "resume") {
         ExpectArgs(a, 1, "pause | resume");
-        engine.Pause(command == "pause");
+        paused_ = command == "pause";
+        engine.Pause(paused_);
     } else if (command == "focus") {
         if (a.size() != 2 || (a[1] != "on" && a[1] != "off"))
             throw ScriptError{"usage: focus on | focus off"};
@@ -323,7 +336,10 @@ void SimRun::Wait(const Args& a) {
     double frames =
         std::ceil(seconds * options_.fps - 1e-9 * std::max(1.0, seconds * options_.fps));
     CheckCount(frames, "wait", a[1]);
-    RunFrames(int64_t(frames));
+    if (paused_)
+        clock_.Jump(seconds);  // the time passes, and the game sees none of it
+    else
+        RunFrames(int64_t(frames));
 }
 
 Node& SimRun::FindVisible(const std::string& name) {

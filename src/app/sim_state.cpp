@@ -18,12 +18,12 @@ using Json = nlohmann::ordered_json;
 
 // The members of the state object in the order the protocol lists them; members it does
 // not list follow in the order the scene's components wrote them.
-constexpr std::array<std::string_view, 26> kProtocolOrder = {
+constexpr std::array<std::string_view, 28> kProtocolOrder = {
     "coins",       "diamonds",  "damage",      "hit",          "canAttack", "mult",
     "openedKicks", "enemy",     "environment", "manual",       "kicks",     "weapons",
     "weapon",      "equipment", "hat",         "coefficients", "boosters",  "fortuneWheel",
     "luckyWheel",  "prestige",  "x2",          "timeTravel",   "offline",   "windows",
-    "cheatPanel",  "settings"};
+    "cheatPanel",  "settings",  "statistics",  "milestones"};
 
 // Turns what the components write into JSON members of `root`.
 class JsonStateWriter final : public StateWriter {
@@ -35,8 +35,8 @@ public:
     void Write(std::string_view key, int32_t value) override { Slot(key) = value; }
     void Write(std::string_view key, bool value) override { Slot(key) = value; }
     void WriteNull(std::string_view key) override { Slot(key) = nullptr; }
-    void WriteText(std::string_view key, std::string_view text) override {
-        Slot(key) = std::string(text);
+    void WriteText(std::string_view key, std::string_view value) override {
+        Slot(key) = std::string(value);
     }
     void OpenObject(std::string_view key) override { Open(key, Json::object()); }
     void OpenList(std::string_view key) override { Open(key, Json::array()); }

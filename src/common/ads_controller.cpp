@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/class_wide_state.h"
+#include "common/statistics.h"
 #include "platform/scene/engine.h"
 
 namespace bh {
@@ -12,15 +13,31 @@ Published<AdsController> AdsController::Instance;
 namespace {
 const ClassWideFields kClassWide{AdsController::Instance};
 
-// A script asks as the game's features do, but has no reward of its own to give.
-void ShowVideoWithoutReward(AdsController& ads, TypeAds type) {
+// Filled while the program starts, before anything reads it.
+std::array<BoundCall (*)(), kTypeAdsNames.size()>& DeclaredRewards() {
+    static std::array<BoundCall (*)(), kTypeAdsNames.size()> rewards{};
+    return rewards;
+}
+
+BoundCall DeclaredReward(TypeAds type) {
+    const auto kind = static_cast<size_t>(type);
+    BoundCall (*reward)() = kind < DeclaredRewards().size() ? DeclaredRewards()[kind] : nullptr;
+    return reward ? reward() : BoundCall{};
+}
+
+// A script asks by kind alone, and is paid what the kind declares.
+void ShowVideoOfKind(AdsController& ads, TypeAds type) {
     ads.ShowVideo(type);
 }
 }  // namespace
 
+AdRewardDeclaration::AdRewardDeclaration(TypeAds type, BoundCall (*reward)()) {
+    DeclaredRewards().at(static_cast<size_t>(type)) = reward;
+}
+
 void AdsController::DeclareOffers(OffersOf<AdsController>& offers) {
     offers.Named("AdsController")
-        .ChoiceOperation("ShowVideo", &ShowVideoWithoutReward)
+        .ChoiceOperation("ShowVideo", &ShowVideoOfKind)
         .Operation("ShowInterstitial", &AdsController::ShowInterstitial)
         .Operation("VideoRewardEnded", &AdsController::VideoRewardEnded);
 }
@@ -32,7 +49,7 @@ void AdsController::OnStart() {
     ads.SetListener(this);
     if (ads.IsInitialized()) return;
     ads.Initialize(store_id, false);
-    engine().log().Write("Ads: the ad network is initialised");
+    engine().log().Debug("Ads: the ad network is initialised");
 }
 
 void AdsController::OnDestroyed() {
@@ -42,25 +59,26 @@ void AdsController::OnDestroyed() {
 void AdsController::AdReady(std::string_view) {}
 
 void AdsController::AdShowing(std::string_view) {
-    engine().log().Write("Optional actions to take when the end-users triggers an ad.");
+    engine().log().Debug("Optional actions to take when the end-users triggers an ad.");
 }
 
 void AdsController::AdError(std::string_view) {
-    engine().log().Write("Log the error.");
+    engine().log().Debug("Log the error.");
 }
 
 void AdsController::AdClosed(std::string_view placement, AdResult result) {
     // Only a rewarded video watched to the end pays; an interstitial never does.
     if (result == AdResult::Finished) {
-        engine().log().Write("all ok ");
+        engine().log().Debug("all ok ");
+        Statistics::Count(Statistics::Stat::AdsWatched);
         if (placement == reward_id) VideoRewardEnded();
     }
-    engine().log().Write("showResult ");
+    engine().log().Debug("showResult ");
 }
 
 void AdsController::ShowVideo(TypeAds typeAds, BoundCall reward) {
     CurTypeAds = typeAds;
-    reward_ = std::move(reward);
+    reward_ = reward ? std::move(reward) : DeclaredReward(typeAds);
     AdsService& ads = engine().ads();
     if (ads.IsReady(reward_id)) ads.Show(reward_id);
 }

@@ -1,6 +1,7 @@
 // The one component that talks to the ad network. It remembers what a rewarded video was
-// asked for and the reward the asker gave with it, and when the network reports one watched
-// to the end it pays that reward. It knows none of the features that ask.
+// asked for and the reward that goes with it, and when the network reports one watched to
+// the end it pays that reward. It knows none of the features that ask: each declares the
+// reward of its own kind of video, and a button may bring its own.
 #pragma once
 
 #include <array>
@@ -24,6 +25,23 @@ inline ChoiceNames ChoicesOf(TypeAds) {
     return {"TypeAds", kTypeAdsNames};
 }
 
+// Declares, once for the whole program, what a video of one kind pays when it is asked for
+// by its kind alone (a script's request), in the .cpp of the feature that pays it:
+//     const AdRewardDeclaration kAdReward{
+//         TypeAds::x2Speed, &PublishedReward<X2SpeedController, &X2SpeedController::GetReward>};
+// `reward` gives the operation that pays it now, or nothing while the feature is absent.
+class AdRewardDeclaration {
+public:
+    AdRewardDeclaration(TypeAds type, BoundCall (*reward)());
+};
+
+// The operation `Pay` of the class's published component, or nothing while there is none.
+template <class T, void (T::*Pay)()>
+BoundCall PublishedReward() {
+    T* payer = T::Instance;
+    return payer ? BoundCall(*payer, Pay) : BoundCall{};
+}
+
 class AdsController : public ComponentOf<AdsController>, public AdsListener {
 public:
     static Published<AdsController> Instance;
@@ -33,9 +51,10 @@ public:
     std::string reward_id = "rewardedVideo";
     std::string interstitial_id = "Interstitial";
 
-    // Asks for a rewarded video for `typeAds` that pays `reward` when watched to the end;
-    // shows it if one is ready, else nothing. Either way the purpose and its reward are
-    // the ones a finished video pays from now on. A script's request carries no reward.
+    // Asks for a rewarded video for `typeAds` that pays `reward` when watched to the end,
+    // or, without one, the reward declared for the kind; shows it if one is ready, else
+    // nothing. Either way the purpose and its reward are the ones a finished video pays
+    // from now on.
     void ShowVideo(TypeAds typeAds, BoundCall reward = {});
     // Shows an interstitial if one is ready; otherwise nothing.
     void ShowInterstitial();

@@ -51,7 +51,7 @@ void ObjectPooling::AddObject(const PoolObject* sample, Node& parent) {
 
 PoolObject* ObjectPooling::GetObject() {
     Engine& engine = objectsParent_->scene()->engine();
-    engine.log().Write("pool copies: " + std::to_string(objects.size()));
+    engine.log().Debug("pool copies: " + std::to_string(objects.size()));
     for (PoolObject* copy : objects)
         if (!copy->node().activeInScene()) return copy;
     if (objects.empty()) return nullptr;
@@ -96,7 +96,7 @@ PoolObject* FreeCopy(const std::vector<PoolPart>& pools, const std::string& name
 }
 
 Node* Show(PoolObject& copy) {
-    copy.engine().log().Write("pool object: " + copy.node().Path());
+    copy.engine().log().Debug("pool object: " + copy.node().Path());
     copy.node().SetActiveFlag(true);
     return &copy.node();
 }

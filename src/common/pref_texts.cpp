@@ -155,8 +155,8 @@ double ReadMoneyPref(const PreferenceStore& prefs, std::string_view key,
                                 : "is not an amount";
     if (!fault) return *value;
     if (tooLong) text = text.substr(0, kLongestMoneyText) + "...";
-    log.Write(std::string(key) + ": stored text '" + text + "' " + fault +
-              "; reading the default " + std::string(default_text));
+    log.Warning(std::string(key) + ": stored text '" + text + "' " + fault +
+                "; reading the default " + std::string(default_text));
     return ParseMoneyText(default_text).value_or(0.0);
 }
 
@@ -166,7 +166,7 @@ std::optional<double> ReadDatePref(const PreferenceStore& prefs, std::string_vie
     std::string text = prefs.ReadText(key);
     if (text.empty()) return std::nullopt;
     std::optional<double> value = ParseDateText(text, culture);
-    if (!value) log.Write(std::string(key) + ": stored text '" + text + "' is not a date");
+    if (!value) log.Warning(std::string(key) + ": stored text '" + text + "' is not a date");
     return value;
 }
 
@@ -175,9 +175,9 @@ int32_t ReadCountPref(const PreferenceStore& prefs, std::string_view key, int32_
     const int32_t stored = prefs.ReadInt(key, fallback);
     const int32_t value = std::clamp(stored, lowest, highest);
     if (value != stored) {
-        log.Write(std::string(key) + ": stored " + std::to_string(stored) + " is outside " +
-                  std::to_string(lowest) + " to " + std::to_string(highest) + "; reading " +
-                  std::to_string(value));
+        log.Warning(std::string(key) + ": stored " + std::to_string(stored) + " is outside " +
+                    std::to_string(lowest) + " to " + std::to_string(highest) + "; reading " +
+                    std::to_string(value));
     }
     return value;
 }
@@ -188,9 +188,9 @@ float ReadWholeSecondsPref(const PreferenceStore& prefs, std::string_view key, f
     const float value =
         std::isnan(stored) ? fallback : std::clamp(std::floor(stored), lowest, highest);
     if (value != stored) {
-        log.Write(std::string(key) + ": stored " + FloatText(stored) +
-                  " is not whole seconds from " + FloatText(lowest) + " to " + FloatText(highest) +
-                  "; reading " + FloatText(value));
+        log.Warning(std::string(key) + ": stored " + FloatText(stored) +
+                    " is not whole seconds from " + FloatText(lowest) + " to " +
+                    FloatText(highest) + "; reading " + FloatText(value));
     }
     return value;
 }

@@ -4,6 +4,7 @@
 
 #include "common/class_wide_state.h"
 #include "common/pref_texts.h"
+#include "common/statistics.h"
 #include "core/bonuses.h"
 #include "core/fight_feedback.h"
 #include "core/float_math.h"
@@ -47,7 +48,9 @@ void EnemyController::WriteState(StateWriter& out) const {
 }
 
 void EnemyController::TakeDamage() {
-    SubDamage(GameController::Instance->HitDamage(), FightFeedback::HitKind::Kick);
+    const double hit = GameController::Instance->HitDamage();
+    Statistics::Best(Statistics::Stat::BestKickDamage, hit);
+    SubDamage(hit, FightFeedback::HitKind::Kick);
 }
 
 void EnemyController::TakeDamage(double _dmg) {
@@ -76,6 +79,7 @@ void EnemyController::InitEnemy() {
     CurrentAnimator()->Play("Idle", 0, 0.5f);
     isDie = false;
     isRespawn = true;
+    Statistics::Best(Statistics::Stat::HighestEnemyLevel, LvlEnemy);
 }
 
 void EnemyController::SetDissolve(float value) {
@@ -86,6 +90,7 @@ void EnemyController::SetDissolve(float value) {
 void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
     if (isDie) return;  // hits during the dissolve are lost
     curHp -= _dmg;
+    Statistics::Dealt(_dmg);
     if (FightFeedback::Instance) FightFeedback::Instance->ShowHit(_dmg, kind);
     if (curHp <= 0) {
         DieEnemy();
@@ -143,6 +148,7 @@ void EnemyController::DeactiveEnemy() {
     reward = static_cast<float>(reward * EarnedCoinFactor());
     UiController::AddMoney(reward, UiController::Instance->center->WorldPosition());
     UiController::Instance->RefreshInfo();
+    Statistics::Count(Statistics::Stat::Kills);
     AddEnemyLvl();
     InitEnemy();
 }

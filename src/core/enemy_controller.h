@@ -36,6 +36,8 @@ public:
     // A hit of exactly this much (a weapon strike).
     void TakeDamage(double _dmg);
     double GetHpEnemy() const;
+    // The hit points and level texts drawn again as they stand.
+    void RefreshHpLabels() { ShowHpLabels(curHp, maxHp); }
     EnemyData& Current() const { return *AllEnemy[size_t(CurIdEnemy)]; }
     ClipPlayer* CurrentAnimator() const { return Current().animator; }
 

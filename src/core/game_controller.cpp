@@ -7,6 +7,7 @@
 
 #include "common/class_wide_state.h"
 #include "common/pref_texts.h"
+#include "common/statistics.h"
 #include "core/bonuses.h"
 #include "core/enemy_controller.h"
 #include "core/fight_feedback.h"
@@ -67,7 +68,9 @@ void GameController::WriteState(StateWriter& out) const {
 
 void GameController::AddMoney(double _count) {
     int32_t prestige = bankedPrestigeLvl.Read(0);
-    curMoney += _count * (1.0 + prestige / 100.0);
+    const double credited = _count * (1.0 + prestige / 100.0);
+    curMoney += credited;
+    Statistics::Count(Statistics::Stat::CoinsEarned, credited);
     OnRefreshMoneyReceived.Raise();
 }
 
@@ -105,6 +108,7 @@ double GameController::HitDamage() const {
 
 void GameController::Attack() {
     const float before = std::clamp(_currentMult, kMinMult, kMaxMult);
+    Statistics::Count(Statistics::Stat::Taps);
     AddTime();
     // The finger sees at once what its tap did to the multiplier the kicks will run at.
     const std::optional<Vec2> finger = engine().ui().pressThisFrame();

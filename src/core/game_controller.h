@@ -54,7 +54,7 @@ public:
     static void SubtractMoney(double _count);
     static void AddDiamond(int32_t _count);
     static void SubtractDiamond(int32_t _count);
-    void RefreshAllUi();
+    static void RefreshAllUi();
 
     // The damage of one kick hit: the damage per hit with the equipment bonus.
     double HitDamage() const;

@@ -86,9 +86,10 @@ void GetMoney::Upgrade() {
 
 void GetMoney::UpdateUI() {
     // The texts are made again only when their numbers change.
-    if (priceShown_.Changed(GetPriceUpgrade()))
+    if (priceShown_.Changed(GetPriceUpgrade(), FormattingNum::notation))
         costUpgradeLabel->text = "UPGRADE \n $" + FormattingNum::Get(GetPriceUpgrade());
-    if (paysShown_.Changed(TapPays())) HowMuchLabel->text = "+ " + FormattingNum::Get(TapPays());
+    if (paysShown_.Changed(TapPays(), FormattingNum::notation))
+        HowMuchLabel->text = "+ " + FormattingNum::Get(TapPays());
     if (upgradeButton)
         upgradeButton->color = GetPriceUpgrade() > GameController::curMoney ? upgradeNonActiveColor
                                                                             : upgradeActiveColor;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/formatting_num.h"
 #include "platform/last_inputs.h"
 #include "platform/scene/event.h"
 #include "platform/scene/published.h"
@@ -57,7 +58,7 @@ public:
 private:
     void SettleButton();
     Subscription refresh_;
-    LastInputs<double> priceShown_, paysShown_;
+    LastInputs<double, Notation> priceShown_, paysShown_;
 };
 
 }  // namespace bh

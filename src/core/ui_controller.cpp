@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/class_wide_state.h"
+#include "common/statistics.h"
 #include "core/enemy_controller.h"
 #include "core/float_math.h"
 #include "core/formatting_num.h"
@@ -32,7 +33,16 @@ void UiController::RefreshInfo() {
     if (diamondsShown_.Changed(GameController::curDiamond))
         curCountDiamond_label->text = std::to_string(GameController::curDiamond);
     const double damage = GameController::Instance->HitDamage();
-    if (damageShown_.Changed(damage)) main_dmg_label->text = "dmg. " + FormattingNum::Get(damage);
+    if (damageShown_.Changed(damage, FormattingNum::notation))
+        main_dmg_label->text = "dmg. " + FormattingNum::Get(damage);
+}
+
+void UiController::ShowRates() {
+    const Statistics* stats = Statistics::Instance;
+    if (!rates_label || !stats) return;
+    if (!ratesShown_.Changed(stats->secondsCounted(), FormattingNum::notation)) return;
+    rates_label->text = FormattingNum::Get(stats->CoinsPerSecond()) + " coins/s   " +
+                        FormattingNum::Get(stats->DamagePerSecond()) + " dmg/s";
 }
 
 void UiController::BurstCoins(int max_coins, Vec2 start) {
@@ -86,7 +96,7 @@ void UiController::SetNormalPosInContainer() {
     // The list's top at the top of its view.
     Vec2 size = contentPanelUpgrade->size;
     contentPanelUpgrade->position = {0, contentPanelUpgrade->pivot.y * size.y, 0};
-    engine().log().Write("contentPanelUpgrade size: (" + FloatText(size.x) + ", " +
+    engine().log().Debug("contentPanelUpgrade size: (" + FloatText(size.x) + ", " +
                          FloatText(size.y) + ")");
 }
 
@@ -98,6 +108,7 @@ void UiController::OnStart() {
 }
 
 void UiController::OnFrame() {
+    ShowRates();
     float real = engine().time().wholeRealDelta;
     if (!debugText || real <= 0) return;
     // Made again only when the rate changed or something else wrote there since.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/formatting_num.h"
 #include "core/kick_entry.h"
 #include "core/upgrade_data.h"
 #include "platform/last_inputs.h"
@@ -25,6 +26,8 @@ public:
     Ref<Label> curCountMoney_label;
     Ref<Label> curCountDiamond_label;
     Ref<Label> main_dmg_label;
+    // The coins and the damage a second of the last half minute, under the counters.
+    Ref<Label> rates_label;
     Ref<Image> enemyHpProgressBar;
     Ref<Image> enemyHpProgressBarPrev;
     Ref<Label> enemyHpLabel;
@@ -53,11 +56,13 @@ public:
     static void DeclareOffers(OffersOf<UiController>& offers);
 
 private:
+    void ShowRates();
     static void BurstCoins(int max_coins, Vec2 start);
     void MakeCoinIcon(Vec2 start);
     Subscription refresh_;
     LastInputs<int32_t> diamondsShown_;
-    LastInputs<double> damageShown_;
+    LastInputs<double, Notation> damageShown_;
+    LastInputs<int64_t, Notation> ratesShown_;
     int shownFps_ = -1;
     std::string fpsText_;  // what this wrote to the debug text last
 };

@@ -22,12 +22,10 @@ void ChoiseCategoryController::SelectCategory(CategoryButton& _categoryButton) {
     for (CategoryButton* tab : AllCategoryButton) {
         tab->CategoryIcon->color = ColorDeselectIco;
         tab->CategoryBg->color = ColorDeselectBt;
-        tab->NameLabel->color = ColorDeselectLabel;
         tab->MeActivate = false;
     }
     _categoryButton.CategoryIcon->color = ColorSelectIco;
     _categoryButton.CategoryBg->color = ColorSelectBt;
-    _categoryButton.NameLabel->color = ColorSelectLabel;
     _categoryButton.MeActivate = true;
     CurCategoryButton = &_categoryButton;
 

@@ -21,9 +21,6 @@ public:
     Color ColorDeselectBt;
     Color ColorSelectIco;
     Color ColorDeselectIco;
-    // The tab's name, readable on the selected and on the other tabs' faces.
-    Color ColorSelectLabel = Color::White();
-    Color ColorDeselectLabel = Color::White();
     std::vector<Ref<Node>> AllContainerPanel;  // every tab's IdCategory indexes it
     // The scroll view with its own scrollbar, whose value follows the content.
     Ref<ScrollView> MainScrollbar;

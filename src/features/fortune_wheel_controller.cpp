@@ -6,6 +6,7 @@
 #include "common/ads_controller.h"
 #include "common/class_wide_state.h"
 #include "common/pref_texts.h"
+#include "common/statistics.h"
 #include "core/game_controller.h"
 #include "core/ui_controller.h"
 #include "features/time_travel_controller.h"
@@ -21,6 +22,9 @@ Published<FortuneWheelController> FortuneWheelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{FortuneWheelController::Instance};
+const AdRewardDeclaration kAdReward{
+    TypeAds::FreeSpin,
+    &PublishedReward<FortuneWheelController, &FortuneWheelController::TurnWheel>};
 const PopupKindDeclaration kPopupKind{{TypeWindow::FortuneWheel, "FortuneWheel", "Wheel", [] {
                                            if (FortuneWheelController::Instance)
                                                FortuneWheelController::Instance->OpenWindow();
@@ -106,12 +110,13 @@ void FortuneWheelController::SpinWithAds() {
 
 void FortuneWheelController::TurnWheel() {
     if (turn_._isStarted) return;  // the running turn keeps its prize
-    engine().log().Write("assa");
+    Statistics::Count(Statistics::Stat::WheelSpins);
+    engine().log().Debug("assa");
     turn_.Start(engine().random().WholeBelow(0, wheel::kSectorCount));
 }
 
 void FortuneWheelController::GiveAwardByAngle() {
-    engine().log().Write(FloatText(turn_._startAngle));
+    engine().log().Debug(FloatText(turn_._startAngle));
     struct Prize {
         const char* line;
         TypeReward type;
@@ -130,7 +135,7 @@ void FortuneWheelController::GiveAwardByAngle() {
     };
     if (turn_.sector >= 0 && turn_.sector < wheel::kSectorCount) {
         const Prize& prize = kPrizes[turn_.sector];
-        engine().log().Write(prize.line);
+        engine().log().Debug(prize.line);
         double amount = prize.type == TypeReward::TimeTrevel
                             ? TimeTravelController::Instance->GetRewardValue()
                             : prize.amount;

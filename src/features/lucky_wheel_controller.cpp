@@ -46,11 +46,11 @@ void LuckyWheelController::TurnWheel() {
 
 void LuckyWheelController::StartSpin() {
     turn_.Start(engine().random().WholeBelow(0, wheel::kSectorCount));
-    engine().log().Write("randomFinalAngle_" + FloatText(wheel::RestAngle(turn_._finalAngle)));
+    engine().log().Debug("randomFinalAngle_" + FloatText(wheel::RestAngle(turn_._finalAngle)));
 }
 
 void LuckyWheelController::GiveAwardByAngle() {
-    engine().log().Write(std::to_string(static_cast<int>(turn_._startAngle)));
+    engine().log().Debug(std::to_string(static_cast<int>(turn_._startAngle)));
 }
 
 void LuckyWheelController::OnStart() {
@@ -67,7 +67,7 @@ void LuckyWheelController::OnFixedStep() {
     }
     if (!turn_._isStarted) return;
     if (turn_.AdvanceAudibly(engine().time().fixedDelta))
-        engine().log().Write(FloatText(turn_._startAngle) + " " + FloatText(turn_._finalAngle));
+        engine().log().Debug(FloatText(turn_._startAngle) + " " + FloatText(turn_._finalAngle));
     Wheel->eulerDegrees = {startAngle.x, startAngle.y, turn_.Angle() - ParentsTurn(*Wheel)};
 }
 

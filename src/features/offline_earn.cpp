@@ -53,14 +53,22 @@ void OfflineEarn::LoadPrefs() {
         Unpaid > 0 ? ReadWholeSecondsPref(prefs, kUnpaidTimeKey, 0, 0, kLongestUnpaidTime, log) : 0;
     if (Unpaid > 0) ShowAbsence();
 
+    const std::string paid = prefs.ReadText(kPaidKey);
+    if (auto read = PaidAbsences::FromText(paid))
+        paid_ = *read;
+    else
+        log.Warning(std::string(kPaidKey) + ": stored text '" + paid +
+                    "' is not a list of stretches; none is known as paid");
+    paidText_ = paid_.Text();
+
     const std::string stamp = prefs.ReadText(kStampKey);
-    log.Write("Offline: the stamp holds " + std::to_string(stamp.size()) + " characters");
+    log.Debug("Offline: the stamp holds " + std::to_string(stamp.size()) + " characters");
     if (stamp.size() < 3) return;  // the player never left
     const double localOffset = engine().LocalNow() - engine().UtcNow();
     if (auto seen = ParseMomentText(stamp, engine().culture(), localOffset))
         latestSeen_ = *seen;
     else
-        log.Write(std::string(kStampKey) + ": stored text '" + stamp + "' is not a date");
+        log.Warning(std::string(kStampKey) + ": stored text '" + stamp + "' is not a date");
 }
 
 void OfflineEarn::WritePrefs() {
@@ -72,6 +80,7 @@ void OfflineEarn::WritePrefs() {
     if (unpaidOf_.Changed(Unpaid)) unpaidText_ = WriteMoneyText(Unpaid, engine().culture());
     prefs.WriteText(kUnpaidKey, unpaidText_);
     prefs.WriteFloat(kUnpaidTimeKey, UnpaidTime);
+    prefs.WriteText(kPaidKey, paidText_);
 }
 
 double OfflineEarn::HowMuchReward(float _time) const {
@@ -81,16 +90,21 @@ double OfflineEarn::HowMuchReward(float _time) const {
 }
 
 void OfflineEarn::CheckOfflineEarn() {
-    // The absence ends now, whatever it counts for: a second check measures from here.
+    // The absence ends now, whatever it counts for: a second check measures from here, and
+    // so does the next after a clock set back.
     const double now = engine().UtcNow();
     const double since = latestSeen_;
-    latestSeen_ = std::max(latestSeen_, now);
+    latestSeen_ = now;
     if (since == 0) return;
     const float away = static_cast<float>(now - since);
-    engine().log().Write("Offline: away " + FloatText(away) + " s");
-    if (!(away > kShortestAbsence)) return;
+    engine().log().Debug("Offline: away " + FloatText(away) + " s");
+    // Only the time of the clock no absence was paid for counts.
+    const float unpaid = static_cast<float>(paid_.Unpaid(since, now));
+    if (!(unpaid > kShortestAbsence)) return;
 
-    const float time = away >= MaximumTime ? MaximumTime : away;
+    const float time = unpaid >= MaximumTime ? MaximumTime : unpaid;
+    paid_.Pay(since, now, time);
+    paidText_ = paid_.Text();
     Reward = HowMuchReward(time);
     Unpaid = HeldFinite(Unpaid + Reward);
     UnpaidTime = std::min(UnpaidTime + std::floor(time), kLongestUnpaidTime);
@@ -135,7 +149,7 @@ void OfflineEarn::OnStart() {
 
 // Every frame that runs is the game seen running; a paused game runs none on a device.
 void OfflineEarn::OnFrame() {
-    if (!paused_) latestSeen_ = std::max(latestSeen_, engine().UtcNow());
+    if (!paused_) latestSeen_ = engine().UtcNow();
 }
 
 void OfflineEarn::OnPause(bool paused) {

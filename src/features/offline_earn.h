@@ -1,12 +1,14 @@
 // Offline earnings: on the way back, what the fighter would have earned while no frame of
-// the game ran, up to an hour an absence. The stamp kept with every save is the latest
-// moment the game was seen running, so an absence is measured from there, and a clock set
-// back never earns the same hour twice. A counted absence opens its popup, whose collect
-// button pays the amount once.
+// the game ran, up to an hour an absence. The stamp kept with every save is the moment the
+// game was last seen running, so an absence is measured from there. The stretches of the
+// clock absences were paid for are kept too: a clock set back never earns the same hour
+// twice, and a clock once set far ahead costs no more than the hour it paid. A counted
+// absence opens its popup, whose collect button pays the amount once.
 #pragma once
 
 #include <string>
 
+#include "features/paid_absences.h"
 #include "platform/last_inputs.h"
 #include "platform/math.h"
 #include "platform/scene/published.h"
@@ -23,6 +25,8 @@ public:
     // they counted for in all: kept so that a restart neither loses nor repeats them.
     static constexpr const char* kUnpaidKey = "OfflineUnpaid";
     static constexpr const char* kUnpaidTimeKey = "OfflineUnpaidTime";
+    // The stretches of the clock absences were paid for (PaidAbsences::Text).
+    static constexpr const char* kPaidKey = "OfflinePaidStretches";
     // An absence counts only past five minutes.
     static constexpr float kShortestAbsence = 300;
 
@@ -61,14 +65,15 @@ private:
     void ShowAbsence();
     void RefreshCollectButton();
 
-    // The latest moment (UTC seconds) the game was seen running, from the stamp and the
+    // The moment (UTC seconds) the game was last seen running, from the stamp and the
     // frames since; 0 before the first.
     double latestSeen_ = 0;
+    PaidAbsences paid_;
     bool paused_ = false;
     // The stamp's and the unpaid coins' texts, made again only when their numbers change:
     // every save writes them.
     LastInputs<double> stampOf_, unpaidOf_;
-    std::string stampText_, unpaidText_;
+    std::string stampText_, unpaidText_, paidText_;
 };
 
 }  // namespace bh

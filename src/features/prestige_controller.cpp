@@ -5,8 +5,10 @@
 #include "common/ads_controller.h"
 #include "common/class_wide_state.h"
 #include "common/pref_texts.h"
+#include "common/statistics.h"
 #include "core/game_controller.h"
 #include "core/sound_controller.h"
+#include "features/milestones.h"
 #include "features/windows_controller.h"
 #include "platform/locale/float_text.h"
 #include "platform/scene/engine.h"
@@ -93,6 +95,7 @@ Routine PrestigeController::UpdateTempPrestigeLvl() {
 
 void PrestigeController::GetPrestige() {
     if (!CanPrestige()) return;
+    if (Statistics::Instance) Statistics::Instance->StartNewRun(TempPrestigeLvl);
     PrestigeLvl = std::min(PrestigeLvl + TempPrestigeLvl, kHighestLevel);
     TempPrestigeLvl = 0;
     RefreshUI();
@@ -101,6 +104,9 @@ void PrestigeController::GetPrestige() {
     PreferenceStore& prefs = engine().prefs();
     prefs.EraseAll();
     prefs.WriteInt(kLvlKey, PrestigeLvl);
+    // What the player did and reached outlives every run.
+    if (Statistics::Instance) Statistics::Instance->WriteKeptAcrossReset();
+    if (Milestones::Instance) Milestones::Instance->WriteKeptAcrossReset();
     prefs.Save();
     WindowsController::Instance->PanelOf(TypeWindow::Prestige)->CloseWindow();
     SoundController::Request(SoundController::SoundType::Prestige);

@@ -1,5 +1,6 @@
 #include "features/settings_window.h"
 
+#include "core/formatting_num.h"
 #include "core/player_switches.h"
 #include "features/type_window.h"
 #include "platform/scene/engine.h"
@@ -10,6 +11,8 @@ namespace bh {
 
 namespace {
 const PopupKindDeclaration kPopupKind{{TypeWindow::Settings, "Settings", "Settings"}};
+// The amount the notation's button shows, with digits enough to tell the notations apart.
+constexpr double kNotationSample = 12.34e15;
 }  // namespace
 
 void SettingsWindow::DeclareOffers(OffersOf<SettingsWindow>& offers) {
@@ -17,6 +20,7 @@ void SettingsWindow::DeclareOffers(OffersOf<SettingsWindow>& offers) {
         .Operation("ToggleSound", &SettingsWindow::ToggleSound)
         .Operation("ToggleMusic", &SettingsWindow::ToggleMusic)
         .Operation("ToggleVibration", &SettingsWindow::ToggleVibration)
+        .Operation("NextNotation", &SettingsWindow::NextNotation)
         .State(&SettingsWindow::WriteState);
 }
 
@@ -26,6 +30,7 @@ void SettingsWindow::WriteState(StateWriter& out) const {
         out.Write("sound", settings.Get(kSoundSwitch));
         out.Write("music", settings.Get(kMusicSwitch));
         out.Write("vibration", settings.Get(kVibrationSwitch));
+        out.WriteText("notation", kNotationNames[size_t(settings.Get(kNotationChoice))]);
     });
 }
 
@@ -44,6 +49,12 @@ void SettingsWindow::ToggleVibration() {
     Flip(kVibrationSwitch);
 }
 
+void SettingsWindow::NextNotation() {
+    PlayerSettings& settings = engine().settings();
+    settings.Set(kNotationChoice,
+                 (settings.Get(kNotationChoice) + 1) % int(kNotationChoice.names.size()));
+}
+
 void SettingsWindow::Flip(const PlayerSwitch& item) {
     PlayerSettings& settings = engine().settings();
     settings.Set(item, !settings.Get(item));
@@ -59,6 +70,13 @@ void SettingsWindow::RefreshUI() {
     draw(SoundToggle, kSoundSwitch);
     draw(MusicToggle, kMusicSwitch);
     draw(VibrationToggle, kVibrationSwitch);
+    if (NotationLabel) {
+        // One amount in the chosen notation says more than its name alone.
+        static constexpr const char* kTitles[] = {"Short", "Scientific", "Engineering"};
+        const int chosen = settings.Get(kNotationChoice);
+        NotationLabel->text = std::string(kTitles[chosen]) + "\n<size=20>" +
+                              FormattingNum::Get(kNotationSample, Notation(chosen)) + "</size>";
+    }
 }
 
 }  // namespace bh

@@ -1,5 +1,5 @@
-// The settings popup's content: the player's switches for sound, music and vibration,
-// drawn as they stand and kept in the player's settings.
+// The settings popup's content: the player's switches for sound, music and vibration and
+// their choice of how amounts read, drawn as they stand and kept in the player's settings.
 #pragma once
 
 #include "platform/math.h"
@@ -20,11 +20,15 @@ public:
         Ref<Label> state;
     };
     Toggle SoundToggle, MusicToggle, VibrationToggle;
+    // The notation's button names the notation and shows an amount in it.
+    Ref<Label> NotationLabel;
     Color onColor, offColor;
 
     void ToggleSound();
     void ToggleMusic();
     void ToggleVibration();
+    // The next notation: short, scientific, engineering, and round again.
+    void NextNotation();
 
     void OnStart() override;
 

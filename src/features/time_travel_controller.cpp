@@ -15,6 +15,8 @@ Published<TimeTravelController> TimeTravelController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{TimeTravelController::Instance};
+const AdRewardDeclaration kAdReward{
+    TypeAds::TimeTravel, &PublishedReward<TimeTravelController, &TimeTravelController::GetReward>};
 const PopupKindDeclaration kPopupKind{{TypeWindow::TimeTravel, "TimeTravel", "Time travel", [] {
                                            if (TimeTravelController::Instance)
                                                TimeTravelController::Instance->RefreshUI();

@@ -18,7 +18,7 @@ void WindowGetReward::DeclareOffers(OffersOf<WindowGetReward>& offers) {
 }
 
 void WindowGetReward::ShowWindow(TypeReward _curType, double _value) {
-    engine().log().Write("ShowWindow");
+    engine().log().Debug("ShowWindow");
     engine().tweens().Scale(*WindowPanel, Vec3::One(), {kTweenSeconds, Ease::OutSine});
     struct Look {
         const Sprite* sprite;

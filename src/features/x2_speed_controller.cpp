@@ -14,6 +14,8 @@ Published<X2SpeedController> X2SpeedController::Instance;
 
 namespace {
 const ClassWideFields kClassWide{X2SpeedController::Instance};
+const AdRewardDeclaration kAdReward{
+    TypeAds::x2Speed, &PublishedReward<X2SpeedController, &X2SpeedController::GetReward>};
 const PopupKindDeclaration kPopupKind{{TypeWindow::X2_Speed, "X2_Speed", "Speed"}};
 }  // namespace
 

@@ -6,6 +6,14 @@ namespace {
 constexpr size_t kFlushAt = 64 * 1024;
 }
 
+std::optional<LogLevel> LogLevelNamed(std::string_view name) {
+    if (name == "debug") return LogLevel::Debug;
+    if (name == "info") return LogLevel::Info;
+    if (name == "warning") return LogLevel::Warning;
+    if (name == "error") return LogLevel::Error;
+    return std::nullopt;
+}
+
 void StreamSink::SetStream(std::FILE* stream) {
     Flush();
     stream_ = stream;
@@ -52,15 +60,20 @@ void Log::EndRun() {
     runLength_ = 0;
 }
 
-void Log::Write(std::string_view line) {
+void Log::Fold(std::string_view line) {
     if (runLength_ > 0 && line == runLine_) {
         ++runLength_;
-    } else {
-        EndRun();
-        runLine_.assign(line);
-        runLength_ = 1;
-        Emit(line);
+        return;
     }
+    EndRun();
+    runLine_.assign(line);
+    runLength_ = 1;
+    Emit(line);
+}
+
+void Log::Write(LogLevel level, std::string_view line) {
+    // A line the sinks do not hear neither starts nor breaks a run of the ones they do.
+    if (level >= least_) Fold(line);
     if (keepRecent_) {
         if (recent_.size() == limit_) {
             recent_.pop_front();
@@ -71,7 +84,7 @@ void Log::Write(std::string_view line) {
 }
 
 void Log::Notice(std::string_view line) {
-    Write(line);
+    Warning(line);
     if (!terminal_) return;
     std::fprintf(terminal_, "brukhold: %.*s\n", int(line.size()), line.data());
     std::fflush(terminal_);

@@ -48,7 +48,7 @@ void ShowVideoAvailability(Button& button, const Node& popup) {
 
 Button& AddVideoButton(Node& panel, const std::string& name, Rect box, const std::string& caption) {
     return AddActionButton(panel, name, box, palette::kSuccess, VideoIcon(), caption,
-                           palette::TextOn(palette::kSuccess));
+                           palette::kText);
 }
 
 Button& AddDiamondButton(Node& panel, const std::string& name, Rect box,

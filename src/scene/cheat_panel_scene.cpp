@@ -36,7 +36,7 @@ void BuildCheatPanel(Node& canvas, CheatPanel& cheat, Node& frame_rate_line, boo
     const Action kActions[] = {
         {"AddCoins", "+1B coins", palette::kGold},
         {"AddDiamonds", "+100 gems", palette::kDiamond},
-        {"KillEnemy", "Kill enemy", palette::kHitRed},
+        {"KillEnemy", "Kill enemy", palette::kCloseRed},
         {"AddTempPrestige", "+1 prestige", palette::kSuccess},
     };
     int cell = 0;

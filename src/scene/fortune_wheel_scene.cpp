@@ -2,6 +2,7 @@
 // the free-spin and video buttons, and the close button that the wheel's own closing runs.
 #include <memory>
 
+#include "core/amount_label.h"
 #include "features/fortune_wheel_controller.h"
 #include "features/popup_closer.h"
 #include "features/window.h"
@@ -44,8 +45,16 @@ Node& BuildWheel(Node& panel) {
         sector.anchor = {0.5f, 0.5f};
         sector.eulerDegrees.z = WheelSectorMiddle(i);
         AddPicture(sector, "icon", {-30, -186, 60, 60}, PrizeIcon(prize.kind));
-        AddLabel(sector, "amount", {-42, -126, 84, 36}, prize.caption, 28, palette::kText)
-            .shrinkToFit = true;
+        Label& amount =
+            AddLabel(sector, "amount", {-42, -126, 84, 36}, prize.caption, 28, palette::kText);
+        amount.shrinkToFit = true;
+        // The coins read in the player's notation; the wheel's face keeps its "10K".
+        if (prize.kind == TypeReward::Coins) {
+            auto& shown = sector.Attach<AmountLabel>();
+            shown.label = &amount;
+            shown.amount = prize.amount;
+            shown.shortText = prize.caption;
+        }
     }
     return circle;
 }

@@ -6,6 +6,7 @@
 
 #include "common/ads_controller.h"
 #include "common/pool_manager.h"
+#include "common/statistics.h"
 #include "core/coin.h"
 #include "core/enemy_controller.h"
 #include "core/fight_feedback.h"
@@ -13,6 +14,7 @@
 #include "core/get_money.h"
 #include "core/guns_controller.h"
 #include "core/level_controller.h"
+#include "core/number_notation.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
 #include "features/bonus_badges.h"
@@ -20,10 +22,12 @@
 #include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
 #include "features/lucky_wheel_controller.h"
+#include "features/milestones.h"
 #include "features/offline_earn.h"
 #include "features/player_keys.h"
 #include "features/prestige_controller.h"
 #include "features/shop_hint.h"
+#include "features/statistics_window.h"
 #include "features/time_travel_controller.h"
 #include "features/window_get_reward.h"
 #include "features/windows_controller.h"
@@ -31,6 +35,7 @@
 #include "platform/scene/engine.h"
 #include "scene/bonus_icons_art.h"
 #include "scene/gear_art.h"
+#include "scene/milestone_art.h"
 #include "scene/palette.h"
 #include "scene/scene_parts.h"
 #include "scene/speed_badge.h"
@@ -119,6 +124,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
 
     // The managers: one of each, published at creation.
     Node& managers = scene.root().AddChild("GameManager");
+    // First: the notation every amount's text is made in.
+    managers.Attach<NumberNotation>();
+    managers.Attach<Statistics>();
     auto& game = managers.Attach<GameController>();
     auto& enemy = managers.Attach<EnemyController>();
     auto& ui = managers.Attach<UiController>();
@@ -201,6 +209,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
                           {TypeWindow::TimeTravel, TimeTravelIcon()},
                           {TypeWindow::Prestige, PrestigeIcon()},
                           {TypeWindow::OfflineEarn, OfflineIcon()},
+                          {kStatisticsWindow, StatisticsIcon()},
                           {TypeWindow::Settings, GearSprite()}});
     Button& shop_button = *menu_buttons.front();
     auto& keys = managers.Attach<PlayerKeys>();
@@ -245,6 +254,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
         badges.Boosters.push_back(booster);
     BuildPackRows(*shop.lists[4], managers.Attach<InAppManager>());
     BuildSettingsPopup(canvas);
+    BuildStatisticsPopup(canvas);
     BuildTimeTravelPopup(canvas, travel);
     BuildSpeedPopup(canvas, speed);
     BuildPrestigePopup(canvas, prestige);
@@ -254,6 +264,7 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     // The announcements come over every popup.
     BuildRewardPopup(canvas, managers.Attach<WindowGetReward>());
     BuildPrizePopup(canvas, managers.Attach<GetPrize>());
+    BuildMilestoneToast(canvas, managers.Attach<Milestones>());
     // The start-up screen covers everything, and lets every touch through.
     Image& start_screen = AddImage(canvas, "LoaderWhiteScreen", {0, 0, 720, 1280}, Color::Black());
     start_screen.takesTouches = false;

@@ -26,6 +26,9 @@ void BuildStatus(Node& canvas, UiController& ui) {
         .takesTouches = false;
     ui.main_dmg_label = &AddLabel(canvas, "main_dmg_label", {20, 118, 300, 36}, "dmg. 1", 26,
                                   palette::kText, TextAlign::Left);
+    ui.rates_label = &AddLabel(canvas, "rates_label", {330, 118, 370, 36}, "", 20,
+                               palette::kMutedText, TextAlign::Right);
+    ui.rates_label->shrinkToFit = true;
     ui.enemyLevel =
         &AddLabel(canvas, "enemyLevel", {100, 150, 520, 36}, "lvl. 1", 26, palette::kMutedText);
     Image& back = AddImage(canvas, "enemyHpBack", {100, 190, 520, 34}, Color::Hex(0x141B33), 12);

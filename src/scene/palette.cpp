@@ -20,7 +20,7 @@ float Contrast(Color a, Color b) {
 }
 
 Color TextOn(Color face) {
-    return Contrast(kText, face) >= kReadableContrast ? kText : kNight;
+    return Contrast(kText, face) >= Contrast(kNight, face) ? kText : kNight;
 }
 
 }  // namespace bh::palette

@@ -21,6 +21,7 @@ class FortuneWheelController;
 class GetMoney;
 class GetPrize;
 class InAppManager;
+class Milestones;
 class OfflineEarn;
 class PrestigeController;
 class SoundController;
@@ -106,6 +107,10 @@ void BuildPackRows(Node& list, InAppManager& store);
 
 // The settings popup: the player's switches for sound, music and vibration.
 Window& BuildSettingsPopup(Node& canvas);
+// The statistics popup: a chart of the coins a second, the counts and the milestones.
+void BuildStatisticsPopup(Node& canvas);
+// The toast that announces a milestone reached, hidden.
+void BuildMilestoneToast(Node& canvas, Milestones& milestones);
 
 // The hidden developer panel "CheatPanelObject": currency, a quick kill, every popup, and
 // whether `frame_rate_line` shows (`show_frame_rate` until the developer chooses).

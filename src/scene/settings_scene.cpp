@@ -24,7 +24,7 @@ SettingsWindow::Toggle AddToggleRow(Node& panel, SettingsWindow& settings, int r
 }  // namespace
 
 Window& BuildSettingsPopup(Node& canvas) {
-    Window& window = BuildPopupFrame(canvas, TypeWindow::Settings, "Settings", 480);
+    Window& window = BuildPopupFrame(canvas, TypeWindow::Settings, "Settings", 580);
     Node& panel = window.node();
     auto& settings = panel.Attach<SettingsWindow>();
     settings.onColor = palette::kSuccess;
@@ -34,7 +34,16 @@ Window& BuildSettingsPopup(Node& canvas) {
     settings.VibrationToggle =
         AddToggleRow(panel, settings, 2, "Vibration", "VibrationToggle", "ToggleVibration");
 
-    AddLabel(panel, "About", {40, 420, 520, 50}, "Brukhold keeps your progress on this device.", 20,
+    // The notation's button is wider: it names the notation and shows an amount in it.
+    const float y = kFirstRowY + kRowStep * 3;
+    AddLabel(panel, "NotationToggleTitle", {40, y, 260, 80}, "Numbers", 28, palette::kText,
+             TextAlign::Left);
+    Button& notation =
+        AddButton(panel, "NotationToggle", {300, y + 5, 260, 70}, palette::kPanelEdge, "", 24);
+    notation.Bind(settings, "NextNotation");
+    settings.NotationLabel = notation.node().Child(0).FindComponent<Label>();
+
+    AddLabel(panel, "About", {40, 520, 520, 50}, "Brukhold keeps your progress on this device.", 20,
              palette::kMutedText, TextAlign::Left, false);
     return window;
 }

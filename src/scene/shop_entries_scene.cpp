@@ -34,7 +34,7 @@ std::unique_ptr<Node> MakeRow(std::string name) {
     auto row = std::make_unique<Node>(std::move(name));
     row->SetRect({0, 0}, {kEntryWidth, kEntryHeight}, {0.5f, 0}, {0.5f, 0.5f});
     Image& back = row->Attach<Image>();
-    back.color = palette::kPanelEdge;
+    back.color = palette::kRow;
     back.cornerRadius = 16;
     back.takesTouches = false;
     // A row changes only when its numbers or its buttons do: kept as a picture till then.
@@ -63,15 +63,13 @@ void AddBuyButton(Node& row, Rect box, Entry& entry, const char* operation) {
     entry.buy_label->shrinkToFit = true;
     entry.buy_button_active_color = palette::kSuccess;
     entry.buy_button_nonActive_color = palette::kDisabled;
-    entry.buy_label_active_color = palette::TextOn(palette::kSuccess);
 }
 
 // What the item lists share: icon, name, bonus, a coin button and a diamond button.
 void BuildItemRow(Node& entry, ItemContainer& c) {
     AddEntryIcons(entry, c);
     c.name_label = &EntryText(entry, "name_label", kNameBox, 26, palette::kText, true);
-    c.ValueLabel =
-        &EntryText(entry, "ValueLabel", {146, 56, 240, 80}, 20, palette::kMutedTextOnEdge);
+    c.ValueLabel = &EntryText(entry, "ValueLabel", {146, 56, 240, 80}, 20, palette::kMutedText);
     c.ColorIcoNotBuyed = Color{0.35f, 0.38f, 0.5f, 1};
     AddBuyButton(entry, {kButtonX, 10, kButtonWidth, 66}, c, "BuyMe");
 
@@ -95,11 +93,10 @@ std::unique_ptr<Node> BuildKickEntryTemplate() {
     auto& c = entry->Attach<UpgradeContainer>();
     AddEntryIcons(*entry, c);
     c.name_label = &EntryText(*entry, "name_label", kNameBox, 26, palette::kText, true);
-    c.lvl_label =
-        &EntryText(*entry, "lvl_label", {146, 50, 240, 30}, 20, palette::kMutedTextOnEdge);
+    c.lvl_label = &EntryText(*entry, "lvl_label", {146, 50, 240, 30}, 20, palette::kMutedText);
     c.dmg_label = &EntryText(*entry, "dmg_label", {146, 80, 240, 30}, 20, palette::kText);
     c.next_dmg_label =
-        &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kSuccessOnEdge);
+        &EntryText(*entry, "next_dmg_label", {146, 108, 240, 30}, 20, palette::kGainText);
     AddBuyButton(*entry, {kButtonX, 25, kButtonWidth, 100}, c, "Upgrade");
 
     // The lock covers the buy button while the kick before is not far enough.
@@ -149,8 +146,7 @@ std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list) {
         EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text =
             BoosterUiContainer::DisplayName(look.type);
         c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
-        EntryText(row, "gain_label", {146, 88, 240, 50}, 20, palette::kMutedTextOnEdge).text =
-            look.gain;
+        EntryText(row, "gain_label", {146, 88, 240, 50}, 20, palette::kMutedText).text = look.gain;
         AddBuyButton(row, {kButtonX, 25, kButtonWidth, 100}, c, "UpgradeMe");
         boosters.push_back(&c);
     }

@@ -104,12 +104,10 @@ ShopPanels BuildShopPopup(Node& canvas) {
     Window& window = BuildPopupFrame(canvas, TypeWindow::Shop, "Shop", kPanelHeight);
     Node& panel = window.node();
     auto& tabs = panel.Attach<ChoiseCategoryController>();
-    tabs.ColorSelectBt = palette::kGold;
+    tabs.ColorSelectBt = palette::kSelectedTab;
     tabs.ColorDeselectBt = palette::kPanelEdge;
     tabs.ColorSelectIco = Color::White();
     tabs.ColorDeselectIco = Color{1, 1, 1, 0.55f};
-    tabs.ColorSelectLabel = palette::kNight;
-    tabs.ColorDeselectLabel = palette::kText;
 
     const float gap = 8;
     const float tab_width = (kPanelWidth - 40 - gap * (kShopTabCount - 1)) / kShopTabCount;

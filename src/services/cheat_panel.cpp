@@ -22,7 +22,7 @@ bool CheatPanel::shown() const {
 void CheatPanel::OnFrame() {
     int touches = engine().input().touchCount();
     if (touches == 0) return;
-    engine().log().Write(std::to_string(touches));
+    engine().log().Debug(std::to_string(touches));
     if (touches >= kFingers)
         CurTouchTime += engine().time().gameDelta;
     else

@@ -40,7 +40,7 @@ void GyroscopeController::OnStart() {
 
 void GyroscopeController::OnFrame() {
     const Input& input = engine().input();
-    engine().log().Write(input.hasGyroscope() ? "True" : "False");
+    engine().log().Debug(input.hasGyroscope() ? "True" : "False");
     if (!input.hasGyroscope()) return;
     rotation = input.gyroAttitude() * startRot;
 
@@ -52,7 +52,7 @@ void GyroscopeController::OnFrame() {
         UiController::debugText->text = "\n Gyroscope: " + attitude +
                                         " \n curRotatation: " + turned +
                                         "\n fps: " + std::to_string(fps);
-    engine().log().Write("Gyroscope: " + attitude + " curRotatation: " + turned +
+    engine().log().Debug("Gyroscope: " + attitude + " curRotatation: " + turned +
                          " fps: " + std::to_string(fps));
 }
 

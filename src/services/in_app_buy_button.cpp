@@ -26,11 +26,11 @@ void InAppBuyButton::DeclareOffers(OffersOf<InAppBuyButton>& offers) {
 }
 
 void InAppBuyButton::ClickBy() {
-    engine().log().Write("start buy");
+    engine().log().Debug("start buy");
     if (!InAppManager::IsInitialized()) return;
     const size_t item = size_t(curItem);
     if (item >= std::size(kRows)) return;
-    engine().log().Write("BUY:" + std::string(kItemNames[item]));
+    engine().log().Debug("BUY:" + std::string(kItemNames[item]));
     kRows[item].buy();
 }
 

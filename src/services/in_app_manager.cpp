@@ -89,17 +89,17 @@ void InAppManager::BuyProductID(const std::string& productId) {
     if (!engine) return;
     Log& log = engine->log();
     if (!IsInitialized()) {
-        log.Write("BuyProductID FAIL. Not initialized.");
+        log.Debug("BuyProductID FAIL. Not initialized.");
         return;
     }
     const StoreProduct* product = engine->store().Find(productId);
     if (!product || !product->onSale) {
-        log.Write(
+        log.Debug(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not "
             "available for purchase");
         return;
     }
-    log.Write("Purchasing product asychronously: '" + product->id + "'");
+    log.Debug("Purchasing product asychronously: '" + product->id + "'");
     engine->store().AskToBuy(*product);
 }
 
@@ -109,11 +109,11 @@ void InAppManager::RestoreClick() {
 
 void InAppManager::RestorePurchases() {
     if (!IsInitialized()) {
-        engine().log().Write("RestorePurchases FAIL. Not initialized.");
+        engine().log().Debug("RestorePurchases FAIL. Not initialized.");
         return;
     }
     // Only Apple's stores restore; this is never one of them.
-    engine().log().Write("RestorePurchases FAIL. Not supported on this platform. Current = " +
+    engine().log().Debug("RestorePurchases FAIL. Not supported on this platform. Current = " +
                          std::string(engine().store().PlatformName()));
 }
 
@@ -129,17 +129,17 @@ void InAppManager::OnDestroyed() {
 }
 
 void InAppManager::StoreConnected() {
-    engine().log().Write("OnInitialized: PASS");
+    engine().log().Debug("OnInitialized: PASS");
 }
 
 void InAppManager::StoreRefused(std::string_view reason) {
-    engine().log().Write("OnInitializeFailed InitializationFailureReason:" + std::string(reason));
+    engine().log().Debug("OnInitializeFailed InitializationFailureReason:" + std::string(reason));
 }
 
 bool InAppManager::TakePurchase(const StoreProduct& product) {
     for (const Pack& pack : kPacks) {
         if (product.id != *pack.id) continue;
-        engine().log().Write(pack.logLine);
+        engine().log().Debug(pack.logLine);
         if (pack.diamonds) GameController::AddDiamond(pack.diamonds);
         if (pack.coins) GameController::AddMoney(pack.coins);
         // Kept before the store is told: a crash now must not lose what was paid for.
@@ -150,7 +150,7 @@ bool InAppManager::TakePurchase(const StoreProduct& product) {
 }
 
 void InAppManager::PurchaseFailed(const StoreProduct& product, std::string_view reason) {
-    engine().log().Write("OnPurchaseFailed: FAIL. Product: '" + product.storeCode +
+    engine().log().Debug("OnPurchaseFailed: FAIL. Product: '" + product.storeCode +
                          "', PurchaseFailureReason: " + std::string(reason));
 }
 

@@ -12,7 +12,7 @@ void PushController::OnStart() {
 
 void PushController::OnFocus(bool focused) {
     if (focused) {
-        engine().log().Write("Push Initialize");
+        engine().log().Debug("Push Initialize");
         engine().notifications().Initialize(true);
         return;
     }
@@ -21,7 +21,7 @@ void PushController::OnFocus(bool focused) {
 }
 
 void PushController::ScheduleReminder(int day) {
-    engine().log().Write("Push add");
+    engine().log().Debug("Push add");
     Random& random = engine().random();
     const std::string& body = PushBodyText[random.WholeBelow(0, int(PushBodyText.size()))];
     int minutes = random.WholeBelow(0, 60);

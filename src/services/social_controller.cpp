@@ -16,11 +16,11 @@ void SocialController::OnStart() {
 void SocialController::InitCallback() {
     SocialService& social = engine().social();
     if (!social.IsInitialized()) {
-        engine().log().Write("Social network: failed to start");
+        engine().log().Debug("Social network: failed to start");
         return;
     }
     social.ReportActivation();
-    engine().log().Write("Social network: ready");
+    engine().log().Debug("Social network: ready");
 }
 
 }  // namespace bh

@@ -92,14 +92,19 @@ double BoosterUiContainer::GetCost() const {
     return cost_;
 }
 
-// The texts change with the level; the colours follow the coins.
+// The texts change with the level and, under ten or as many as the coins pay for, with
+// what a press buys; the colours follow the coins.
 void BoosterUiContainer::RefreshUI() {
-    if (shown_.Changed(Level())) {
-        buy_label->text = "Upgrade \n $" + FormattingNum::Get(GetCost());
+    const int most = BuyAmount::LevelsPerPress();
+    const PressPreview::Buys buys = most == 1 ? PressPreview::Buys{1, GetCost()}
+                                              : preview_.Reckon(int(CurTypeBooster), Level(), most,
+                                                                GameController::curMoney, Price);
+    if (shown_.Changed(Level(), FormattingNum::notation, most, buys)) {
+        buy_label->text = most == 1 ? "Upgrade \n $" + FormattingNum::Get(GetCost())
+                                    : PressPreview::ButtonText("Upgrade", "", buys);
         level_label->text = "Current lvl. " + std::to_string(Level());
     }
-    ShowAffordable(*buy_button, *buy_label,
-                   {buy_button_active_color, buy_button_nonActive_color, buy_label_active_color},
+    ShowAffordable(*buy_button, *buy_label, {buy_button_active_color, buy_button_nonActive_color},
                    !(GetCost() > GameController::curMoney));
 }
 

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/formatting_num.h"
 #include "platform/last_inputs.h"
 #include "platform/scene/event.h"
 #include "platform/store/kept_int.h"
 #include "platform/ui/ui.h"
+#include "shop/press_preview.h"
 
 namespace bh {
 
@@ -26,7 +28,6 @@ public:
     Ref<Label> level_label;
     Color buy_button_active_color = Color::Hex(0x4CD964);
     Color buy_button_nonActive_color = Color::Hex(0x7A8199);
-    Color buy_label_active_color = Color::White();
     std::string id;
     int32_t lvl = 0;
     TypeBooster CurTypeBooster = TypeBooster::MoreCoin;
@@ -66,7 +67,8 @@ private:
     KeptInt levelKept_;
     mutable LastInputs<int32_t> costOf_;
     mutable double cost_ = 0;
-    LastInputs<int32_t> shown_;
+    PressPreview preview_;
+    LastInputs<int32_t, Notation, int, PressPreview::Buys> shown_;
     void normalSize();
     Subscription refresh_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/class_wide_state.h"
+#include "core/game_controller.h"
 #include "platform/scene/node.h"
 #include "platform/scene/state_writer.h"
 
@@ -43,6 +44,8 @@ void BuyAmount::Select(Amount amount) {
     CurAmount = amount;
     for (size_t i = 0; i < Faces.size(); ++i)
         Faces[i]->color = i == size_t(amount) ? ColorSelected : ColorDeselected;
+    // Every row says again what a press buys now.
+    GameController::RefreshAllUi();
 }
 
 void BuyAmount::OnFrame() {

@@ -7,7 +7,7 @@ namespace bh {
 
 void ShowAffordable(Image& button, Label& label, BuyButtonColors colors, bool affordable) {
     button.color = affordable ? colors.active : colors.nonActive;
-    label.color = affordable ? colors.activeLabel : Color::Bytes(255, 255, 255, 100);
+    label.color = affordable ? Color::White() : Color::Bytes(255, 255, 255, 100);
 }
 
 void PlayPressAnimation(Component& owner, Node& button) {

@@ -10,11 +10,10 @@ namespace bh {
 struct BuyButtonColors {
     Color active;
     Color nonActive;
-    Color activeLabel = Color::White();
 };
 
-// The button takes the active colour and its label the active label colour when
-// `affordable`, else the non-active colour and a faded white.
+// The button takes the active colour and its label plain white when `affordable`, else the
+// non-active colour and a faded white.
 void ShowAffordable(Image& button, Label& label, BuyButtonColors colors, bool affordable);
 
 // The button grows to 1.2 over 0.35 s, then settles back to 1 over 0.1 s, while `owner`

@@ -30,9 +30,8 @@ void Container::SubscribeRefresh() {
 }
 
 void Container::ShowAffordable(bool affordable) {
-    bh::ShowAffordable(
-        *buy_button, *buy_label,
-        {buy_button_active_color, buy_button_nonActive_color, buy_label_active_color}, affordable);
+    bh::ShowAffordable(*buy_button, *buy_label,
+                       {buy_button_active_color, buy_button_nonActive_color}, affordable);
 }
 
 void Container::PlayPressAnimation() {

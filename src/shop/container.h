@@ -19,8 +19,6 @@ public:
     Ref<Label> buy_label;
     Color buy_button_active_color = Color::Hex(0x4CD964);
     Color buy_button_nonActive_color = Color::Hex(0x7A8199);
-    // The label on the active face: white, unless the face is too light for it.
-    Color buy_label_active_color = Color::White();
     Ref<Image> place_for_icon;
     Ref<Image> place_for_shadow_icon;
     Ref<Label> name_label;

@@ -79,7 +79,7 @@ void EquipController::LoadPrefs() {
 
 void EquipController::WritePrefs() {
     engine().prefs().WriteInt(kIdKey, IdHatEquiped);
-    engine().log().Write("IdHatEquiped " + std::to_string(IdHatEquiped));
+    engine().log().Debug("IdHatEquiped " + std::to_string(IdHatEquiped));
 }
 
 void EquipController::OnCreate() {

@@ -57,7 +57,7 @@ const ItemContainer::ItemPrices& ItemContainer::Prices() const {
 
 // The texts change with what was bought and worn; the colours follow the currencies.
 void ItemContainer::RefreshUI() {
-    const bool changed = shown_.Changed(id, isBuyed, IsEquip);
+    const bool changed = shown_.Changed(id, isBuyed, IsEquip, FormattingNum::notation);
     place_for_icon->color = Color::White();
     if (isBuyed) {
         if (changed) buy_label->text = IsEquip == 1 ? "Equiped" : "Equip";

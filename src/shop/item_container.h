@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/formatting_num.h"
 #include "core/sound_controller.h"
 #include "platform/last_inputs.h"
 #include "platform/store/kept_int.h"
@@ -70,7 +71,7 @@ private:
     Kind kind_;
     mutable LastInputs<int> pricesOf_;
     mutable ItemPrices prices_;
-    LastInputs<int, int32_t, int32_t> shown_;
+    LastInputs<int, int32_t, int32_t, Notation> shown_;
     LastInputs<int> keysOf_;
     KeptInt boughtKept_, equipKept_;
 };

@@ -58,12 +58,21 @@ const UpgradeContainer::LevelFigures& UpgradeContainer::Figures() const {
     return figures_;
 }
 
-// Only the colours follow the coins; the texts change with the level, the bought flag and
-// the lock.
+PressPreview::Buys UpgradeContainer::PressBuys() {
+    const int most = BuyAmount::LevelsPerPress();
+    if (most == 1) return {1, GetCost()};
+    return preview_.Reckon(id, lvl, most, GameController::curMoney,
+                           [this](int32_t level) { return Price(id, level); });
+}
+
+// The colours follow the coins; the texts change with the level, the bought flag, the lock
+// and, under ten or as many as the coins pay for, with what a press buys.
 void UpgradeContainer::RefreshUI() {
     const bool locked = IsLocked();
-    const bool changed = shown_.Changed(id, lvl, isBuyed, locked);
-    if (changed) ShowLevel();
+    const PressPreview::Buys buys = PressBuys();
+    const bool changed = shown_.Changed(id, lvl, isBuyed, locked, FormattingNum::notation,
+                                        BuyAmount::LevelsPerPress(), buys);
+    if (changed) ShowLevel(buys);
     ShowAffordable(!(GetCost() > GameController::curMoney));
     LockLabel->node().parent()->SetActiveFlag(locked);
     if (locked && changed)
@@ -71,12 +80,20 @@ void UpgradeContainer::RefreshUI() {
                           Previous()->name_label->text;
 }
 
-void UpgradeContainer::ShowLevel() {
+void UpgradeContainer::ShowLevel(const PressPreview::Buys& buys) {
     lvl_label->text = "Lvl. " + std::to_string(lvl);
     dmg_label->text = "Dmg. " + FormattingNum::Get(GetDmg(false));
-    next_dmg_label->text = "+ Dmg. " + FormattingNum::Get(GetDmg(true) - GetDmg(false));
-    std::string price = FormattingNum::Get(GetCost());
-    buy_label->text = isBuyed ? "Upgrade \n $ " + price : "Buy \n $" + price;
+    if (BuyAmount::LevelsPerPress() == 1) {
+        next_dmg_label->text = "+ Dmg. " + FormattingNum::Get(GetDmg(true) - GetDmg(false));
+        std::string price = FormattingNum::Get(GetCost());
+        buy_label->text = isBuyed ? "Upgrade \n $ " + price : "Buy \n $" + price;
+        return;
+    }
+    // The gain and the price of every level the press buys.
+    const double gain = static_cast<double>(Damage(id, lvl + buys.levels)) - GetDmg(false);
+    next_dmg_label->text = "+ Dmg. " + FormattingNum::Get(gain);
+    buy_label->text = isBuyed ? PressPreview::ButtonText("Upgrade", " ", buys)
+                              : PressPreview::ButtonText("Buy", "", buys);
 }
 
 void UpgradeContainer::Upgrade() {

@@ -3,9 +3,11 @@
 // other as the entry before reaches a level that grows with the square of the position.
 #pragma once
 
+#include "core/formatting_num.h"
 #include "platform/last_inputs.h"
 #include "platform/store/kept_int.h"
 #include "shop/container.h"
+#include "shop/press_preview.h"
 
 namespace bh {
 
@@ -57,8 +59,11 @@ private:
         double cost = 0, dmg = 0, nextDmg = 0;
     };
     const LevelFigures& Figures() const;
-    // The texts that follow the level, made once a level.
-    void ShowLevel();
+    // What a press buys now: one level at the switch's one, else what the switch makes of
+    // the coins.
+    PressPreview::Buys PressBuys();
+    // The texts that follow the level and what a press buys, made when those change.
+    void ShowLevel(const PressPreview::Buys& buys);
 
     // Names the two keys it keeps after the current id.
     void NameKeys();
@@ -68,7 +73,8 @@ private:
     KeptInt lvlKept_, boughtKept_;
     mutable LastInputs<int, int> figuresOf_;
     mutable LevelFigures figures_;
-    LastInputs<int, int, int32_t, bool> shown_;
+    PressPreview preview_;
+    LastInputs<int, int, int32_t, bool, Notation, int, PressPreview::Buys> shown_;
 };
 
 }  // namespace bh

@@ -36,7 +36,7 @@ void WeaponController::WriteState(StateWriter& out) const {
 }
 
 void WeaponController::InitWeaponUI(WeaponData& _weapon, int _index) {
-    engine().log().Write("add weapon");
+    engine().log().Debug("add weapon");
     const Sprite* icon = nullptr;
     switch (_weapon.CurType) {
         case WeaponData::WeaponType::Sword:
@@ -73,7 +73,7 @@ void WeaponController::EquipThing(WeaponUiContainer& weaponUiContainer) {
     CurCooldownTime = MaxCooldownTime = weaponUiContainer.AttackTime;
     RefreshUI();
     GameController::Instance->RefreshAllUi();
-    engine().log().Write("equip weapon " + std::to_string(IdWeaponEquiped) + " (" +
+    engine().log().Debug("equip weapon " + std::to_string(IdWeaponEquiped) + " (" +
                          weaponUiContainer.node().name() + "), cooldown " +
                          FloatText(MaxCooldownTime) + " s");
 }
@@ -125,7 +125,7 @@ void WeaponController::OnFrame() {
     FillIndicator->fillAmount = (MaxCooldownTime - CurCooldownTime) / MaxCooldownTime;
     TimerLabel->text = Tools::FormatTimeToSec(CurCooldownTime) + " sec.";
     if (CurCooldownTime <= 0) {
-        engine().log().Write("Attack");
+        engine().log().Debug("Attack");
         Attack();
         CurCooldownTime = MaxCooldownTime;
     }

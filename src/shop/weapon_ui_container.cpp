@@ -72,7 +72,7 @@ void WeaponUiContainer::RefreshUI() {
     ItemContainer::RefreshUI();
     Dmg = GetDmg();
     AttackTime = GetTimeAttack();
-    if (shownValue_.Changed(Dmg, AttackTime)) {
+    if (shownValue_.Changed(Dmg, AttackTime, FormattingNum::notation)) {
         ValueLabel->text = "Damage: " + FormattingNum::Get(Dmg) +
                            "\nAttack Time: " + Tools::FormatTimeToSec(AttackTime);
         // A weapon strikes for nothing until its booster has a level: the row says which.

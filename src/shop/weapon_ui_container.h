@@ -34,7 +34,7 @@ protected:
 private:
     mutable LastInputs<int, int32_t> dmgOf_;
     mutable double dmg_ = 0;
-    LastInputs<double, float> shownValue_;
+    LastInputs<double, float, Notation> shownValue_;
 };
 
 }  // namespace bh

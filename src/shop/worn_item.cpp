@@ -21,8 +21,8 @@ int32_t ReadWornId(const PreferenceStore& prefs, std::string_view key, std::stri
         fault = "names an item never bought";
     else
         return id;
-    log.Write(std::string(key) + ": stored " + std::to_string(id) + " " + fault +
-              "; wearing nothing");
+    log.Warning(std::string(key) + ": stored " + std::to_string(id) + " " + fault +
+                "; wearing nothing");
     return kNoneWorn;
 }
 

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <string>
+
 #include "support/sim_process.h"
 
 namespace bh::test {
@@ -32,15 +35,53 @@ TEST(Ads, OnlyARewardedVideoWatchedToTheEndPaysItsPurpose) {
     }
 }
 
-TEST(Ads, EachPurposeIsPaidByItsOwnOperation) {
-    auto lines = SimLines(
-        "click CallWindowButton_TimeTravel\nwait 1\n"
-        "call TimeTravelController.GetRewardAds\nframes 1\nwait 1\nstate\n"
-        "call AdsController.ShowVideo Prestige\nframes 3\nstate\n");
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0]["coins"], 5 + 8 * 266.0);  // and the popup closed
-    EXPECT_EQ(lines[0]["windows"]["TimeTravel"], 0.0);
-    EXPECT_EQ(lines[1]["coins"], lines[0]["coins"]);
+TEST(Ads, EveryKindPaysItsRewardAskedForByScriptOrByItsButton) {
+    struct Case {
+        const char* kind;
+        const char* popup;   // opened first, as a player would
+        const char* button;  // its video button
+        // The states before the request, on the frame after it and a second later.
+        std::function<void(const nlohmann::json& before, const nlohmann::json& after,
+                           const nlohmann::json& later)>
+            paid;
+    };
+    const Case cases[] = {
+        {"x2Speed", "X2_Speed", "X2SpeedController.GetSpeedWithAds",
+         [](const nlohmann::json&, const nlohmann::json& after, const nlohmann::json&) {
+             EXPECT_NEAR(after["x2"]["remaining"].get<double>(), 60, 0.1);
+             EXPECT_EQ(after["time"]["scale"], 2.0);
+         }},
+        {"TimeTravel", "TimeTravel", "TimeTravelController.GetRewardAds",
+         [](const nlohmann::json& before, const nlohmann::json& after,
+            const nlohmann::json& later) {
+             EXPECT_EQ(after["coins"], before["coins"].get<double>() + 8 * 266.0);
+             EXPECT_EQ(later["windows"]["TimeTravel"], 0.0);  // and the popup closed
+         }},
+        {"FreeSpin", "FortuneWheel", "FortuneWheelController.SpinWithAds",
+         [](const nlohmann::json& before, const nlohmann::json& after, const nlohmann::json&) {
+             EXPECT_EQ(after["fortuneWheel"]["turning"], true);
+             EXPECT_EQ(after["fortuneWheel"]["freeSpins"], before["fortuneWheel"]["freeSpins"]);
+         }},
+        {"Prestige", "Prestige", "PrestigeController.GetPrestigeWithAds",
+         [](const nlohmann::json& before, const nlohmann::json& after, const nlohmann::json&) {
+             EXPECT_EQ(after["coins"], before["coins"]);
+             EXPECT_EQ(after["diamonds"], before["diamonds"]);
+             EXPECT_EQ(after["prestige"], before["prestige"]);
+             EXPECT_EQ(after["x2"]["remaining"], 0.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool byButton : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + (byButton ? " by its button" : " by call"));
+            const std::string ask = byButton
+                                        ? std::string("click ") + c.button
+                                        : std::string("call AdsController.ShowVideo ") + c.kind;
+            auto lines = SimLines(std::string("click CallWindowButton_") + c.popup +
+                                  "\nwait 1\nstate\n" + ask + "\nframes 1\nstate\nwait 1\nstate\n");
+            ASSERT_EQ(lines.size(), 3u);
+            c.paid(lines[0], lines[1], lines[2]);
+        }
+    }
 }
 
 TEST(Ads, AnInterstitialWatchedToTheEndPaysNothing) {

@@ -21,8 +21,9 @@ TEST(CommandLine, HelpListsTheWindowsOptionsAndEachCommandOnALine) {
     test::ProcessResult r = test::RunProcess({BRUKHOLD_BINARY, "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    for (const char* option : {"--screenshot", "--after", "--data", "--seed", "--dev", "--fingers",
-                               "--size", "--bench", "--frames", "--log", "--version", "--help"})
+    for (const char* option :
+         {"--screenshot", "--after", "--data", "--seed", "--dev", "--fingers", "--size", "--bench",
+          "--frames", "--log", "--log-level", "--version", "--help"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option << " in\n" << r.out;
     EXPECT_NE(r.out.find("\n  sim     runs the game headless"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\n  save    export FILE | import FILE"), std::string::npos) << r.out;
@@ -35,6 +36,7 @@ TEST(CommandLine, ABadOptionIsOneLineNamingItAndStatusTwo) {
         {"--size", "0x960"},
         {"--size", "wide"},
         {"--bench", "fight", "--frames", "0"},
+        {"--log-level", "loud"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> argv{BRUKHOLD_BINARY};

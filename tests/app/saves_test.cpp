@@ -210,6 +210,9 @@ TEST_P(StoreDamageTest, LoadsTheRestFallsBackAtThatKeyAndLogsOneLine) {
         (*state)["enemy"].erase("maxHp");
         (*state)["enemy"].erase("hp");
         state->erase("hit");
+        // The best enemy level and the milestones of it follow the level loaded.
+        state->erase("statistics");
+        state->erase("milestones");
     }
     EXPECT_TRUE(damaged.state["enemy"]["hp"].is_number()) << damaged.state["enemy"]["hp"];
     EXPECT_TRUE(damaged.state["hit"].is_number()) << damaged.state["hit"];

@@ -12,8 +12,8 @@
 namespace bh::test {
 namespace {
 
-nlohmann::json Switches(bool sound, bool music, bool vibration) {
-    return {{"sound", sound}, {"music", music}, {"vibration", vibration}};
+nlohmann::json Switches(bool sound, bool music, bool vibration, const char* notation = "short") {
+    return {{"sound", sound}, {"music", music}, {"vibration", vibration}, {"notation", notation}};
 }
 
 TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport) {
@@ -22,14 +22,16 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport)
     auto first = RunSim(
         "state\n"
         "click CallWindowButton_Settings\nwait 1\n"
-        "click SoundToggle\nclick VibrationToggle\n"
-        "state\nkill\n",
+        "click SoundToggle\nclick VibrationToggle\nclick NotationToggle\n"
+        "state\ncall GameController.AddMoney 12345\nframes 1\nlabel curCountMoney_label\n"
+        "kill\n",
         args);
     ASSERT_EQ(first.status, 0) << first.err;
     auto set = JsonLines(first.out);
-    ASSERT_EQ(set.size(), 2u) << first.out;
+    ASSERT_EQ(set.size(), 3u) << first.out;
     EXPECT_EQ(set[0]["settings"], Switches(true, true, true));
-    EXPECT_EQ(set[1]["settings"], Switches(false, true, false));
+    EXPECT_EQ(set[1]["settings"], Switches(false, true, false, "scientific"));
+    EXPECT_EQ(set[2]["text"], "1.24e4");  // 12350 coins, in the notation chosen
 
     // Killed right after the presses: they were kept at once. Then a prestige reset erases
     // the saved game, and not the switches.
@@ -41,15 +43,15 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport)
     ASSERT_EQ(second.status, 0) << second.err;
     auto kept = JsonLines(second.out);
     ASSERT_EQ(kept.size(), 3u) << second.out;
-    EXPECT_EQ(kept[0]["settings"], Switches(false, true, false));
+    EXPECT_EQ(kept[0]["settings"], Switches(false, true, false, "scientific"));
     EXPECT_EQ(kept[1]["prestige"]["level"], 1);
-    EXPECT_EQ(kept[1]["settings"], Switches(false, true, false));
+    EXPECT_EQ(kept[1]["settings"], Switches(false, true, false, "scientific"));
     for (const auto& [key, value] : kept[2]["prefs"].items())
         EXPECT_EQ(key.find("ound"), std::string::npos) << key;
 
     auto third = RunSim("state\n", args);
     ASSERT_EQ(third.status, 0) << third.err;
-    EXPECT_EQ(JsonLines(third.out).at(0)["settings"], Switches(false, true, false));
+    EXPECT_EQ(JsonLines(third.out).at(0)["settings"], Switches(false, true, false, "scientific"));
 
     // A save brought in from another device replaces the game, not the player's switches.
     TempDir other;
@@ -63,7 +65,7 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport)
     ASSERT_EQ(imported.status, 0) << imported.err;
     auto after = JsonLines(RunSim("state\n", args).out).at(0);
     EXPECT_EQ(after["diamonds"], 10);
-    EXPECT_EQ(after["settings"], Switches(false, true, false));
+    EXPECT_EQ(after["settings"], Switches(false, true, false, "scientific"));
 }
 
 TEST(SettingsScenario, ADamagedSettingsFileStartsTheGameWithTheDefaults) {

@@ -1,6 +1,6 @@
-// The debug log of brukhold sim, on the terminal and in its file: every line the game
-// writes, a run of one line written once with its count, each line in the file with its
-// time, the file bounded; the `log` command hands out the lines as written.
+// The debug log of brukhold sim, on the terminal and in its file: the lines of its level and
+// above, a run of one line written once with its count, each line in the file with its
+// time, the file bounded; the `log` command hands out every line as written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +55,8 @@ TEST(SimLog, EveryLineIsKeptARunWrittenOnceWithItsCount) {
     const std::string script = "wait 60\nlog\nkill\n";
     for (bool toFile : {false, true}) {
         SCOPED_TRACE(toFile ? "--log" : "terminal");
-        auto r = toFile ? RunSim(script, {"--log", file.string()}) : RunSim(script);
+        auto r = toFile ? RunSim(script, {"--log", file.string(), "--log-level", "debug"})
+                        : RunSim(script, {"--log-level", "debug"});
         ASSERT_EQ(r.status, 0) << r.err;
         const auto shown = JsonLines(r.out).at(0)["log"].get<std::vector<std::string>>();
         EXPECT_GE(std::count(shown.begin(), shown.end(), "False"), 3600);
@@ -66,13 +67,27 @@ TEST(SimLog, EveryLineIsKeptARunWrittenOnceWithItsCount) {
     }
 }
 
+TEST(SimLog, TenIdleMinutesWriteTheGamesLinesAndNoTraces) {
+    TempDir dir;
+    const fs::path file = dir.path() / "debug.log";
+    auto r = RunSim("wait 600\nlog\nquit\n", {"--log", file.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto shown = JsonLines(r.out).at(0)["log"].get<std::vector<std::string>>();
+    EXPECT_GE(std::count(shown.begin(), shown.end(), "False"), 36000);  // the traces as written
+    EXPECT_GE(std::count(shown.begin(), shown.end(), "pool copies: 6"), 500);
+    const std::vector<std::string> kept = Unfolded(Read(file), true);
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"Social network: connected",
+                                        "Social network: app activation 1", "Analytics: started"}));
+}
+
 TEST(SimLog, TheNamedFileTurnsOverAsTheDefaultOneDoes) {
     TempDir dir;
     const fs::path file = dir.path() / "debug.log";
     std::string full;
     while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
     std::ofstream(file, std::ios::binary) << full;
-    auto r = RunSim("wait 1\nlog\nquit\n", {"--log", file.string()});
+    auto r = RunSim("wait 1\nlog\nquit\n", {"--log", file.string(), "--log-level", "debug"});
     ASSERT_EQ(r.status, 0) << r.err;
     // The full file became the one older file; this run's lines, each with its time, start
     // the new one.

@@ -60,6 +60,15 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"gyro 1 2\n", "line 1: usage: gyro none | gyro X Y Z W"},
         {"gyro 0 0 x 1\n", "line 1: gyro Z must be a number, got 'x'"},
         {"back 2\n", "line 1: usage: back"},
+        {"pause\nwait 1\nframes 1\n",
+         "line 3: frames: the game is paused, and no frame runs until resume"},
+        {"pause\ntap\n", "line 2: tap: the game is paused, and no frame runs until resume"},
+        {"pause\nclick TapArea\n",
+         "line 2: click: the game is paused, and no frame runs until resume"},
+        {"pause\ndrag TapArea 0 9\n",
+         "line 2: drag: the game is paused, and no frame runs until resume"},
+        {"pause\nkey down 1\n", "line 2: key: the game is paused, and no frame runs until resume"},
+        {"pause\nback\n", "line 2: back: the game is paused, and no frame runs until resume"},
     };
     // The game's debug log goes elsewhere, so that standard error holds the one line.
     TempDir dir;
@@ -72,9 +81,28 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
     EXPECT_EQ(JsonLines(RunSim(cases[0].script).out).size(), 1u);  // what ran before still printed
 }
 
+TEST(Sim, WhilePausedTheClockPassesWithoutAFrameAndResumePaysTheAbsenceOnce) {
+    auto lines = JsonLines(RunSim("state\npause\nwait 600\nresume\nstate\nfocus off\nfocus on\n"
+                                  "call OfflineEarn.Collect\nstate\n")
+                               .out);
+    ASSERT_EQ(lines.size(), 3u);
+    const nlohmann::json &before = lines[0], &back = lines[1], &collected = lines[2];
+    // Nothing ran in the ten minutes: no kill, no coin, no time of the game's own.
+    EXPECT_EQ(back["time"], before["time"]);
+    EXPECT_EQ(back["enemy"]["level"], before["enemy"]["level"]);
+    EXPECT_EQ(back["coins"], before["coins"]);
+    // They are an absence, counted on the way back and paid once: ten minutes at one damage.
+    EXPECT_EQ(back["offline"]["unpaid"], 20.0);
+    EXPECT_EQ(collected["coins"], before["coins"].get<double>() + 20);
+    EXPECT_EQ(collected["offline"]["unpaid"], 0.0);
+}
+
 TEST(Sim, BadOptionsAreOneLineErrors) {
-    for (auto args : std::vector<std::vector<std::string>>{
-             {"--fps", "0"}, {"--clock", "yesterday"}, {"--bogus"}, {"/no/such/script"}}) {
+    for (auto args : std::vector<std::vector<std::string>>{{"--fps", "0"},
+                                                           {"--clock", "yesterday"},
+                                                           {"--log-level", "loud"},
+                                                           {"--bogus"},
+                                                           {"/no/such/script"}}) {
         auto r = RunProcess([&] {
             std::vector<std::string> argv{BRUKHOLD_BINARY, "sim"};
             argv.insert(argv.end(), args.begin(), args.end());
@@ -156,14 +184,14 @@ TEST(Sim, SavedStateOutlivesAQuitButNotAKill) {
 
 // However a run ends but by a kill, the process leaves at once with all it wrote closed: the
 // answers printed, the whole save in the store (its WAL folded in and gone), the log file
-// with the line the save itself writes.
+// with the (debug) line the save itself writes.
 TEST(Sim, ARunThatEndsLeavesItsSaveAndLogWholeAndTheStoreClosed) {
     for (const std::string ending : {"", "quit\n"}) {
         SCOPED_TRACE("ending: '" + ending + "'");
         TempDir dir;
         const fs::path data = dir.path() / "data", log = dir.path() / "debug.log";
         auto r = RunSim("key down 2\nframes 1\nkey up 2\nstate\n" + ending,
-                        {"--data", data.string(), "--log", log.string()});
+                        {"--data", data.string(), "--log", log.string(), "--log-level", "debug"});
         ASSERT_EQ(r.status, 0) << r.err;
         auto lines = JsonLines(r.out);
         ASSERT_EQ(lines.size(), 1u);

@@ -59,5 +59,46 @@ TEST(FormattingNum, HugeAmountsKeepGrowingInFrontOfTheLastSuffix) {
     EXPECT_EQ(text, "1" + std::string(279, '0') + ".00Sx");
 }
 
+// Powers of ten: three significant digits, rounded as a person rounds the decimal number;
+// the engineering power steps by three. Below a thousand, and for what is not finite, every
+// notation reads as the short form.
+struct NotationCase {
+    double num;
+    const char* scientific;
+    const char* engineering;
+};
+
+const NotationCase kNotationCases[] = {
+    {999.4, "999", "999"},
+    {999.6, "1000", "1000"},
+    {-1500, "-1500", "-1500"},
+    {1000, "1.00e3", "1.00e3"},
+    {1005, "1.01e3", "1.01e3"},
+    {9995, "1.00e4", "10.0e3"},
+    {12345, "1.23e4", "12.3e3"},
+    {999999, "1.00e6", "1.00e6"},
+    {123456, "1.23e5", "123e3"},
+    {1.234e15, "1.23e15", "1.23e15"},
+    {1.234e16, "1.23e16", "12.3e15"},
+    {1.235e17, "1.24e17", "124e15"},
+    {1e300, "1.00e300", "1.00e300"},
+    {kInf, "InfinitySx", "InfinitySx"},
+    {std::numeric_limits<double>::quiet_NaN(), "NaNSx", "NaNSx"},
+};
+
+TEST(FormattingNum, PowersOfTenReadInThreeDigits) {
+    for (const NotationCase& c : kNotationCases) {
+        EXPECT_EQ(FormattingNum::Get(c.num, Notation::Scientific), c.scientific) << c.num;
+        EXPECT_EQ(FormattingNum::Get(c.num, Notation::Engineering), c.engineering) << c.num;
+    }
+}
+
+TEST(FormattingNum, EveryAmountFollowsTheChosenNotation) {
+    FormattingNum::notation = Notation::Engineering;
+    EXPECT_EQ(FormattingNum::Get(2.5e16), "25.0e15");
+    FormattingNum::notation = Notation::Short;
+    EXPECT_EQ(FormattingNum::Get(2.5e16), "25.00Qa");
+}
+
 }  // namespace
 }  // namespace bh

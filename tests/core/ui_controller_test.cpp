@@ -4,6 +4,7 @@
 #include "core/coin.h"
 #include "core/formatting_num.h"
 #include "core/guns_controller.h"
+#include "core/player_switches.h"
 #include "support/game_fixture.h"
 
 namespace bh::test {
@@ -29,6 +30,27 @@ TEST_F(UiControllerTest, CountersShowDiamondsInFullAndCoinsAndDamageShort) {
     EXPECT_EQ(ui().curCountDiamond_label->text, "12345");
     EXPECT_EQ(ui().curCountMoney_label->text, FormattingNum::Get(12345.0));
     EXPECT_NE(ui().curCountMoney_label->text, "12345");
+}
+
+// Under the counters: the coins and the damage a second of the last half minute, in the
+// notation the player chose, which every amount on the display follows at once.
+TEST_F(UiControllerTest,
+       TheRatesLineShowsTheLastHalfMinutesCoinsAndDamageAndAllFollowTheChosenNotation) {
+    GameController::curDamagePerSec = 0;  // no kill to pay its own coins
+    for (int second = 0; second < 40; ++second) {
+        GameController::AddMoney(1500);
+        Frames(60);
+    }
+    EXPECT_EQ(ui().rates_label->text, "1.50K coins/s   0 dmg/s");
+    const Label& wheel_coins = *scene().Find("Sector_0/amount")->FindComponent<Label>();
+    EXPECT_EQ(wheel_coins.text, "10K");  // the wheel's face keeps its own short text
+    engine.settings().Set(kNotationChoice, int(Notation::Scientific));
+    Frames(1);
+    EXPECT_EQ(wheel_coins.text, "1.00e4");
+    EXPECT_EQ(ui().rates_label->text, "1.50e3 coins/s   0 dmg/s");
+    EXPECT_EQ(ui().curCountMoney_label->text, FormattingNum::Get(GameController::curMoney));
+    EXPECT_NE(ui().curCountMoney_label->text.find('e'), std::string::npos);
+    EXPECT_EQ(ui().enemyHpLabel->text.find('K'), std::string::npos);
 }
 
 TEST_F(UiControllerTest, AKillPaysAtOnceWithTwoToFourCoinsAndAManualCoinWithTwo) {

@@ -23,12 +23,16 @@ TEST(SettingsFile, WhatIsSavedReadsBackInTheNextRunAndNoTemporaryFileIsLeft) {
         settings.Set(kMusicSwitch, false);
         settings.Set(kVibrationSwitch, false);
         settings.Set(kVibrationSwitch, true);
+        settings.Set(kNotationChoice, int(Notation::Engineering));
     }
     SettingsFile file(dir.path(), log);
     PlayerSettings settings(file);
     EXPECT_TRUE(settings.Get(kSoundSwitch));
     EXPECT_FALSE(settings.Get(kMusicSwitch));
     EXPECT_TRUE(settings.Get(kVibrationSwitch));
+    EXPECT_EQ(settings.Get(kNotationChoice), int(Notation::Engineering));
+    // A choice is kept by name, so that the file reads the same whatever the list's order.
+    EXPECT_EQ(file.Load().at("notation"), SettingValue(std::string("engineering")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1);
@@ -60,6 +64,23 @@ TEST(SettingsFile, ADamagedFileReadsAsTheDefaultsWithOneLogLineAndIsReplacedAtTh
         settings.Set(kSoundSwitch, false);
         EXPECT_EQ(SettingsFile(dir.path(), log).Load(), (SwitchValues{{"sound", false}}));
     }
+}
+
+TEST(SettingsFile, AValueOfAnotherKindOrANameNoChoiceHasReadsAsItsDefaultAndTheRestStands) {
+    TempDir dir;
+    WriteText(dir.path() / SettingsFile::kFileName,
+              R"({"sound": "off", "music": false, "notation": "roman"})");
+    Log log;
+    log.KeepRecent(10);
+    SettingsFile file(dir.path(), log);
+    PlayerSettings settings(file);
+    EXPECT_TRUE(settings.Get(kSoundSwitch));
+    EXPECT_FALSE(settings.Get(kMusicSwitch));
+    EXPECT_EQ(settings.Get(kNotationChoice), int(Notation::Short));
+    EXPECT_TRUE(log.TakeRecent().empty());
+    // A position no name has changes nothing.
+    settings.Set(kNotationChoice, 3);
+    EXPECT_EQ(settings.Get(kNotationChoice), int(Notation::Short));
 }
 
 TEST(SettingsFile, AFolderThatCannotBeWrittenKeepsTheSwitchesForTheRunWithOneLogLine) {

@@ -87,6 +87,36 @@ TEST(Window, ScreenshotShowsTheScene) {
     EXPECT_EQ(Lines(err), std::vector<std::string>{});
 }
 
+TEST(Window, TheLogFileAndTheDevelopersTerminalHoldTheirLevel) {
+    if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
+    // The gyroscope's reading, a debug line, every frame; the first line is information.
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "--log-level debug" : "default level");
+        TempDir dir;
+        const fs::path log = dir.path() / "brukhold.log", err = dir.path() / "stderr.txt";
+        std::vector<std::string> args{"--data",
+                                      dir.path().string(),
+                                      "--dev",
+                                      "--screenshot",
+                                      (dir.path() / "shot.png").string(),
+                                      "--after",
+                                      "0.5"};
+        if (debug) args.insert(args.end(), {"--log-level", "debug"});
+        int status = Wait(StartGame(args, err));
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        for (const fs::path& file : {log, err}) {
+            const std::vector<std::string> lines = Lines(file);
+            ASSERT_FALSE(lines.empty()) << file;
+            EXPECT_NE(lines[0].find("brukhold " BRUKHOLD_VERSION ", video "), std::string::npos)
+                << lines[0];
+            const bool traced = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+                return l.ends_with("False") || l.find("False (repeated") != std::string::npos;
+            });
+            EXPECT_EQ(traced, debug) << file;
+        }
+    }
+}
+
 TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
     if (!HasDisplay()) GTEST_SKIP() << "no DISPLAY to open a window on";
     TempDir dir;

@@ -177,8 +177,34 @@ TEST_F(OfflineEarnTest, AClockSetBackAndForthPaysTheHourOnce) {
         offline().Collect();
     }
     EXPECT_EQ(GameController::curMoney, start + 120);  // the first return at one o'clock
-    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at(OfflineEarn::kStampKey)),
-              "2026-03-01T13:00:00Z");
+    engine.Pause(true);
+    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at(OfflineEarn::kPaidKey)),
+              "2026-03-01T12:00:00Z/2026-03-01T13:00:00Z");
+}
+
+TEST_F(OfflineEarnTest, AClockOnceFarAheadCostsOnlyTheHourThatStartPaid) {
+    const double today = clock.now, in2030 = 1893499200;  // 2030-01-01 12:00:00
+    const double start = GameController::curMoney;
+    // A start in 2030 pays its hour; back to today, nothing is owed for going back.
+    Restart([&] { clock.now = in2030; });
+    EXPECT_EQ(offline().Unpaid, 120);
+    offline().Collect();
+    Restart([&] { clock.now = today + 60; });
+    EXPECT_EQ(offline().Unpaid, 0);
+    // Every later absence pays as any does: a day, then three months.
+    for (double away : {86400.0, 90 * 86400.0}) {
+        SCOPED_TRACE(away);
+        Restart([&] { clock.now += away; });
+        EXPECT_EQ(offline().Unpaid, 120);
+        offline().Collect();
+    }
+    // The clock at 2030 again: the hour that start was paid for is not paid twice.
+    Restart([&] { clock.now = in2030 - 3000; });
+    EXPECT_EQ(offline().Unpaid, 120);  // the years before it were never paid for
+    offline().Collect();
+    Restart([&] { clock.now = in2030; });
+    EXPECT_EQ(offline().Unpaid, 0);
+    EXPECT_EQ(GameController::curMoney, start + 4 * 120);
 }
 
 TEST_F(OfflineEarnTest, AnAbsenceIsMeasuredInUtcAcrossASeasonsChangeAndFromAnOldLocalStamp) {
@@ -222,6 +248,7 @@ TEST_F(OfflineEarnTest, ADamagedCapOrOwedAmountReadsSanelyWithOneLogLine) {
         {OfflineEarn::kMaximumTimeKey, 1e30f, 86400, 0},
         {OfflineEarn::kUnpaidKey, std::string("-40"), 3600, 0},
         {OfflineEarn::kUnpaidKey, std::string("lots"), 3600, 0},
+        {OfflineEarn::kPaidKey, std::string("2026-03-01T12:00:00Z"), 3600, 0},
     };
     log.KeepRecent(100);
     for (const Case& c : cases) {

@@ -13,6 +13,19 @@
 namespace bh::test {
 namespace {
 
+// The keys of one run: all but those of what the player did and reached, which outlive
+// every run.
+PrefMap KeysOfTheRun(const PrefMap& values) {
+    PrefMap run;
+    for (const auto& [key, value] : values) {
+        const bool lifelong =
+            key.starts_with("Statistics_allTime_") || key == "Statistics_lastDay" ||
+            key == "Statistics_coinsPerSecondByMinute" || key.starts_with("Milestone");
+        if (!lifelong) run.emplace(key, value);
+    }
+    return run;
+}
+
 class PrestigeTest : public GameTest {
 protected:
     PrestigeController& prestige() { return *PrestigeController::Instance; }
@@ -173,15 +186,20 @@ TEST_F(PrestigeTest, AResetBanksTheLevelsErasesEverythingElseAndStartsTheSceneOv
 
     prestige().GetPrestige();
     const PrefMap only_level{{"PrestigeLvl", int32_t{5}}};
-    EXPECT_EQ(engine.prefs().values(), only_level);
-    EXPECT_EQ(prefsBackend.ReadSaved(), only_level);
+    EXPECT_EQ(KeysOfTheRun(engine.prefs().values()), only_level);
+    EXPECT_EQ(KeysOfTheRun(prefsBackend.ReadSaved()), only_level);
+    // The reset counts itself among what outlives it.
+    EXPECT_EQ(prefsBackend.ReadSaved().at("Statistics_allTime_prestiges"), PrefValue("1"));
+    EXPECT_EQ(prefsBackend.ReadSaved().at("Statistics_allTime_levelsBanked"), PrefValue("3"));
+    EXPECT_EQ(prefsBackend.ReadSaved().at("Statistics_allTime_kills"), PrefValue("1"));
+    const PrefMap after_reset = prefsBackend.ReadSaved();
     EXPECT_EQ(prestige().ButtonLabel->text, "PRESTIGE X1.05");
     // Until the scene goes, the old one writes nothing more: not even every owner saving on
     // a pause, and not the absence stamp.
     engine.Pause(true);
     clock.now += 7200;
     engine.Pause(false);
-    EXPECT_EQ(prefsBackend.ReadSaved(), only_level);
+    EXPECT_EQ(prefsBackend.ReadSaved(), after_reset);
 
     Frames(2);
     ASSERT_NE(&prestige(), old);

@@ -67,7 +67,7 @@ TEST(RandomTest, RangesKeepTheirBoundsAndRepeatForASeed) {
 TEST(LogTest, RecentLinesAreHandedOverOnceAndCapped) {
     Log log;
     log.KeepRecent(3);
-    for (int i = 0; i < 5; ++i) log.Write("line " + std::to_string(i));
+    for (int i = 0; i < 5; ++i) log.Info("line " + std::to_string(i));
     EXPECT_EQ(log.TakeRecent(), (std::vector<std::string>{"line 2", "line 3", "line 4"}));
     EXPECT_EQ(log.droppedCount(), 2u);
     EXPECT_TRUE(log.TakeRecent().empty());
@@ -86,9 +86,9 @@ TEST(LogTest, ARunOfOneLineReachesTheSinksOnceWithItsCountAndTheRecentLinesWhole
     log.AddSink(sink);
     log.KeepRecent(10000);
     // A sensor's line every frame for a minute, then another line.
-    for (int frame = 0; frame < 3600; ++frame) log.Write("False");
+    for (int frame = 0; frame < 3600; ++frame) log.Info("False");
     EXPECT_EQ(sink.lines, std::vector<std::string>{"False"});  // the first at once
-    log.Write("True");
+    log.Info("True");
     EXPECT_EQ(sink.lines,
               (std::vector<std::string>{"False", "False (repeated 3600 times)", "True"}));
     std::vector<std::string> recent = log.TakeRecent();
@@ -100,14 +100,39 @@ TEST(LogTest, TwoLinesStayTwoAndAFlushEndsARun) {
     KeptLines sink;  // outlives the log, which flushes into it at the end
     Log log;
     log.AddSink(sink);
-    for (const char* line : {"a", "a", "b", "c", "c", "c"}) log.Write(line);
+    for (const char* line : {"a", "a", "b", "c", "c", "c"}) log.Info(line);
     log.Flush();
-    log.Write("c");
-    log.Write("");
-    log.Write("");
+    log.Info("c");
+    log.Info("");
+    log.Info("");
     log.Flush();
     EXPECT_EQ(sink.lines,
               (std::vector<std::string>{"a", "a", "b", "c", "c (repeated 3 times)", "c", "", ""}));
+}
+
+TEST(LogTest, TheSinksHearTheirLevelsAndTheRecentLinesEveryLine) {
+    KeptLines sink;  // outlives the log, which flushes into it at the end
+    Log log;
+    log.AddSink(sink);
+    log.KeepRecent(100);
+    // The traces between the lines of a run neither show nor break it.
+    for (int i = 0; i < 3; ++i) {
+        log.Info("saved");
+        log.Debug("False");
+    }
+    log.Warning("mended");
+    log.Error("lost");
+    log.SetLeast(LogLevel::Warning);
+    log.Info("saved");
+    log.Warning("mended");
+    log.SetLeast(LogLevel::Debug);
+    log.Debug("False");
+    log.Flush();
+    EXPECT_EQ(sink.lines, (std::vector<std::string>{"saved", "saved (repeated 3 times)", "mended",
+                                                    "lost", "mended", "False"}));
+    EXPECT_EQ(log.TakeRecent(),
+              (std::vector<std::string>{"saved", "False", "saved", "False", "saved", "False",
+                                        "mended", "lost", "saved", "mended", "False"}));
 }
 
 TEST(PreferenceStoreTest, SaveCommitsOnlyWhatChangedAndDeleteAllClearsTheDevice) {

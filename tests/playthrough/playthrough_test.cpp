@@ -212,8 +212,9 @@ private:
 struct Spot {
     float x, y;
 };
+// The eight round buttons share the menu row: 87.5 px a slot, each shrunk to match.
 Spot MenuButton(int slot) {
-    return {60.0f + 100 * slot, 1183};
+    return {60.0f + 87.5f * slot, 1189};
 }
 Spot ShopTab(int tab) {
     return {132.8f + 113.6f * tab, 330};
@@ -320,8 +321,9 @@ protected:
     }
     // Starts the game on the data folder and waits until the start-up screen is gone.
     void Start(Player& player) {
-        pid_ =
-            StartGame({"--data", data_.string(), "--seed", "7", "--dev"}, dir_.path() / "err.txt");
+        // The log keeps its debug lines: the wheel's prize is one.
+        pid_ = StartGame({"--data", data_.string(), "--seed", "7", "--dev", "--log-level", "debug"},
+                         dir_.path() / "err.txt");
         ASSERT_GT(pid_, 0);
         ASSERT_TRUE(player.Find(pid_)) << "no window";
         ASSERT_TRUE(player.WaitFor("started", [](const Shot& s) {
@@ -373,7 +375,7 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
     player.Hold("1", 200);  // developer coins: a billion a frame
     // The first kick is affordable: a hint points at the shop, whose button has its badge.
     ASSERT_TRUE(player.WaitFor("hint", [](const Shot& s) {
-        return Shows(s, {24, 1040}, kGold) && Shows(s, {99, 1143}, Hex(0xE02424));
+        return Shows(s, {24, 1040}, kGold) && Shows(s, {93, 1156}, Hex(0xE02424));
     }));
 
     player.Click(MenuButton(0).x, MenuButton(0).y);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <tuple>
 
 #include "device/window/sdl_handles.h"
 #include "device/window/sdl_painter.h"
@@ -17,12 +18,17 @@
 namespace bh::test {
 namespace {
 
-// A quarter of the reference frame's pixels: the same drawing, four times fewer to compare.
-constexpr int kWidth = 360, kHeight = 640;
+struct Size {
+    int width, height;
+};
+// A quarter of the reference frame's pixels, where the drawing's edges fall between pixels,
+// and the reference frame itself, where they fall on whole ones.
+constexpr Size kSizes[] = {{360, 640}, {720, 1280}};
 
 struct Screen {
-    explicit Screen(Log& log)
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888)),
+    Screen(Log& log, Size size)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32,
+                                                 SDL_PIXELFORMAT_ABGR8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           painter(renderer.get(), log, SystemFonts()) {}
 
@@ -41,9 +47,10 @@ struct Screen {
     SdlPainter painter;
 };
 
-class RedrawWhereChangedTest : public GameTest, public ::testing::WithParamInterface<GameScreen> {
+class RedrawWhereChangedTest : public GameTest,
+                               public ::testing::WithParamInterface<std::tuple<GameScreen, Size>> {
 protected:
-    RedrawWhereChangedTest() : whole(log), changed(log) {
+    RedrawWhereChangedTest() : size(std::get<1>(GetParam())), whole(log, size), changed(log, size) {
         changed.painter.SetScreenKeepsLastFrame(true);
     }
 
@@ -52,10 +59,10 @@ protected:
         whole.Draw(scene());
         changed.Draw(scene());
         ++frames;
-        if (changed.painter.redrawnPixels() < int64_t(kWidth) * kHeight) ++partial;
+        if (changed.painter.redrawnPixels() < int64_t(size.width) * size.height) ++partial;
         if (!mismatch.empty()) return;
-        for (int y = 0; y < kHeight; ++y) {
-            if (std::memcmp(whole.Row(y), changed.Row(y), size_t(kWidth) * 4) == 0) continue;
+        for (int y = 0; y < size.height; ++y) {
+            if (std::memcmp(whole.Row(y), changed.Row(y), size_t(size.width) * 4) == 0) continue;
             int x = 0;
             while (std::memcmp(whole.Row(y) + x * 4, changed.Row(y) + x * 4, 4) == 0) ++x;
             mismatch = "frame " + std::to_string(frames) + " differs first at (" +
@@ -64,13 +71,14 @@ protected:
         }
     }
 
+    Size size;
     Screen whole, changed;
     int frames = 0, partial = 0;
     std::string mismatch;
 };
 
 TEST_P(RedrawWhereChangedTest, ShowsWhatDrawingEveryFrameWholeShows) {
-    const GameScreen& screen = GetParam();
+    const GameScreen& screen = std::get<0>(GetParam());
     ASSERT_TRUE(whole.renderer && changed.renderer) << SDL_GetError();
     ASSERT_TRUE(ReachScreen(
         engine, screen, [] {}, [this] { DrawBoth(); }))
@@ -81,8 +89,14 @@ TEST_P(RedrawWhereChangedTest, ShowsWhatDrawingEveryFrameWholeShows) {
     EXPECT_GT(partial, frames / 2) << screen.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RedrawWhereChangedTest, ::testing::ValuesIn(GameScreens()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, RedrawWhereChangedTest,
+                         ::testing::Combine(::testing::ValuesIn(GameScreens()),
+                                            ::testing::ValuesIn(kSizes)),
+                         [](const auto& info) {
+                             const Size size = std::get<1>(info.param);
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::to_string(size.width) + "x" + std::to_string(size.height);
+                         });
 
 }  // namespace
 }  // namespace bh::test

@@ -1,7 +1,12 @@
 #include "shop/buy_amount.h"
 
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
+#include "core/formatting_num.h"
+#include "shop/booster_controller.h"
+#include "shop/booster_ui_container.h"
 #include "shop/upgrade_container.h"
 #include "support/game_fixture.h"
 #include "support/sim_process.h"
@@ -88,6 +93,66 @@ TEST_F(BuyAmountTest, TheSwitchShowsWithTheKicksAndTheBoostersOnly) {
     EXPECT_EQ(BuyAmount::LevelsPerPress(), INT_MAX);
     Click("BuyAmount.SelectOne");
     EXPECT_EQ(BuyAmount::LevelsPerPress(), 1);
+}
+
+// Under ×10 and Max a row's button says what its press buys: "Upgrade ×N \n $ T". With
+// coins for none it says what the press buys once they are there: ten levels, or one.
+TEST_F(BuyAmountTest, EveryRowSaysTheLevelsAndThePriceItsPressPaysAndThePressPaysThat) {
+    auto& kick = *static_cast<UpgradeContainer*>(ui().allGunContainers[0].get());
+    auto& booster =
+        *scene().Find("BoosterUiContainer_SwordUpgrade")->FindComponent<BoosterUiContainer>();
+    int32_t& booster_level = BoosterController::Instance->LvlSwordUpgrade;
+    struct Row {
+        const char* name;
+        Label* label;
+        std::function<int()> level;
+        std::function<double()> price;  // of the next level
+        std::function<void()> press;
+    };
+    const Row rows[] = {
+        {"kick", kick.buy_label.get(), [&] { return kick.lvl; }, [&] { return kick.GetCost(); },
+         [&] { kick.Upgrade(); }},
+        {"booster", booster.buy_label.get(), [&] { return int(booster_level); },
+         [&] { return booster.GetCost(); }, [&] { booster.UpgradeMe(); }},
+    };
+    // A level costs 13 % more than the one before.
+    struct Case {
+        void (BuyAmount::*select)();
+        double prices;  // the coins, in prices of the next level
+        int levels;     // what the press buys, or -1 for some dozens
+        int says;       // the levels the button names when the press buys none
+    };
+    const Case cases[] = {
+        {&BuyAmount::SelectTen, 1e6, 10, 0}, {&BuyAmount::SelectTen, 2.5, 2, 0},
+        {&BuyAmount::SelectMax, 1e4, -1, 0}, {&BuyAmount::SelectTen, 0.5, 0, 10},
+        {&BuyAmount::SelectMax, 0.5, 0, 1},
+    };
+    const std::regex said(R"(^(Upgrade) \xC3\x97(\d+) \n \$ ?(\S+)$)");
+    for (const Row& row : rows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(row.name) + " with " + std::to_string(c.prices));
+            const double coins = c.prices * row.price();
+            GameController::curMoney = coins;
+            (BuyAmount::Instance->*c.select)();
+            std::smatch parts;
+            const std::string text = row.label->text;
+            ASSERT_TRUE(std::regex_match(text, parts, said)) << text;
+            const int named = std::stoi(parts[2]);
+            const int before = row.level();
+            row.press();
+            const int bought = row.level() - before;
+            const double spent = coins - GameController::curMoney;
+            if (c.levels == 0) {
+                EXPECT_EQ(bought, 0);
+                EXPECT_EQ(named, c.says);
+                continue;
+            }
+            if (c.levels > 0) EXPECT_EQ(bought, c.levels);
+            if (c.levels < 0) EXPECT_GT(bought, 24);
+            EXPECT_EQ(named, bought);
+            EXPECT_EQ(parts[3], FormattingNum::Get(spent));
+        }
+    }
 }
 
 }  // namespace

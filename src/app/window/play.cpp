@@ -17,6 +17,7 @@
 
 #include "app/commands.h"
 #include "app/game_session.h"
+#include "app/log_level_option.h"
 #include "app/screen_bench.h"
 #include "app/window_module.h"
 #include "device/log/debug_log_file.h"
@@ -38,6 +39,7 @@
 #include "device/window/sdl_window.h"
 #include "device/window/sprite_image.h"
 #include "device/window/wayland_connection.h"
+#include "device/window/window_frame.h"
 #include "device/window/x11_endings.h"
 #include "platform/drawing/render.h"
 #include "scene/art.h"
@@ -54,6 +56,7 @@ struct PlayOptions {
     bool developer = false;
     int fingers = 0;
     std::optional<std::filesystem::path> logFile;
+    LogLevel logLevel = LogLevel::Info;
     WindowOptions window{.desktopId = BRUKHOLD_APP_ID};
     std::optional<ScreenBench> bench;
 };
@@ -105,7 +108,7 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option("--data", options.data, "folder of the preference store");
     app.add_option("--seed", options.seed, "seed of the shared random generator");
     app.add_flag("--dev", options.developer,
-                 "show the developer frame-rate line and the debug log on the terminal, and "
+                 "show the developer frame-rate line and the log on the terminal, and "
                  "let the developer keys (1, 2, 3, 5) act");
     app.add_option("--fingers", options.fingers,
                    "pretend this many fingers rest on the screen all along, for multi-touch "
@@ -127,6 +130,8 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     app.add_option("--log", options.logFile,
                    "where the debug log goes (default: brukhold.log in the state folder, "
                    "or in the --data folder)");
+    AddLogLevelOption(app, options.logLevel,
+                      "the least level written to the log file and, with --dev, the terminal");
     try {
         app.parse(argc, argv);
         if (!bench.empty() && !(options.bench = ScreenBench::Named(bench, benchFrames)))
@@ -176,7 +181,7 @@ std::unique_ptr<PrefsBackend> OpenPrefs(const std::filesystem::path& folder, Log
 
 // Where the window's debug log goes: a bounded file in `folder`, or the file the player
 // named, each line with its time; the terminal only hears it with --dev, and always hears
-// what the player must know.
+// what the player must know. Both hear the lines of --log-level and above.
 class PlayLog {
 public:
     PlayLog(const PlayOptions& options, const std::filesystem::path& folder) {
@@ -188,6 +193,7 @@ public:
             std::filesystem::create_directories(folder, ignored);
             file = folder / "brukhold.log";
         }
+        log_.SetLeast(options.logLevel);
         const bool opened = !file.empty() && file_.Open(file);
         if (opened) log_.AddSink(file_.sink());
         if (options.developer)
@@ -334,6 +340,16 @@ std::unique_ptr<SdlWindow> OpenGameWindow(const WindowOptions& options) {
     return window;
 }
 
+// Tells the log when the window's probe finds that frames can be drawn again only where
+// they change, or no longer; `logged` is what it was told last.
+void LogWhereChanged(const SdlWindow& window, Log& log, bool& logged) {
+    const bool keeps = window.keepsLastFrame();
+    if (keeps == logged) return;
+    logged = keeps;
+    log.Info(keeps ? "Frames are drawn again only where they change"
+                   : "Frames are drawn whole: the screen no longer keeps them");
+}
+
 // Frames until `ending` says stop or the screenshot is taken; the exit status so far.
 int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEvents& events,
                SdlPainter& painter, PlayOptions& options, const std::function<bool()>& ending) {
@@ -341,6 +357,7 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
     double played = 0;
     const std::string drivers = window.DriversInUse();
     bool pausedForAd = false;
+    bool whereChangedLogged = false;
     for (;;) {
         events.Pump(engine);
         // Minimised is paused: nothing to draw, so wait for the window to come back.
@@ -368,7 +385,8 @@ int PlayFrames(Engine& engine, DesktopDevice& device, SdlWindow& window, SdlEven
         }
         played += delta;
 
-        painter.BeginFrame();
+        LogWhereChanged(window, engine.log(), whereChangedLogged);
+        BeginWindowFrame(window, painter);
         RenderScene(engine.scene(), painter);
         device.adCard.Draw(painter);
         device.purchaseDialog.Draw(painter);
@@ -421,7 +439,7 @@ int PlayMain(int argc, const char* const* argv) {
     // a game on another data folder keeps its log there, beside its save.
     PlayLog playLog(*options, options->data ? *options->data : DefaultStateDirectory());
     Log& log = playLog.log();
-    log.Write("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
+    log.Info("brukhold " BRUKHOLD_VERSION ", video " + window->DriversInUse());
     if (folder.empty())
         log.Notice("Preferences: no home folder; progress will not be kept this run");
     DesktopDevice device(folder, log);
@@ -429,8 +447,6 @@ int PlayMain(int argc, const char* const* argv) {
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log, *fonts);
-    painter.SetScreenKeepsLastFrame(window->keepsLastFrame());
-    if (window->keepsLastFrame()) log.Write("Frames are drawn again only where they change");
     SdlEvents events(*window, &log);
     events.restingFingers = options->fingers;
     engine.input().developerKeys = options->developer;
@@ -451,13 +467,13 @@ int PlayMain(int argc, const char* const* argv) {
     engine.Quit();
     endings.OnConnectionLost(nullptr);
     if (endings.connectionLost()) {
-        log.Write("the connection to the X display went away");
+        log.Warning("the connection to the X display went away");
         log.Flush();
         std::fputs(kDisplayLost, stderr);
         std::_Exit(1);  // nothing more can go to the display, not even the window's teardown
     }
     if (wayland.lost()) {
-        log.Write("the Wayland compositor went away");
+        log.Warning("the Wayland compositor went away");
         std::fputs(kDisplayLost, stderr);
         status = 1;  // as when the X display goes
     }

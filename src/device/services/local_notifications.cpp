@@ -52,8 +52,8 @@ void LocalNotifications::Read() {
     } catch (const std::exception& e) {
         batch_.clear();
         damagedOnDisk_ = true;
-        log_.Write("Notifications: '" + file_->string() + "' is damaged (" + e.what() +
-                   "); no reminders are pending");
+        log_.Warning("Notifications: '" + file_->string() + "' is damaged (" + e.what() +
+                     "); no reminders are pending");
     }
 }
 
@@ -62,8 +62,8 @@ void LocalNotifications::Write() {
     const bool written = WriteFileAtomically(
         *file_, ToJson(batch_).dump(-1, ' ', false, Json::error_handler_t::replace));
     if (!written && !writeFailed_)
-        log_.Write("Notifications: cannot write '" + file_->string() +
-                   "'; the reminders are kept only while the game runs");
+        log_.Warning("Notifications: cannot write '" + file_->string() +
+                     "'; the reminders are kept only while the game runs");
     writeFailed_ = !written;
     damagedOnDisk_ = damagedOnDisk_ && !written;
 }

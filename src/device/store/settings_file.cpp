@@ -17,8 +17,12 @@ SwitchValues Parse(const Json& json) {
     if (!json.is_object()) throw std::invalid_argument("not an object of switches");
     SwitchValues values;
     for (const auto& [key, value] : json.items()) {
-        if (!value.is_boolean()) throw std::invalid_argument("'" + key + "' is not true or false");
-        values.emplace(key, value.get<bool>());
+        if (value.is_boolean())
+            values.emplace(key, value.get<bool>());
+        else if (value.is_string())
+            values.emplace(key, value.get<std::string>());
+        else
+            throw std::invalid_argument("'" + key + "' is neither true, false nor a name");
     }
     return values;
 }
@@ -35,19 +39,20 @@ SwitchValues SettingsFile::Load() {
     try {
         return Parse(Json::parse(in));
     } catch (const std::exception& e) {
-        log_.Write("Settings: '" + file_.string() + "' is damaged (" + e.what() +
-                   "); every setting is back to its default");
+        log_.Warning("Settings: '" + file_.string() + "' is damaged (" + e.what() +
+                     "); every setting is back to its default");
         return {};
     }
 }
 
 bool SettingsFile::Save(const SwitchValues& values) {
     Json json = Json::object();
-    for (const auto& [key, on] : values) json[key] = on;
+    for (const auto& [key, value] : values)
+        std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
     bool written = WriteFileAtomically(file_, json.dump(1) + "\n");
     if (!written && !writeFailed_)
-        log_.Write("Settings: cannot write '" + file_.string() +
-                   "'; the switches are kept only while the game runs");
+        log_.Warning("Settings: cannot write '" + file_.string() +
+                     "'; the switches are kept only while the game runs");
     writeFailed_ = !written;
     return written;
 }

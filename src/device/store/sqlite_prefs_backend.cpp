@@ -84,8 +84,8 @@ std::error_code WriteAccess(const fs::path& directory) {
 
 void LogSkipped(const Rows& rows, const fs::path& file, Log& log) {
     for (const std::string& row : rows.skipped)
-        log.Write("Preferences: skipped the row " + row + " (" + file.string() +
-                  "); it stays there unless the game writes that key again");
+        log.Warning("Preferences: skipped the row " + row + " (" + file.string() +
+                    "); it stays there unless the game writes that key again");
 }
 
 // The one line that tells the player the run will keep nothing.
@@ -136,8 +136,8 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
         if (!kept)
             return Unkept(log, wal.string() + " does not continue the store (" + *stray +
                                    ") and cannot be moved aside (" + ec.message() + ")");
-        log.Write("Preferences: " + wal.string() + " does not continue the store (" + *stray +
-                  "); kept it as " + kept->string() + " without reading it");
+        log.Warning("Preferences: " + wal.string() + " does not continue the store (" + *stray +
+                    "); kept it as " + kept->string() + " without reading it");
     }
     Attempt first = TryOpen(file, log, Access::ReadWrite);
     // Left in place, a store SQLite reads but will not write would keep every later save
@@ -160,7 +160,7 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Open(const fs::path& directory
             mark->store + " that the game last left";
         first.store.reset();
         if (auto restored = FromNewestBackup(file, log, behind)) return restored;
-        log.Write("Preferences: " + behind + "; no backup holds more, so it plays from it");
+        log.Warning("Preferences: " + behind + "; no backup holds more, so it plays from it");
         first = TryOpen(file, log, Access::ReadWrite);
         if (!first.store) return Unkept(log, file.string() + " cannot be opened again");
         first.store->Mark();
@@ -199,10 +199,10 @@ std::unique_ptr<PrefsBackend> SqlitePrefsBackend::Repair(const fs::path& file, L
     }
     const std::string lost = std::to_string(salvage.rows.skipped.size()) + " unreadable" +
                              (salvage.damagedPart ? ", and those on its damaged pages" : "");
-    log.Write("Preferences: " + aside +
-              (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
-                                   " rows it still holds (lost: " + lost + ")"
-                             : " and started from defaults (nothing in it could be read)"));
+    log.Warning("Preferences: " + aside +
+                (kept_rows > 0 ? " and started from the " + std::to_string(kept_rows) +
+                                     " rows it still holds (lost: " + lost + ")"
+                               : " and started from defaults (nothing in it could be read)"));
     store.Checkpoint();
     return std::move(fresh.store);
 }
@@ -225,8 +225,8 @@ std::unique_ptr<SqlitePrefsBackend> SqlitePrefsBackend::FromNewestBackup(const f
         if (ec) return nullptr;
         Attempt restored = TryOpen(file, log, Access::ReadWrite);
         if (!restored.store) return nullptr;
-        log.Write("Preferences: " + why + (kept ? "; kept it as " + kept->string() : "") +
-                  " and restored the backup " + backup.string());
+        log.Warning("Preferences: " + why + (kept ? "; kept it as " + kept->string() : "") +
+                    " and restored the backup " + backup.string());
         restored.store->Checkpoint();
         restored.store->Mark();  // the save the game goes on from
         return std::move(restored.store);
@@ -418,7 +418,7 @@ bool SqlitePrefsBackend::Commit(const PrefChanges& changes) {
                         "); progress will not be kept until a save succeeds");
         if (!sqlite3_get_autocommit(db_.get())) Run(rollback_.get());
     } else if (failing_) {
-        log_.Write("Preferences: saving to " + file_.string() + " works again");
+        log_.Info("Preferences: saving to " + file_.string() + " works again");
     }
     failing_ = !ok;
     return ok;
@@ -428,7 +428,7 @@ PrefMap SqlitePrefsBackend::ReadSaved() {
     Rows saved;
     const Step step = ReadAll(selectAll_.get(), saved);
     if (!step.ok())
-        log_.Write("Preferences: reading " + file_.string() + " failed: " + step.message);
+        log_.Error("Preferences: reading " + file_.string() + " failed: " + step.message);
     return std::move(saved.game);
 }
 
@@ -437,7 +437,7 @@ PrefMap SqlitePrefsBackend::ReadSaved() {
 void SqlitePrefsBackend::Checkpoint() {
     const Step step = ForEachRow(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
     if (!step.ok())
-        log_.Write("Preferences: cannot settle " + file_.string() + ": " + step.message);
+        log_.Warning("Preferences: cannot settle " + file_.string() + ": " + step.message);
 }
 
 fs::path SqlitePrefsBackend::MarkFile() const {
@@ -457,7 +457,7 @@ void SqlitePrefsBackend::Settle() {
     bool copied = !ec && size <= kLargestBackedUp && !Exists(copy) &&
                   BindText(backup_.get(), 1, copy.string()) == SQLITE_OK && Run(backup_.get());
     if (!copied && !Exists(copy))
-        log_.Write("Preferences: cannot keep a backup in " + backups.folder().string());
+        log_.Warning("Preferences: cannot keep a backup in " + backups.folder().string());
     backups.Prune();
     Mark();
     settledSaves_ = saves_;
@@ -465,7 +465,7 @@ void SqlitePrefsBackend::Settle() {
 
 void SqlitePrefsBackend::Mark() {
     if (!WriteSaveMark(MarkFile(), {storeId_, saves_}))
-        log_.Write("Preferences: cannot write " + MarkFile().string());
+        log_.Warning("Preferences: cannot write " + MarkFile().string());
 }
 
 }  // namespace bh

@@ -41,7 +41,7 @@ SdlGamepads::SdlGamepads(Log* log) : log_(log) {
     // The controllers already plugged in arrive as "added" events of their own.
     started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!started_ && log_)
-        log_->Write(std::string("Game controllers: none can be used: ") + SDL_GetError());
+        log_->Warning(std::string("Game controllers: none can be used: ") + SDL_GetError());
 }
 
 SdlGamepads::~SdlGamepads() {
@@ -53,7 +53,7 @@ void SdlGamepads::Open(int device_index) {
     if (!SDL_IsGameController(device_index)) return;
     SDL_GameController* pad = SDL_GameControllerOpen(device_index);
     if (!pad) {
-        if (log_) log_->Write(std::string("Game controller: cannot open: ") + SDL_GetError());
+        if (log_) log_->Warning(std::string("Game controller: cannot open: ") + SDL_GetError());
         return;
     }
     const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
@@ -63,7 +63,7 @@ void SdlGamepads::Open(int device_index) {
     }
     if (log_) {
         const char* name = SDL_GameControllerName(pad);
-        log_->Write(std::string("Game controller connected: ") + (name ? name : "unnamed"));
+        log_->Info(std::string("Game controller connected: ") + (name ? name : "unnamed"));
     }
 }
 
@@ -72,7 +72,7 @@ void SdlGamepads::Close(int instance_id) {
     if (found == open_.end()) return;
     SDL_GameControllerClose(found->second);
     open_.erase(found);
-    if (log_) log_->Write("Game controller disconnected");
+    if (log_) log_->Info("Game controller disconnected");
 }
 
 bool SdlGamepads::Handle(const SDL_Event& e, Input& input) {

@@ -13,12 +13,12 @@ SdlHaptics::SdlHaptics(Log& log) {
         if (haptic && SDL_HapticRumbleSupported(haptic) == SDL_TRUE &&
             SDL_HapticRumbleInit(haptic) == 0) {
             device_ = haptic;
-            log.Write(std::string("Vibration: rumbling through '") + SDL_HapticName(i) + "'");
+            log.Info(std::string("Vibration: rumbling through '") + SDL_HapticName(i) + "'");
         } else if (haptic) {
             SDL_HapticClose(haptic);
         }
     }
-    if (!device_) log.Write("Vibration: no device here can rumble; taps are felt nowhere");
+    if (!device_) log.Info("Vibration: no device here can rumble; taps are felt nowhere");
 }
 
 SdlHaptics::~SdlHaptics() {

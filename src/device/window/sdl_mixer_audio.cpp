@@ -234,29 +234,29 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(Log& log) {
     auto parts = std::make_unique<Parts>();
     SilenceAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.Write(std::string("Sound: no audio device (") + SDL_GetError() +
-                  "); the game plays silent");
+        log.Warning(std::string("Sound: no audio device (") + SDL_GetError() +
+                    "); the game plays silent");
         return nullptr;
     }
     parts->audioStarted = true;
     // The device is tried before the mixer is loaded: the mixer pulls in a dozen libraries
     // (its decoders and synthesisers) worth megabytes, for nothing where no sound can play.
     if (!DeviceOpens()) {
-        log.Write(std::string("Sound: the audio device would not open (") + SDL_GetError() +
-                  "); the game plays silent");
+        log.Warning(std::string("Sound: the audio device would not open (") + SDL_GetError() +
+                    "); the game plays silent");
         return nullptr;
     }
     std::string error;
     if (!parts->mixer.Load(error)) {
-        log.Write("Sound: " + error + "; the game plays silent");
+        log.Warning("Sound: " + error + "; the game plays silent");
         return nullptr;
     }
     // Mixed in floating point, so that the limiter sees the true sum before anything clips.
     // Mono, as every sound is: a sound is kept as it is made, at half the memory of
     // stereo, and SDL spreads the mix over the device's own channels.
     if (parts->mixer.OpenAudioDevice(kRate, AUDIO_F32SYS, 1, kFramesPerMix, nullptr, 0) != 0) {
-        log.Write(std::string("Sound: the audio device would not open (") + SDL_GetError() +
-                  "); the game plays silent");
+        log.Warning(std::string("Sound: the audio device would not open (") + SDL_GetError() +
+                    "); the game plays silent");
         return nullptr;
     }
     parts->deviceOpen = true;
@@ -264,7 +264,7 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Open(Log& log) {
     parts->mixer.ReserveChannels(kMusicChannels);
     parts->mixer.SetPostMix(LimitMix, &parts->limiter);
     const char* driver = SDL_GetCurrentAudioDriver();
-    log.Write(std::string("Sound: playing through '") + (driver ? driver : "?") + "'");
+    log.Info(std::string("Sound: playing through '") + (driver ? driver : "?") + "'");
     return std::unique_ptr<SdlMixerAudio>(new SdlMixerAudio(std::move(parts)));
 }
 

@@ -511,13 +511,21 @@ void SdlPainter::EndFrame() {
         s.redrawn = output.area();
     }
     SDL_RenderSetClipRect(s.renderer, nullptr);
-    s.shown.swap(s.drawing.drawn);
+    // Without their digests the pieces could not tell the next frame what changed.
+    if (s.screenKeepsLastFrame)
+        s.shown.swap(s.drawing.drawn);
+    else
+        s.shown.clear();
     s.text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
     s.pictures.EndFrame();
 }
 
 void SdlPainter::SetScreenKeepsLastFrame(bool keeps) {
     state_->screenKeepsLastFrame = keeps;
+}
+
+void SdlPainter::ForgetScreen() {
+    state_->shown.clear();
 }
 
 int64_t SdlPainter::redrawnPixels() const {

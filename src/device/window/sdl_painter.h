@@ -43,6 +43,9 @@ public:
     // one begins (a window whose presenting copies rather than swaps): then a frame is
     // drawn again only where it changed. Off until told.
     void SetScreenKeepsLastFrame(bool keeps);
+    // The screen no longer shows the last frame drawn (a new size, an expose): the frame
+    // under way is drawn whole.
+    void ForgetScreen();
     // How many pixels the last frame drew: all of the output, or where it changed.
     int64_t redrawnPixels() const;
     // The fit of the last frame begun.

@@ -26,7 +26,7 @@ constexpr size_t kKeptUploadPixels = 256 * 1024;
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, Log& log, FontFaces faces)
     : renderer_(renderer), log_(log), fonts_(std::move(faces)) {
-    if (!ttf_.ok()) log_.Write(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+    if (!ttf_.ok()) log_.Warning(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
 }
 
 SdlTextCache::~SdlTextCache() = default;
@@ -52,10 +52,11 @@ TTF_Font* SdlTextCache::Font(int pixel_size, bool bold) {
             if (!warnedNoFont_) {
                 warnedNoFont_ = true;
                 const std::filesystem::path& missing = bold ? fonts_.bold : fonts_.regular;
-                log_.Write(other.bytes.empty() ? "text: cannot read the font " + missing.string() +
-                                                     " or its other face, text is not drawn"
-                                               : "text: cannot read the font " + missing.string() +
-                                                     ", drawing its text in the other face");
+                log_.Warning(other.bytes.empty()
+                                 ? "text: cannot read the font " + missing.string() +
+                                       " or its other face, text is not drawn"
+                                 : "text: cannot read the font " + missing.string() +
+                                       ", drawing its text in the other face");
             }
             if (other.bytes.empty()) return nullptr;
             file = &other;

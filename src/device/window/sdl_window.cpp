@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "device/window/png_file.h"
+#include "device/window/screen_memory.h"
 #include "device/window/sdl_handles.h"
 
 namespace bh {
@@ -52,44 +52,6 @@ std::string NoDisplayReason() {
     return reason.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : reason;
 }
 
-// Whether `renderer` draws on the processor: SDL's own, or an OpenGL driver's rasteriser
-// without a graphics card. Such a renderer pays for every pixel it draws again.
-bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    if (info.name && std::strcmp(info.name, "software") == 0) return true;
-    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
-    // The renderer's context is current once it has drawn.
-    SDL_RenderClear(renderer);
-    SDL_RenderFlush(renderer);
-    using GetString = const unsigned char* (*)(unsigned);
-    constexpr unsigned kRendererName = 0x1F01;
-    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = SDL_GL_GetCurrentContext() && get_string
-                           ? reinterpret_cast<const char*>(get_string(kRendererName))
-                           : nullptr;
-    if (!name) return false;
-    for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-        if (std::strstr(name, rasteriser)) return true;
-    return false;
-}
-
-// Whether what `renderer` presents stays in what it draws on next: presenting two frames
-// of slightly different shades of the ground shows whether the second is still there, as
-// when presenting copies, or the first, or anything else, as when buffers are swapped.
-bool PresentingKeepsTheFrame(SDL_Renderer* renderer) {
-    Uint32 pixel = 0;
-    for (Uint8 blue : {0x46, 0x47}) {
-        SDL_SetRenderDrawColor(renderer, 0x1E, 0x28, blue, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderPresent(renderer);
-    }
-    const SDL_Rect corner{0, 0, 1, 1};
-    if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0)
-        return false;
-    return (pixel & 0xFFFFFFu) == 0x1E2847u;
-}
-
 }  // namespace
 
 struct SdlWindow::Parts {
@@ -97,6 +59,7 @@ struct SdlWindow::Parts {
     SdlVideo video;
     SdlWindowHandle window;
     SdlRendererHandle renderer;
+    std::unique_ptr<ScreenMemory> memory;
 };
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowError& error) {
@@ -133,15 +96,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, WindowE
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(parts->renderer.get(), &info);
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    // A graphics card redraws a whole frame for next to nothing, and its driver may hand
-    // out its buffers in any order: only a renderer on the processor redraws what changed.
-    const bool keeps = DrawsOnTheProcessor(parts->renderer.get()) &&
-                       PresentingKeepsTheFrame(parts->renderer.get());
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(parts), vsync, keeps));
+    parts->memory = std::make_unique<ScreenMemory>(parts->window.get(), parts->renderer.get());
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(parts), vsync));
 }
 
-SdlWindow::SdlWindow(std::unique_ptr<Parts> parts, bool vsync, bool keeps_last_frame)
-    : parts_(std::move(parts)), vsync_(vsync), keepsLastFrame_(keeps_last_frame) {}
+SdlWindow::SdlWindow(std::unique_ptr<Parts> parts, bool vsync)
+    : parts_(std::move(parts)), vsync_(vsync) {}
 
 SdlWindow::~SdlWindow() = default;
 
@@ -163,8 +123,17 @@ void SdlWindow::Clear() {
     SDL_RenderClear(renderer());
 }
 
+bool SdlWindow::keepsLastFrame() const {
+    return parts_->memory->keepsFrames();
+}
+bool SdlWindow::showsLastFrame() const {
+    return parts_->memory->holdsLastFrame();
+}
+
 void SdlWindow::Present() {
+    parts_->memory->BeforePresent();
     SDL_RenderPresent(renderer());
+    parts_->memory->AfterPresent();
 }
 
 std::string SdlWindow::DriversInUse() const {

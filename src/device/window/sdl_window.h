@@ -39,9 +39,13 @@ public:
     SDL_Renderer* renderer() const;
     // Whether presenting waits for the display's refresh.
     bool vsync() const { return vsync_; }
-    // Whether the renderer draws on the processor and what it presented is still there to
-    // draw the next frame over, so that drawing only what changed is worth it and right.
-    bool keepsLastFrame() const { return keepsLastFrame_; }
+    // Whether the renderer draws on the processor and what it presents stays there to draw
+    // the next frame over, so that drawing only what changed is worth it: found over the
+    // first two frames presented, and again after each change of size or display.
+    bool keepsLastFrame() const;
+    // Whether the frame about to be drawn may be drawn over the last one presented: not
+    // after a change of size, an expose or a restore, nor while the screen is probed.
+    bool showsLastFrame() const;
     // The video driver and the renderer in use, as "x11, renderer opengl".
     std::string DriversInUse() const;
     // The picture the desktop shows for the window (its title bar, the task switcher).
@@ -58,10 +62,9 @@ public:
 
 private:
     struct Parts;
-    SdlWindow(std::unique_ptr<Parts> parts, bool vsync, bool keeps_last_frame);
+    SdlWindow(std::unique_ptr<Parts> parts, bool vsync);
     std::unique_ptr<Parts> parts_;
     bool vsync_;
-    bool keepsLastFrame_;
 };
 
 }  // namespace bh

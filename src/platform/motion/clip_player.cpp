@@ -137,8 +137,8 @@ void ClipPlayer::FireEvents(float from, float to, bool include_from) {
             bound = true;
         }
         if (!bound)
-            engine().log().Write("ClipPlayer: event " + event.function + " of state " +
-                                 current_->state + " has no receiver");
+            engine().log().Warning("ClipPlayer: event " + event.function + " of state " +
+                                   current_->state + " has no receiver");
         if (generation != generation_) return;  // the event changed the state
     }
 }

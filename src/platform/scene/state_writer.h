@@ -19,7 +19,8 @@ public:
     virtual void Write(std::string_view key, int32_t value) = 0;
     virtual void Write(std::string_view key, bool value) = 0;
     virtual void WriteNull(std::string_view key) = 0;
-    virtual void WriteText(std::string_view key, std::string_view text) = 0;
+    // A text (a name, an id); apart from Write, which a literal would reach as a flag.
+    virtual void WriteText(std::string_view key, std::string_view value) = 0;
     // Opens an object or a list under `key`; what follows goes inside it until Close.
     virtual void OpenObject(std::string_view key) = 0;
     virtual void OpenList(std::string_view key) = 0;

@@ -1,11 +1,14 @@
-// The player's own switches (sound, music, vibration, hints seen): kept apart from the
-// saved game, so that a prestige reset or a replaced save leaves them as the player set
-// them. Each switch is one named boolean with its value before the player chooses.
+// The player's own switches (sound, music, vibration, hints seen) and choices (how numbers
+// read): kept apart from the saved game, so that a prestige reset or a replaced save leaves
+// them as the player set them. Each switch is one named boolean, each choice one named
+// value of a few, with its value before the player chooses.
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/scene/event.h"
 
@@ -17,7 +20,16 @@ struct PlayerSwitch {
     bool byDefault;
 };
 
-using SwitchValues = std::map<std::string, bool, std::less<>>;
+// One choice among `names`, kept by name so that a reordered list reads the same.
+struct PlayerChoice {
+    std::string_view key;
+    std::span<const std::string_view> names;
+    int byDefault;
+};
+
+// A switch's value, or the name of a choice's.
+using SettingValue = std::variant<bool, std::string>;
+using SwitchValues = std::map<std::string, SettingValue, std::less<>>;
 
 // The device side of the settings.
 class SettingsBackend {
@@ -51,11 +63,17 @@ public:
     bool Get(const PlayerSwitch& item) const;
     // Sets it and keeps it on the device at once; raises `changed` when it changed.
     void Set(const PlayerSwitch& item, bool on);
+    // The position of the choice in its names; its default for a name it does not know.
+    int Get(const PlayerChoice& item) const;
+    // Sets it to the position `index` of its names, as a switch is set.
+    void Set(const PlayerChoice& item, int index);
 
     // Raised after any switch changed.
     Event changed;
 
 private:
+    void Keep(std::string_view key, SettingValue value);
+
     SettingsBackend& backend_;
     SwitchValues values_;
 };

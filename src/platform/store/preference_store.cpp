@@ -33,9 +33,9 @@ T PreferenceStore::Read(std::string_view key, T fallback) const {
     auto it = values_.find(key);
     if (it == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&it->second)) return *value;
-    log_.Write("Preferences: '" + std::string(key) + "' holds " + KindName(it->second) + ", not " +
-               KindName(PrefValue(fallback)) + "; reading the default " +
-               ValueText(PrefValue(fallback)));
+    log_.Warning("Preferences: '" + std::string(key) + "' holds " + KindName(it->second) +
+                 ", not " + KindName(PrefValue(fallback)) + "; reading the default " +
+                 ValueText(PrefValue(fallback)));
     return fallback;
 }
 
