@@ -8,6 +8,7 @@
 #include "features/prestige_confirmation.h"
 #include "features/prestige_controller.h"
 #include "features/window.h"
+#include "platform/drawing/visibility.h"
 #include "shop/buy_amount.h"
 #include "support/game_fixture.h"
 
@@ -157,6 +158,30 @@ TEST_F(PlayerKeysTest, AButtonUnderItsEntrysLockTakesNoFocus) {
         EXPECT_NE(Focused()->parent()->name(), "UpgradeContainer_1");  // locked at the start
         Key(Key::Down);
     }
+}
+
+TEST_F(PlayerKeysTest, AListWithNothingToPressScrollsUnderTheArrows) {
+    Frames(3 * 60);
+    Click("CallWindowButton_Statistics");
+    Frames(30);
+    ASSERT_TRUE(PopupCloser::AnyOpen());
+    const Node* popup = &PopupCloser::Topmost()->node();
+    ScrollView* list = nullptr;
+    VisitVisible(
+        *popup, Affine{},
+        [&](const Node& node, const Affine&) {
+            if (!list) list = node.FindComponent<ScrollView>();
+        },
+        [](const Node&) {});
+    ASSERT_NE(list, nullptr);
+    const float top = list->scrollFraction();
+    Key(Key::Down);  // the ring shows
+    Key(Key::Down);
+    Key(Key::Down);
+    EXPECT_LT(list->scrollFraction(), top);
+    const float lower = list->scrollFraction();
+    Key(Key::Up);
+    EXPECT_GT(list->scrollFraction(), lower);
 }
 
 TEST_F(PlayerKeysTest, DevelopersDigitsActOnlyWhereTheDeveloperKeysAreOn) {

@@ -19,6 +19,8 @@ constexpr float kRowTolerance = 24;
 constexpr float kSidewaysWeight = 2.5f;
 // Space kept between a focused row and the edge of the list it was scrolled into.
 constexpr float kScrollMargin = 12;
+// How far an arrow moves a list with nothing more to focus that way.
+constexpr float kScrollStep = 120;
 
 // A button the eye finds: it has a face that shows (an invisible tap zone has none) and
 // takes presses.
@@ -169,7 +171,24 @@ void FocusRing::Move(Vec2 direction) {
             best = &c;
         }
     }
-    if (best) Focus(*best);
+    if (best) {
+        Focus(*best);
+        return;
+    }
+    // Nothing that way to focus: a list of the screen moves on by a step, so that what it
+    // shows but cannot press (a page of figures) can be read to its end.
+    if (direction.y != 0) ScrollScope(direction.y > 0 ? -kScrollStep : kScrollStep);
+}
+
+void FocusRing::ScrollScope(float pixels) {
+    ScrollView* found = nullptr;
+    VisitVisible(
+        *scope_, scope_->parent() ? scope_->parent()->WorldMatrix() : Affine{},
+        [&](const Node& node, const Affine&) {
+            if (ScrollView* view = node.FindComponent<ScrollView>(); view && !found) found = view;
+        },
+        [](const Node&) {});
+    if (found) found->ScrollBy(pixels);
 }
 
 void FocusRing::ForgetNode(const Node& node) {

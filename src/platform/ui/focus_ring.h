@@ -20,7 +20,8 @@ public:
     void SetScope(const Node* scope);
     // The next button in reading order (or the one before), wrapping round.
     void Step(bool backwards);
-    // The nearest button in `direction` (a unit step: left, right, up or down).
+    // The nearest button in `direction` (a unit step: left, right, up or down); with none
+    // that way up or down, the screen's list scrolls a step.
     void Move(Vec2 direction);
     // The focused button while the ring shows; null otherwise.
     Button* focused() const;
@@ -39,6 +40,7 @@ private:
     };
     std::vector<Candidate> Candidates() const;
     void Focus(const Candidate& candidate);
+    void ScrollScope(float pixels);
     // Where the focus lands first in the scope: the button it is built to start on, else
     // the largest one, the screen's main action.
     static const Candidate* First(const std::vector<Candidate>& all);
