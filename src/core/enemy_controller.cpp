@@ -98,9 +98,8 @@ void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
         timerDissolve = -1;
     } else {
         CurrentAnimator()->Play("TakeDamage", 0, 0);
-        Material& material = Current().CurSkinnedMeshRenderer->material;
         engine().tweens().Colour(
-            *Current().CurEnemyGO, material, Color::Red(),
+            *Current().CurSkinnedMeshRenderer, Color::Red(),
             {0.15f, Ease::OutQuad, BoundCall(*this, &EnemyController::EndAnim)});
     }
     // A survivor this close to nothing shows 0 and falls to the next hit of any size.
@@ -109,8 +108,7 @@ void EnemyController::SubDamage(double _dmg, FightFeedback::HitKind kind) {
 }
 
 void EnemyController::EndAnim() {
-    Material& material = Current().CurSkinnedMeshRenderer->material;
-    engine().tweens().Colour(*Current().CurEnemyGO, material, Color::White(), {0.2f});
+    engine().tweens().Colour(*Current().CurSkinnedMeshRenderer, Color::White(), {0.2f});
 }
 
 Routine EnemyController::UiRefreshHp() {

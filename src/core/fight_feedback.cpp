@@ -42,7 +42,7 @@ void FightFeedback::ShowTap(Vec2 at, float rise) {
         spark.color.a = 1;
         Tweens& tweens = engine().tweens();
         tweens.Scale(node, {1.25f, 1.25f, 1}, {kSparkSeconds, Ease::OutQuad});
-        tweens.Colour(node, spark, spark.color.WithAlpha(0),
+        tweens.Colour(spark, spark.color.WithAlpha(0),
                       {kSparkSeconds, Ease::InQuad, Bound([&node] { node.SetActiveFlag(false); })});
     }
     const double now = engine().time().realSeconds;
@@ -79,14 +79,14 @@ void FightFeedback::Float(const std::string& text, Vec2 at, const NumberLook& lo
     label.color = look.color;
     Tweens& tweens = engine().tweens();
     tweens.MoveWorld(node, {at.x, at.y - rise_by}, {kNumberSeconds, Ease::OutQuad});
-    tweens.Colour(node, label, look.color.WithAlpha(0),
+    tweens.Colour(label, look.color.WithAlpha(0),
                   {kNumberSeconds, Ease::InQuad, Bound([&node] { node.SetActiveFlag(false); })});
 }
 
 void FightFeedback::Flash() {
     if (!flash) return;
     flash->color.a = 0.45f;
-    engine().tweens().Colour(flash->node(), *flash, flash->color.WithAlpha(0), {0.18f});
+    engine().tweens().Colour(*flash, flash->color.WithAlpha(0), {0.18f});
 }
 
 // A strike while the fight still shakes shakes it on from where it is, about the same rest.

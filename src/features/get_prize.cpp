@@ -20,7 +20,7 @@ void GetPrize::DeclareOffers(OffersOf<GetPrize>& offers) {
 void GetPrize::OpenWindow(TypePrize typePrize, int32_t _count) {
     Tweens& tweens = engine().tweens();
     Blackscreen->takesTouches = true;  // the tap that dismisses it
-    tweens.Colour(Blackscreen->node(), *Blackscreen, ColorBlackscreen, {kDimSeconds});
+    tweens.Colour(*Blackscreen, ColorBlackscreen, {kDimSeconds});
     tweens.Scale(MainWindow->node(), Vec3::One(), {kPanelSeconds, Ease::OutSine});
     auto show = [this](const Sprite* sprite, Color tint, Vec2 size, std::string text) {
         MainIco->sprite = sprite;
@@ -49,7 +49,7 @@ void GetPrize::Dismiss() {
     Tweens& tweens = engine().tweens();
     Blackscreen->takesTouches = false;
     tweens.Scale(MainWindow->node(), {0, 0, 0}, {kPanelSeconds, Ease::OutSine});
-    tweens.Colour(Blackscreen->node(), *Blackscreen, Color::Clear(), {kUndimSeconds});
+    tweens.Colour(*Blackscreen, Color::Clear(), {kUndimSeconds});
 }
 
 }  // namespace bh

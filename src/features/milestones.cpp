@@ -257,9 +257,9 @@ void Milestones::LoadPrefs() {
 
 void Milestones::WritePrefs() {
     PreferenceStore& prefs = engine().prefs();
-    // Only what was reached is kept: a goal not reached needs no row.
-    for (size_t i = 0; i < Goals().size(); ++i)
-        if (reached_[i]) kept_[i].Write(prefs, 1);
+    // Every goal keeps its row, reached or not, so that a damaged or lost row is a row the
+    // store's checks see rather than a goal silently not reached.
+    for (size_t i = 0; i < Goals().size(); ++i) kept_[i].Write(prefs, reached_[i] ? 1 : 0);
 }
 
 void Milestones::WriteKeptAcrossReset() {

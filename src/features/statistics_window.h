@@ -14,7 +14,7 @@
 namespace bh {
 
 // The statistics popup's kind: the first after the game's own seven.
-inline constexpr TypeWindow kStatisticsWindow = static_cast<TypeWindow>(7);
+inline constexpr TypeWindow kStatisticsWindow = kFirstAddedPopupKind;
 
 class StatisticsWindow : public ComponentOf<StatisticsWindow> {
 public:

@@ -20,6 +20,13 @@ enum class TypeWindow : int32_t {
     Settings = 6,
 };
 
+// The value of the first kind a feature adds to the game's own, and of the one after a
+// kind: a new feature's kind is `kFirstAddedPopupKind`, the next `NextPopupKind` of it.
+inline constexpr TypeWindow NextPopupKind(TypeWindow kind) {
+    return static_cast<TypeWindow>(static_cast<int32_t>(kind) + 1);
+}
+inline constexpr TypeWindow kFirstAddedPopupKind = NextPopupKind(TypeWindow::Settings);
+
 struct PopupKind {
     TypeWindow type;
     std::string_view name;     // in scripts, object names and the headless state

@@ -34,7 +34,7 @@ void WindowsController::WriteState(StateWriter& out) const {
 }
 
 void WindowsController::OpenWindow(TypeWindow typeWindow) {
-    engine().tweens().Colour(BlackScreen->node(), *BlackScreen, ColorBlack, {1.0f});
+    engine().tweens().Colour(*BlackScreen, ColorBlack, {1.0f});
     if (Window* panel = PanelOf(typeWindow)) panel->OpenWindow();
 }
 
@@ -44,7 +44,7 @@ void WindowsController::CloseWindow(TypeWindow typeWindow) {
 }
 
 void WindowsController::HideBackground() {
-    engine().tweens().Colour(BlackScreen->node(), *BlackScreen, Color::Clear(), {0.4f});
+    engine().tweens().Colour(*BlackScreen, Color::Clear(), {0.4f});
 }
 
 void WindowsController::CloseTopmost() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/drawing/painter.h"
+#include "platform/ui/ui.h"
 
 namespace bh::art {
 
@@ -16,6 +17,14 @@ constexpr Color Tint(Color c, Color tint) {
 // Darker below 1, towards white above 1.
 Color Shade(Color c, float factor);
 Color Mix(Color a, Color b, float t);
+
+// The sprite `id`, `size` units large and painted by `Paint`: made on first use, the same
+// one ever after.
+template <void (*Paint)(Painter&, const Affine&, const Rect&, Color)>
+const Sprite& PaintedSprite(const char* id, Vec2 size = {100, 100}) {
+    static const Sprite sprite{id, size, Paint};
+    return sprite;
+}
 
 // A unit direction at `degrees` from straight down, positive turning forward (+x).
 Vec2 DirFromDown(float degrees);

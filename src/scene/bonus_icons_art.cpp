@@ -142,28 +142,22 @@ void PaintVideo(Painter& p, const Affine& world, const Rect& box, Color tint) {
 }  // namespace
 
 const Sprite& FortuneWheelIcon() {
-    static const Sprite sprite{"wheel", {100, 100}, PaintWheel};
-    return sprite;
+    return PaintedSprite<PaintWheel>("wheel");
 }
 const Sprite& SpeedIcon() {
-    static const Sprite sprite{"speed", {100, 100}, PaintSpeed};
-    return sprite;
+    return PaintedSprite<PaintSpeed>("speed");
 }
 const Sprite& TimeTravelIcon() {
-    static const Sprite sprite{"time", {100, 100}, PaintTimeTravel};
-    return sprite;
+    return PaintedSprite<PaintTimeTravel>("time");
 }
 const Sprite& PrestigeIcon() {
-    static const Sprite sprite{"prestige", {100, 100}, PaintPrestige};
-    return sprite;
+    return PaintedSprite<PaintPrestige>("prestige");
 }
 const Sprite& OfflineIcon() {
-    static const Sprite sprite{"offline", {100, 100}, PaintOffline};
-    return sprite;
+    return PaintedSprite<PaintOffline>("offline");
 }
 const Sprite& VideoIcon() {
-    static const Sprite sprite{"video", {100, 100}, PaintVideo};
-    return sprite;
+    return PaintedSprite<PaintVideo>("video");
 }
 
 }  // namespace bh

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "scene/art.h"
 #include "scene/art_shapes.h"
@@ -282,92 +283,45 @@ void DrawSkeleton(Painter& p, const Affine& m, const Skeleton& s) {
     BoneArm(p, m, s, 0, kBone, true);
 }
 
-EnemyKind MakeBandit() {
-    EnemyKind k{"Bandit", kBanditCloth, false, {}, NeutralPose(), DrawBandit};
-    k.body.thigh = 94;
-    k.body.shin = 92;
-    k.body.foot = 30;
-    k.body.torso = 112;
-    k.body.neck = 10;
-    k.body.headRadius = 25;
-    k.body.upperArm = 64;
-    k.body.foreArm = 60;
-    k.body.legRadius = 12;
-    k.body.armRadius = 9;
-    k.body.bodyRadius = 22;
-    Pose& p = k.stance;
-    p[kLean] = 12;
-    p[kHead] = -8;
-    p[kRThigh] = -14;
-    p[kRKnee] = 18;
-    p[kRAnkle] = 10;
-    p[kLThigh] = 27;
-    p[kLKnee] = 34;
-    p[kRUpper] = 28;
-    p[kRElbow] = 80;
-    p[kLUpper] = 20;
-    p[kLElbow] = 115;
-    return k;
-}
-
-EnemyKind MakeBrute() {
-    EnemyKind k{"Brute", kBruteSkin, false, {}, NeutralPose(), DrawBrute};
-    k.body.thigh = 80;
-    k.body.shin = 78;
-    k.body.foot = 38;
-    k.body.torso = 150;
-    k.body.neck = -6;
-    k.body.headRadius = 26;
-    k.body.upperArm = 84;
-    k.body.foreArm = 80;
-    k.body.legRadius = 23;
-    k.body.armRadius = 19;
-    k.body.bodyRadius = 50;
-    Pose& p = k.stance;
-    p[kLean] = 26;
-    p[kHead] = -18;
-    p[kRThigh] = -24;
-    p[kRKnee] = 18;
-    p[kLThigh] = 28;
-    p[kLKnee] = 24;
-    p[kRUpper] = -4;
-    p[kRElbow] = 30;
-    p[kLUpper] = 8;
-    p[kLElbow] = 38;
-    return k;
-}
-
-EnemyKind MakeSkeleton() {
-    EnemyKind k{"Skeleton", kBone, true, {}, NeutralPose(), DrawSkeleton};
-    k.body.thigh = 94;
-    k.body.shin = 92;
-    k.body.foot = 30;
-    k.body.torso = 116;
-    k.body.neck = 14;
-    k.body.headRadius = 30;
-    k.body.upperArm = 68;
-    k.body.foreArm = 64;
-    k.body.legRadius = 8;
-    k.body.armRadius = 7;
-    k.body.bodyRadius = 20;
-    Pose& p = k.stance;
-    p[kLean] = 6;
-    p[kHead] = 8;
-    p[kRThigh] = -16;
-    p[kRKnee] = 12;
-    p[kLThigh] = 22;
-    p[kLKnee] = 16;
-    p[kRUpper] = 40;
-    p[kRElbow] = 60;
-    p[kLUpper] = 70;
-    p[kLElbow] = 20;
-    return k;
+// A stance: the neutral pose with these channels bent.
+struct Bend {
+    PoseChannel channel;
+    float degrees;
+};
+Pose Stance(std::initializer_list<Bend> bends) {
+    Pose pose = NeutralPose();
+    for (const Bend& bend : bends) pose[bend.channel] = bend.degrees;
+    return pose;
 }
 
 }  // namespace
 
 const EnemyKind& EnemyKindAt(int kind) {
-    static const EnemyKind kinds[kEnemyKindCount] = {MakeBandit(), MakeBrute(), MakeSkeleton()};
+    // One row a kind: its name and colour, whether it is a creature, its proportions, its
+    // stance and its drawing.
+    // clang-format off
+    static const EnemyKind kinds[kEnemyKindCount] = {
+        {"Bandit", kBanditCloth, false,
+         {.thigh = 94, .shin = 92, .foot = 30, .torso = 112, .neck = 10, .headRadius = 25,
+          .upperArm = 64, .foreArm = 60, .legRadius = 12, .armRadius = 9, .bodyRadius = 22},
+         Stance({{kLean, 12}, {kHead, -8}, {kRThigh, -14}, {kRKnee, 18}, {kRAnkle, 10},
+                 {kLThigh, 27}, {kLKnee, 34}, {kRUpper, 28}, {kRElbow, 80}, {kLUpper, 20},
+                 {kLElbow, 115}}),
+         DrawBandit},
+        {"Brute", kBruteSkin, false,
+         {.thigh = 80, .shin = 78, .foot = 38, .torso = 150, .neck = -6, .headRadius = 26,
+          .upperArm = 84, .foreArm = 80, .legRadius = 23, .armRadius = 19, .bodyRadius = 50},
+         Stance({{kLean, 26}, {kHead, -18}, {kRThigh, -24}, {kRKnee, 18}, {kLThigh, 28},
+                 {kLKnee, 24}, {kRUpper, -4}, {kRElbow, 30}, {kLUpper, 8}, {kLElbow, 38}}),
+         DrawBrute},
+        {"Skeleton", kBone, true,
+         {.thigh = 94, .shin = 92, .foot = 30, .torso = 116, .neck = 14, .headRadius = 30,
+          .upperArm = 68, .foreArm = 64, .legRadius = 8, .armRadius = 7, .bodyRadius = 20},
+         Stance({{kLean, 6}, {kHead, 8}, {kRThigh, -16}, {kRKnee, 12}, {kLThigh, 22},
+                 {kLKnee, 16}, {kRUpper, 40}, {kRElbow, 60}, {kLUpper, 70}, {kLElbow, 20}}),
+         DrawSkeleton},
+    };
+    // clang-format on
     int i = ((kind % kEnemyKindCount) + kEnemyKindCount) % kEnemyKindCount;
     return kinds[i];
 }

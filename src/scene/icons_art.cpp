@@ -125,28 +125,23 @@ void PaintPadlock(Painter& p, const Affine& world, const Rect& box, Color tint) 
 }  // namespace
 
 const Sprite& CoinSprite() {
-    static const Sprite sprite{"coin", {96, 96}, PaintCoin};
-    return sprite;
+    return PaintedSprite<PaintCoin>("coin", {96, 96});
 }
 
 const Sprite& DiamondSprite() {
-    static const Sprite sprite{"diamond", {96, 96}, PaintDiamond};
-    return sprite;
+    return PaintedSprite<PaintDiamond>("diamond", {96, 96});
 }
 
 const Sprite& ShopIconSprite() {
-    static const Sprite sprite{"shop", {100, 100}, PaintShop};
-    return sprite;
+    return PaintedSprite<PaintShop>("shop");
 }
 
 const Sprite& GearSprite() {
-    static const Sprite sprite{"gear", {100, 100}, PaintGear};
-    return sprite;
+    return PaintedSprite<PaintGear>("gear");
 }
 
 const Sprite& PadlockSprite() {
-    static const Sprite sprite{"padlock", {80, 100}, PaintPadlock};
-    return sprite;
+    return PaintedSprite<PaintPadlock>("padlock", {80, 100});
 }
 
 }  // namespace bh

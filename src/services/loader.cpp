@@ -12,8 +12,7 @@ void Loader::OnCreate() {
 Routine Loader::FlashScreen() {
     LoaderWhiteScreen->color = Color::Black();
     co_await WaitSeconds{kBlackSeconds};
-    engine().tweens().Colour(LoaderWhiteScreen->node(), *LoaderWhiteScreen, Color::Clear(),
-                             {kFadeSeconds, Ease::InQuad});
+    engine().tweens().Colour(*LoaderWhiteScreen, Color::Clear(), {kFadeSeconds, Ease::InQuad});
 }
 
 }  // namespace bh

@@ -7,12 +7,10 @@ namespace bh::test {
 namespace {
 
 TEST(DeveloperAids, ThreeFingersForFifteenSecondsShowThePanelInTheState) {
-    auto r = RunSim(
+    auto lines = SimAnswers(
+        4,
         "state\ntouches 3\nwait 14\nstate\ntouches 0\nwait 5\ntouches 3\nwait 1\nframes 1\nstate\n"
         "touches 0\nclick CheatPanelActions.ClosePanel\nstate\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["cheatPanel"], false);
     EXPECT_EQ(lines[1]["cheatPanel"], false);
     EXPECT_EQ(lines[2]["cheatPanel"], true);
@@ -20,13 +18,11 @@ TEST(DeveloperAids, ThreeFingersForFifteenSecondsShowThePanelInTheState) {
 }
 
 TEST(DeveloperAids, TheGyroscopeLineShowsWhatTheDeviceReportsEvenNonsense) {
-    auto r = RunSim(
-        "gyro 0 0 0 1\nframes 1\nlabel debug_text\ngyro nan inf -inf 1e30\nframes 1\n"
-        "label debug_text\ngyro none\nframes 1\nlabel debug_text\n",
-        {"--fps", "50"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 3u);
+    auto lines =
+        SimAnswers(3,
+                   "gyro 0 0 0 1\nframes 1\nlabel debug_text\ngyro nan inf -inf 1e30\nframes 1\n"
+                   "label debug_text\ngyro none\nframes 1\nlabel debug_text\n",
+                   {"--fps", "50"});
     EXPECT_EQ(
         lines[0]["text"],
         "\n Gyroscope: (0.0, 0.0, 0.0, 1.0) \n curRotatation: (0.0, 0.0, 1.0, 0.0)\n fps: 50");

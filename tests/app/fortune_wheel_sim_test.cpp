@@ -12,28 +12,25 @@ namespace {
 TEST(FortuneWheelSim, ASpinFromTheMenuRestsOnAPrizeAndTheLuckyWheelsCountOutlivesAKill) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string(), "--seed", "7"};
-    auto first = RunSim(
-        "click CallWindowButton_FortuneWheel\n"
-        "frames 20\n"
-        "click FortuneWheelController.Spin\n"
-        "state\n"
-        "wait 5\n"
-        "state\n"
-        "label FreeSpinBtLabel\n"
-        "ads ready off\n"
-        "click FortuneWheelController.SpinWithAds\n"
-        "frames 1\n"
-        "state\n"
-        "ads ready on\n"
-        "click FortuneWheelController.SpinWithAds\n"
-        "frames 1\n"
-        "state\n"
-        "call LuckyWheelController.TurnWheel\n"
-        "kill\n",
-        args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto lines = JsonLines(first.out);
-    ASSERT_EQ(lines.size(), 5u) << first.out;
+    auto lines = SimAnswers(5,
+                            "click CallWindowButton_FortuneWheel\n"
+                            "frames 20\n"
+                            "click FortuneWheelController.Spin\n"
+                            "state\n"
+                            "wait 5\n"
+                            "state\n"
+                            "label FreeSpinBtLabel\n"
+                            "ads ready off\n"
+                            "click FortuneWheelController.SpinWithAds\n"
+                            "frames 1\n"
+                            "state\n"
+                            "ads ready on\n"
+                            "click FortuneWheelController.SpinWithAds\n"
+                            "frames 1\n"
+                            "state\n"
+                            "call LuckyWheelController.TurnWheel\n"
+                            "kill\n",
+                            args);
     EXPECT_EQ(lines[0]["windows"]["FortuneWheel"], 1.0);
     EXPECT_EQ(lines[0]["fortuneWheel"]["turning"], true);
     EXPECT_EQ(lines[0]["fortuneWheel"]["freeSpins"], 2);
@@ -51,10 +48,7 @@ TEST(FortuneWheelSim, ASpinFromTheMenuRestsOnAPrizeAndTheLuckyWheelsCountOutlive
 
     // The kill saved nothing of the fortune wheel; the lucky wheel's spin had saved its own
     // count under the same key, and that is what the fortune wheel finds.
-    auto second = RunSim("state\nquit\n", args);
-    ASSERT_EQ(second.status, 0) << second.err;
-    auto again = JsonLines(second.out);
-    ASSERT_EQ(again.size(), 1u) << second.out;
+    auto again = SimAnswers(1, "state\nquit\n", args);
     EXPECT_EQ(again[0]["fortuneWheel"]["freeSpins"], 2);
     EXPECT_EQ(again[0]["luckyWheel"]["freeSpins"], 3);
 }

@@ -13,22 +13,19 @@ TEST(ManualCoins, ScriptsTapAndUpgradeAndTheLevelOutlivesAKill) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
     // Held for one frame, the developer key pays 1e9 coins.
-    auto first = RunSim(
-        "state\n"
-        "call GetMoney.ClickGetMoney\n"
-        "state\n"
-        "click GetMoney.ClickGetMoney\n"
-        "state\n"
-        "key press 1\n"
-        "frames 1\n"
-        "click GetMoney.Upgrade\n"
-        "state\n"
-        "label HowMuchLabel\n"
-        "kill\n",
-        args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto lines = JsonLines(first.out);
-    ASSERT_EQ(lines.size(), 5u) << first.out;
+    auto lines = SimAnswers(5,
+                            "state\n"
+                            "call GetMoney.ClickGetMoney\n"
+                            "state\n"
+                            "click GetMoney.ClickGetMoney\n"
+                            "state\n"
+                            "key press 1\n"
+                            "frames 1\n"
+                            "click GetMoney.Upgrade\n"
+                            "state\n"
+                            "label HowMuchLabel\n"
+                            "kill\n",
+                            args);
     EXPECT_EQ(lines[0]["manual"], nlohmann::json({{"level", 0}}));
     EXPECT_EQ(lines[1]["coins"], 7.0);
     EXPECT_EQ(lines[2]["coins"], 9.0);
@@ -36,10 +33,7 @@ TEST(ManualCoins, ScriptsTapAndUpgradeAndTheLevelOutlivesAKill) {
     EXPECT_EQ(lines[4]["text"], "+ 4");
 
     // The kill ran no quit: what comes back was saved by the upgrade itself.
-    auto second = RunSim("state\nlabel costUpgradeLabel\nquit\n", args);
-    ASSERT_EQ(second.status, 0) << second.err;
-    auto again = JsonLines(second.out);
-    ASSERT_EQ(again.size(), 2u) << second.out;
+    auto again = SimAnswers(2, "state\nlabel costUpgradeLabel\nquit\n", args);
     EXPECT_EQ(again[0]["manual"]["level"], 1);
     EXPECT_EQ(again[0]["coins"], lines[3]["coins"]);
     EXPECT_EQ(again[1]["text"], "UPGRADE \n $1.00K");

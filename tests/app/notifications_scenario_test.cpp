@@ -44,12 +44,9 @@ private:
 };
 
 TEST(Notifications, ThirtyPendingAfterAFocusLossMeasuredFromTheSimulatedClock) {
-    auto r = RunSim(
-        "notifications\nfocus off\nnotifications\nclock +86400\nwait 3599\n"
-        "notifications\nfocus on\nnotifications\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 4u);
+    auto lines = SimAnswers(4,
+                            "notifications\nfocus off\nnotifications\nclock +86400\nwait 3599\n"
+                            "notifications\nfocus on\nnotifications\n");
     EXPECT_EQ(lines[0]["notifications"].size(), 0u);
     const auto& batch = lines[1]["notifications"];
     ASSERT_EQ(batch.size(), 30u);

@@ -22,22 +22,19 @@ TEST(PrestigeScenario, PlayPrestigeAndTheNextKillPaysOnePerCentMore) {
     // A kill at the first level, three minutes of play for a temporary level, the reset,
     // and the first kill of the new game (the reload ends the first frame after the reset;
     // the new scene starts in the second).
-    auto run = RunSim(
-        "call EnemyController.TakeDamage 1e300\n"
-        "wait 6\n"
-        "state\n"
-        "wait 180\n"
-        "state\n"
-        "call PrestigeController.GetPrestige\n"
-        "frames 2\n"
-        "state\n"
-        "call EnemyController.TakeDamage 1e300\n"
-        "wait 6\n"
-        "state\n",
-        {"--fps", "20"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    auto lines = JsonLines(run.out);
-    ASSERT_EQ(lines.size(), 4u) << run.out;
+    auto lines = SimAnswers(4,
+                            "call EnemyController.TakeDamage 1e300\n"
+                            "wait 6\n"
+                            "state\n"
+                            "wait 180\n"
+                            "state\n"
+                            "call PrestigeController.GetPrestige\n"
+                            "frames 2\n"
+                            "state\n"
+                            "call EnemyController.TakeDamage 1e300\n"
+                            "wait 6\n"
+                            "state\n",
+                            {"--fps", "20"});
     EXPECT_EQ(lines[0]["coins"], 5 + KillReward(1));
     EXPECT_EQ(lines[1]["prestige"]["temp"], 1);
     EXPECT_EQ(lines[1]["prestige"]["level"], 0);
@@ -51,20 +48,15 @@ TEST(PrestigeScenario, PlayPrestigeAndTheNextKillPaysOnePerCentMore) {
 TEST(OfflineScenario, AnAbsenceKilledBeforeCollectingIsOwedAndPaidOnceOnly) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
-    auto first = RunSim("pause\nclock +7200\nresume\nfocus on\nwait 1\nstate\nkill\n", args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto away = JsonLines(first.out);
-    ASSERT_EQ(away.size(), 1u) << first.out;
+    auto away = SimAnswers(1, "pause\nclock +7200\nresume\nfocus on\nwait 1\nstate\nkill\n", args);
     EXPECT_EQ(away[0]["offline"]["unpaid"], 120.0);
     EXPECT_EQ(away[0]["windows"]["OfflineEarn"], 1.0);
 
     // The next start owes it and shows it; collected, it is paid and kept at once.
-    auto second = RunSim(
+    auto owed = SimAnswers(
+        3,
         "wait 1\nstate\nlabel OfflineEarnedLabel\nclick OfflineEarn.Collect\nwait 1\nstate\nkill\n",
         args);
-    ASSERT_EQ(second.status, 0) << second.err;
-    auto owed = JsonLines(second.out);
-    ASSERT_EQ(owed.size(), 3u) << second.out;
     EXPECT_EQ(owed[0]["offline"]["unpaid"], 120.0);
     EXPECT_EQ(owed[0]["windows"]["OfflineEarn"], 1.0);
     EXPECT_EQ(owed[1]["text"], "You earned it \n <size=30>120</size>");
@@ -73,10 +65,7 @@ TEST(OfflineScenario, AnAbsenceKilledBeforeCollectingIsOwedAndPaidOnceOnly) {
     EXPECT_EQ(owed[2]["offline"]["unpaid"], 0.0);
     EXPECT_EQ(owed[2]["windows"]["OfflineEarn"], 0.0);
 
-    auto third = RunSim("wait 1\nstate\n", args);
-    ASSERT_EQ(third.status, 0) << third.err;
-    auto after = JsonLines(third.out);
-    ASSERT_EQ(after.size(), 1u) << third.out;
+    auto after = SimAnswers(1, "wait 1\nstate\n", args);
     EXPECT_EQ(after[0]["coins"], 125.0);
     EXPECT_EQ(after[0]["offline"]["unpaid"], 0.0);
     EXPECT_EQ(after[0]["windows"]["OfflineEarn"], 0.0);

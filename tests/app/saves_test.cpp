@@ -373,10 +373,7 @@ TEST(Saves, OutputReplacesBytesThatAreNotUtf8) {
     TempDir dir;
     const fs::path data = dir.path() / "bad\xff";
     Save(data, {{"curMoney", std::string("12\xc3")}});
-    auto r = RunSim("prefs\nsaved\nlog\nstate\n", {"--data", data.string()});
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 4u);
+    auto lines = SimAnswers(4, "prefs\nsaved\nlog\nstate\n", {"--data", data.string()});
     EXPECT_EQ(lines[1]["saved"]["curMoney"], "12\xef\xbf\xbd");
     EXPECT_EQ(lines[3]["coins"], 5.0);
 }

@@ -19,30 +19,24 @@ nlohmann::json Switches(bool sound, bool music, bool vibration, const char* nota
 TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
-    auto first = RunSim(
-        "state\n"
-        "click CallWindowButton_Settings\nwait 1\n"
-        "click SoundToggle\nclick VibrationToggle\nclick NotationToggle\n"
-        "state\ncall GameController.AddMoney 12345\nframes 1\nlabel curCountMoney_label\n"
-        "kill\n",
-        args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto set = JsonLines(first.out);
-    ASSERT_EQ(set.size(), 3u) << first.out;
+    auto set = SimAnswers(3,
+                          "state\n"
+                          "click CallWindowButton_Settings\nwait 1\n"
+                          "click SoundToggle\nclick VibrationToggle\nclick NotationToggle\n"
+                          "state\ncall GameController.AddMoney 12345\nframes 1\n"
+                          "label curCountMoney_label\nkill\n",
+                          args);
     EXPECT_EQ(set[0]["settings"], Switches(true, true, true));
     EXPECT_EQ(set[1]["settings"], Switches(false, true, false, "scientific"));
     EXPECT_EQ(set[2]["text"], "1.24e4");  // 12350 coins, in the notation chosen
 
     // Killed right after the presses: they were kept at once. Then a prestige reset erases
     // the saved game, and not the switches.
-    auto second = RunSim(
-        "state\n"
-        "wait 181\ncall PrestigeController.GetPrestige\nframes 2\n"
-        "state\nprefs\nquit\n",
-        args);
-    ASSERT_EQ(second.status, 0) << second.err;
-    auto kept = JsonLines(second.out);
-    ASSERT_EQ(kept.size(), 3u) << second.out;
+    auto kept = SimAnswers(3,
+                           "state\n"
+                           "wait 181\ncall PrestigeController.GetPrestige\nframes 2\n"
+                           "state\nprefs\nquit\n",
+                           args);
     EXPECT_EQ(kept[0]["settings"], Switches(false, true, false, "scientific"));
     EXPECT_EQ(kept[1]["prestige"]["level"], 1);
     EXPECT_EQ(kept[1]["settings"], Switches(false, true, false, "scientific"));
@@ -71,10 +65,7 @@ TEST(SettingsScenario, TheSwitchesOutliveAKillARestartAPrestigeResetAndAnImport)
 TEST(SettingsScenario, ADamagedSettingsFileStartsTheGameWithTheDefaults) {
     TempDir dir;
     std::ofstream(dir.path() / "settings.json") << "{\"sound\": tru";
-    auto run = RunSim("state\nlog\n", {"--data", dir.path().string()});
-    ASSERT_EQ(run.status, 0) << run.err;
-    auto lines = JsonLines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
+    auto lines = SimAnswers(2, "state\nlog\n", {"--data", dir.path().string()});
     EXPECT_EQ(lines[0]["settings"], Switches(true, true, true));
     int damaged = 0;
     for (const auto& line : lines[1]["log"])

@@ -14,27 +14,24 @@ TEST(ShopScenario, DiamondsAndCoinsBuyGearThatChangesTheStrikeAndTheKick) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
     // The developer keys pay 1e9 coins and 10 diamonds per frame held.
-    auto first = RunSim(
-        "key down 1\nkey down 2\nframes 3\nkey up 1\nkey up 2\nframes 1\n"
-        "click CallWindowButton_Shop\nwait 1\n"
-        "click CategoryButton_1\nwait 0.2\n"
-        "click WeaponUiContainer_1/BuyWithDiamondBt\n"
-        "click WeaponUiContainer_1/buy_button\n"
-        "state\n"
-        "click CategoryButton_2\nwait 0.2\n"
-        "click EquipUiContainer_2/buy_button\nwait 0.5\n"
-        "click EquipUiContainer_2/buy_button\n"
-        "state\n"
-        "click CategoryButton_3\nwait 0.2\n"
-        "click BoosterUiContainer_SwordUpgrade/buy_button\n"
-        "state\n"
-        "label WeaponUiContainer_1/ValueLabel\n"
-        "label TimerLabel\n"
-        "kill\n",
-        args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto lines = JsonLines(first.out);
-    ASSERT_EQ(lines.size(), 5u) << first.out;
+    auto lines = SimAnswers(5,
+                            "key down 1\nkey down 2\nframes 3\nkey up 1\nkey up 2\nframes 1\n"
+                            "click CallWindowButton_Shop\nwait 1\n"
+                            "click CategoryButton_1\nwait 0.2\n"
+                            "click WeaponUiContainer_1/BuyWithDiamondBt\n"
+                            "click WeaponUiContainer_1/buy_button\n"
+                            "state\n"
+                            "click CategoryButton_2\nwait 0.2\n"
+                            "click EquipUiContainer_2/buy_button\nwait 0.5\n"
+                            "click EquipUiContainer_2/buy_button\n"
+                            "state\n"
+                            "click CategoryButton_3\nwait 0.2\n"
+                            "click BoosterUiContainer_SwordUpgrade/buy_button\n"
+                            "state\n"
+                            "label WeaponUiContainer_1/ValueLabel\n"
+                            "label TimerLabel\n"
+                            "kill\n",
+                            args);
     const auto& armed = lines[0];
     EXPECT_EQ(armed["diamonds"], 30 - 28);
     EXPECT_EQ(armed["weapon"]["equipped"], 1);
@@ -58,10 +55,7 @@ TEST(ShopScenario, DiamondsAndCoinsBuyGearThatChangesTheStrikeAndTheKick) {
     EXPECT_EQ(lines[4]["text"].get<std::string>().substr(0, 3), "03:");
 
     // The kill ran no quit or pause: what comes back was saved by the presses.
-    auto second = RunSim("state\nwait 1\nstate\nquit\n", args);
-    ASSERT_EQ(second.status, 0) << second.err;
-    auto again = JsonLines(second.out);
-    ASSERT_EQ(again.size(), 2u) << second.out;
+    auto again = SimAnswers(2, "state\nwait 1\nstate\nquit\n", args);
     for (const char* member :
          {"diamonds", "weapons", "equipment", "hat", "boosters", "coefficients", "damage"})
         EXPECT_EQ(again[0][member], boosted[member]) << member;
@@ -77,16 +71,13 @@ TEST(ShopScenario, TheEquippedWeaponStrikesTheEnemyOnItsCooldown) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
     // A spear at booster level 2, on a short cooldown once its wait has run down.
-    auto r = RunSim(
-        "key press 1\nframes 1\n"
-        "call WeaponUiContainer[3].BuyMe\ncall WeaponUiContainer[3].BuyMe\n"
-        "call BoosterUiContainer[SpearUpgrade].UpgradeMe\n"
-        "call BoosterUiContainer[SpearUpgrade].UpgradeMe\n"
-        "state\nwait 199\nstate\nwait 2\nstate\nlog\nquit\n",
-        args);
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 4u) << r.out;
+    auto lines = SimAnswers(4,
+                            "key press 1\nframes 1\n"
+                            "call WeaponUiContainer[3].BuyMe\ncall WeaponUiContainer[3].BuyMe\n"
+                            "call BoosterUiContainer[SpearUpgrade].UpgradeMe\n"
+                            "call BoosterUiContainer[SpearUpgrade].UpgradeMe\n"
+                            "state\nwait 199\nstate\nwait 2\nstate\nlog\nquit\n",
+                            args);
     EXPECT_NEAR(lines[0]["weapons"][2]["dmg"].get<double>(), 2 * 139.67, 0.01);
     EXPECT_NEAR(lines[1]["weapon"]["cooldown"].get<double>(), 1.2, 0.02);
     // Struck 1.2 s in, and 0.8 s into the next whole wait.

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "device/log/rotating_log_file.h"
 #include "support/sim_process.h"
 #include "support/temp_dir.h"
 
@@ -19,6 +18,9 @@ namespace bh::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the log turns over, as the README promises it.
+constexpr size_t kAboutOneMegabyte = 1 << 20;
 
 std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -85,7 +87,7 @@ TEST(SimLog, TheNamedFileTurnsOverAsTheDefaultOneDoes) {
     TempDir dir;
     const fs::path file = dir.path() / "debug.log";
     std::string full;
-    while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
+    while (full.size() < kAboutOneMegabyte) full += "a line of an earlier run\n";
     std::ofstream(file, std::ios::binary) << full;
     auto r = RunSim("wait 1\nlog\nquit\n", {"--log", file.string(), "--log-level", "debug"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -97,6 +99,14 @@ TEST(SimLog, TheNamedFileTurnsOverAsTheDefaultOneDoes) {
     ASSERT_GT(kept.size(), shown.size());  // with the quit's lines after the `log`
     EXPECT_EQ(std::vector<std::string>(kept.begin(), kept.begin() + long(shown.size())), shown);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+
+    // Well short of that, the file goes on where it was.
+    const std::string short_of_it = full.substr(0, full.size() * 3 / 4);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << short_of_it;
+    fs::remove(fs::path(file.string() + ".1"));
+    ASSERT_EQ(RunSim("wait 1\nquit\n", {"--log", file.string()}).status, 0);
+    EXPECT_EQ(Read(file).substr(0, short_of_it.size()), short_of_it);
+    EXPECT_FALSE(fs::exists(fs::path(file.string() + ".1")));
 }
 
 }  // namespace

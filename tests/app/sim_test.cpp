@@ -17,10 +17,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(Sim, WaitRunsFramesOfRealTime) {
-    auto r = RunSim("wait 1\nstate\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 1u);
+    auto lines = SimAnswers(1, "wait 1\nstate\n");
     EXPECT_EQ(lines[0]["time"]["real"], 1.0);
     EXPECT_EQ(lines[0]["time"]["scale"], 1.0);
 
@@ -190,11 +187,9 @@ TEST(Sim, ARunThatEndsLeavesItsSaveAndLogWholeAndTheStoreClosed) {
         SCOPED_TRACE("ending: '" + ending + "'");
         TempDir dir;
         const fs::path data = dir.path() / "data", log = dir.path() / "debug.log";
-        auto r = RunSim("key down 2\nframes 1\nkey up 2\nstate\n" + ending,
-                        {"--data", data.string(), "--log", log.string(), "--log-level", "debug"});
-        ASSERT_EQ(r.status, 0) << r.err;
-        auto lines = JsonLines(r.out);
-        ASSERT_EQ(lines.size(), 1u);
+        auto lines =
+            SimAnswers(1, "key down 2\nframes 1\nkey up 2\nstate\n" + ending,
+                       {"--data", data.string(), "--log", log.string(), "--log-level", "debug"});
         EXPECT_EQ(lines[0]["diamonds"], 10);
         for (const char* open_store : {"prefs.sqlite3-wal", "prefs.sqlite3-shm"})
             EXPECT_FALSE(fs::exists(data / open_store)) << open_store;
@@ -209,12 +204,9 @@ TEST(Sim, ARunThatEndsLeavesItsSaveAndLogWholeAndTheStoreClosed) {
 }
 
 TEST(Sim, StatsCountWhatTheEngineAndTheGameHold) {
-    auto r = RunSim(
-        "stats\nwait 3\nstats\nlog\nstats\n"
-        "call WindowsController.OpenWindow Shop\nstats\n");
-    ASSERT_EQ(r.status, 0) << r.err;
-    auto lines = JsonLines(r.out);
-    ASSERT_EQ(lines.size(), 5u);
+    auto lines = SimAnswers(5,
+                            "stats\nwait 3\nstats\nlog\nstats\n"
+                            "call WindowsController.OpenWindow Shop\nstats\n");
     const json& launched = lines[0]["stats"];
     std::vector<std::string> names;
     for (const auto& [name, count] : launched.items()) {
@@ -254,6 +246,15 @@ TEST(Sim, TheTreeSaysWhatAScrollViewClips) {
         RunSim("call WindowsController.OpenWindow Shop\nwait 1\nclick " + entry + "8/buy_button\n");
     EXPECT_EQ(click.status, 2);
     EXPECT_NE(click.err.find("outside the visible part"), std::string::npos) << click.err;
+}
+
+TEST(Sim, ADragMovesItsFingerOverTenFramesBetweenThePressAndTheRelease) {
+    auto lines = SimAnswers(
+        2, "call WindowsController.OpenWindow Shop\nwait 1\nstate\ndrag ShopList 0 -300\nstate\n",
+        {"--fps", "60"});
+    const double took =
+        lines[1]["time"]["real"].get<double>() - lines[0]["time"]["real"].get<double>();
+    EXPECT_NEAR(took, (1 + 10 + 1) / 60.0, 1e-9);  // the press, ten moves, the release
 }
 
 TEST(Sim, LogLinesAreHandedOutOnce) {

@@ -24,13 +24,11 @@ bool Logged(const nlohmann::json& log, const std::string& line) {
 TEST(Store, APackShowsItsPriceAndItsConfirmedPurchaseIsCreditedAndKept) {
     TempDir dir;
     const std::vector<std::string> args{"--data", dir.path().string()};
-    auto first = RunSim(kOpenPacks +
-                            "label InAppBuyButton_diamondPack1/priceLabel\n"
-                            "click InAppBuyButton_diamondPack1\nframes 1\nstate\nkill\n",
-                        args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    auto lines = JsonLines(first.out);
-    ASSERT_EQ(lines.size(), 2u) << first.out;
+    auto lines = SimAnswers(2,
+                            kOpenPacks +
+                                "label InAppBuyButton_diamondPack1/priceLabel\n"
+                                "click InAppBuyButton_diamondPack1\nframes 1\nstate\nkill\n",
+                            args);
     EXPECT_EQ(lines[0]["text"], "$1.99");
     EXPECT_EQ(lines[1]["diamonds"], 150);
     // Killed at once: the purchase was kept before the store heard it was complete.

@@ -17,7 +17,7 @@ const ClassWideFields kTestWide{testWideField};
 
 using ClassWideStateTest = GameTest;
 
-TEST_F(ClassWideStateTest, EveryRegisteredFieldReturnsToItsFreshValue) {
+TEST_F(ClassWideStateTest, TheFightsFieldsTheScenesReferencesAndItsInstancesReturnToFresh) {
     ASSERT_NE(GameController::Instance, nullptr);
     GameController::curMoney = 1e9;
     GameController::curDiamond = 77;

@@ -27,13 +27,35 @@ protected:
 
 TEST_F(SoundControllerTest, EveryKindPlaysOneOfItsOwnClipsAndEveryClipIsReadiedAtStart) {
     Frames(1);
-    for (int type = 0; type <= int(SoundType::Prestige); ++type) {
-        SCOPED_TRACE(type);
+    // Each kind's own clips, as the scene's sound art makes them.
+    const std::pair<SoundType, SoundList> kOwn[] = {
+        {SoundType::Hit, KickHitSounds()},
+        {SoundType::EnemyDeadHuman, HumanDeathSounds()},
+        {SoundType::EnemyDeadCreature, CreatureDeathSounds()},
+        {SoundType::UiCoinGet, CoinChimeSounds()},
+        {SoundType::UiDiamondGet, {&DiamondSound()}},
+        {SoundType::Upgrade, {&UpgradeSound()}},
+        {SoundType::Buy, {&BuySound()}},
+        {SoundType::UClick, {&ClickSound()}},
+        {SoundType::Equip, {&EquipSound()}},
+        {SoundType::Punch, PunchHitSounds()},
+        {SoundType::WeaponStrike, {&WeaponStrikeSound()}},
+        {SoundType::PopupOpen, {&PopupOpenSound()}},
+        {SoundType::PopupClose, {&PopupCloseSound()}},
+        {SoundType::WheelTick, {&WheelTickSound()}},
+        {SoundType::WheelPrize, {&WheelPrizeSound()}},
+        {SoundType::SpeedStart, {&SpeedStartSound()}},
+        {SoundType::SpeedEnd, {&SpeedEndSound()}},
+        {SoundType::Prestige, {&PrestigeSound()}},
+    };
+    for (const auto& [type, own] : kOwn) {
+        SCOPED_TRACE(int(type));
         TakePlayed();
-        sound().PlaySound(SoundType(type));
-        if (type == int(SoundType::UiCoinGet)) Frames(10);  // past the chime's spacing
+        sound().PlaySound(type);
+        if (type == SoundType::UiCoinGet) Frames(10);  // past the chime's spacing
         auto played = TakePlayed();
         ASSERT_EQ(played.size(), 1u);
+        EXPECT_TRUE(In(own, played[0]));
         EXPECT_TRUE(std::find(audio.prepared.begin(), audio.prepared.end(), played[0]) !=
                     audio.prepared.end());
     }

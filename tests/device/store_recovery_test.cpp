@@ -181,13 +181,16 @@ TEST_F(StoreRecoveryTest, EachLeaveKeepsABackupAndOnlyTheLastFiveStay) {
         store->Settle();  // nothing new: no second copy
     }
     const std::vector<fs::path> backups = StoreBackups(data() / "backups").NewestFirst();
-    ASSERT_EQ(backups.size(), StoreBackups::kKept);
+    ASSERT_EQ(backups.size(), 5u);
+    // The five newest leaves, newest first.
     Log quiet;
-    EXPECT_EQ(SqlitePrefsBackend::Open(dir_.path() / "restored", quiet)->Load(), PrefMap{});
-    fs::copy_file(backups[0], dir_.path() / "restored" / SqlitePrefsBackend::kFileName,
-                  fs::copy_options::overwrite_existing);
-    EXPECT_EQ(SqlitePrefsBackend::Open(dir_.path() / "restored", quiet)->Load(),
-              (PrefMap{{"LvlEnemy", int32_t{7}}}));
+    for (int i = 0; i < 5; ++i) {
+        const fs::path restored = dir_.path() / ("restored" + std::to_string(i));
+        fs::create_directories(restored);
+        fs::copy_file(backups[i], restored / SqlitePrefsBackend::kFileName);
+        EXPECT_EQ(SqlitePrefsBackend::Open(restored, quiet)->Load(),
+                  (PrefMap{{"LvlEnemy", int32_t{7 - i}}}));
+    }
 }
 
 }  // namespace

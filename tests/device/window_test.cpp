@@ -19,7 +19,6 @@
 #include <thread>
 #include <vector>
 
-#include "device/log/rotating_log_file.h"
 #include "device/store/data_lock.h"
 #include "support/ending_signals.h"
 #include "support/game_process.h"
@@ -32,6 +31,9 @@ namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Where the log turns over, as the README promises it.
+constexpr size_t kAboutOneMegabyte = 1 << 20;
 using test::HasDisplay;
 using test::Lines;
 using test::StartGame;
@@ -122,7 +124,7 @@ TEST(Window, ANamedLogFileTurnsOverAsTheDefaultOneDoes) {
     TempDir dir;
     const fs::path log = dir.path() / "named.log", err = dir.path() / "stderr.txt";
     std::string full;
-    while (full.size() < RotatingLogFile::kLimit) full += "a line of an earlier run\n";
+    while (full.size() < kAboutOneMegabyte) full += "a line of an earlier run\n";
     std::ofstream(log, std::ios::binary) << full;
     pid_t pid = StartGame({"--data", (dir.path() / "data").string(), "--log", log.string(),
                            "--screenshot", (dir.path() / "shot.png").string(), "--after", "0"},

@@ -37,9 +37,13 @@ TEST_F(CategoryTabsTest, TheShopOpensOnTheKicksAndEachTabShowsItsOwnList) {
     EXPECT_EQ(Panel(3).ChildCount(), 4u);  // the booster rows
     WindowsController::Instance->OpenWindow(TypeWindow::Shop);
     Frames(30);
+    // The tabs in the shop's order: kicks, weapons, equipment, boosters, then the packs.
+    const char* const kLists[] = {"UpgradePanel", "WeaponPanel", "EquipPanel", "BoosterPanel",
+                                  "PackPanel"};
     for (int i : {2, 1, 4, 3, 0}) {
         Click(("CategoryButton_" + std::to_string(i)).c_str());
         ExpectSelected(i);
+        EXPECT_EQ(view().content->name(), kLists[i]);
     }
 }
 

@@ -110,7 +110,7 @@ TEST_F(MilestonesTest, ReachedGoalsAreKeptOneKeyEachAndTheStateListsEveryGoal) {
     Look();
     engine.prefs().Save();
     EXPECT_EQ(prefsBackend.ReadSaved().at("Milestone_enemyLevel10"), PrefValue(int32_t{1}));
-    EXPECT_FALSE(prefsBackend.ReadSaved().contains("Milestone_enemyLevel25"));
+    EXPECT_EQ(prefsBackend.ReadSaved().at("Milestone_enemyLevel25"), PrefValue(int32_t{0}));
     Restart([this] { engine.prefs().WriteInt("LvlEnemy", 1); });
     EXPECT_TRUE(Reached("enemyLevel10"));
     EXPECT_GE(Milestones::Goals().size(), 28u);

@@ -107,7 +107,7 @@ TEST_F(OfflineEarnTest, AnAbsenceIsPaidExactlyOnceHoweverOftenItIsCheckedOrColle
     // The coins and the paid mark were saved together.
     const PrefMap saved = prefsBackend.ReadSaved();
     EXPECT_EQ(ParseMoneyText(std::get<std::string>(saved.at("curMoney"))), start + 120);
-    EXPECT_EQ(std::get<std::string>(saved.at(OfflineEarn::kUnpaidKey)), "0");
+    EXPECT_EQ(std::get<std::string>(saved.at("OfflineUnpaid")), "0");
     Frames(20);
     EXPECT_EQ(PopupScale(), 0);
     EXPECT_EQ(offline().CollectButton->color, palette::kDisabled);
@@ -178,7 +178,7 @@ TEST_F(OfflineEarnTest, AClockSetBackAndForthPaysTheHourOnce) {
     }
     EXPECT_EQ(GameController::curMoney, start + 120);  // the first return at one o'clock
     engine.Pause(true);
-    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at(OfflineEarn::kPaidKey)),
+    EXPECT_EQ(std::get<std::string>(prefsBackend.ReadSaved().at("OfflinePaidStretches")),
               "2026-03-01T12:00:00Z/2026-03-01T13:00:00Z");
 }
 

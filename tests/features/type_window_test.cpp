@@ -25,6 +25,9 @@ TEST(PopupKinds, EachKindHasItsOwnValueAndNameAndScriptsFindItByBoth) {
                                       "TimeTravel",   "Shop",     "Settings"};
     for (int value = 0; value < 7; ++value)
         EXPECT_EQ(NameOf(static_cast<TypeWindow>(value)), kGameKinds[value]);
+    // The first kind added to them is the statistics'; the next value is free.
+    EXPECT_EQ(NameOf(kFirstAddedPopupKind), "Statistics");
+    EXPECT_EQ(NameOf(NextPopupKind(kFirstAddedPopupKind)), "");
     EXPECT_EQ(NameOf(static_cast<TypeWindow>(99)), "");
     EXPECT_EQ(PopupKindOf(static_cast<TypeWindow>(-1)), nullptr);
 }

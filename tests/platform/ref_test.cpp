@@ -101,5 +101,25 @@ TEST_F(RefTest, AReferenceReadsNullOnceItsTargetIsDestroyed) {
     EXPECT_EQ(Ref<Node>(), nullptr);
 }
 
+// A wiring fault says what it is instead of a bare segfault: the reference's type, the
+// component holding it and its node's path, and whether it was never set or outlived its
+// target.
+TEST_F(RefTest, FollowingAnEmptyReferenceStopsNamingItsTypeAndItsHolder) {
+    Node& list = *scene().Find("List");
+    Holder& holder = list.AddChild("Holder").Attach<Holder>();
+    EXPECT_DEATH((void)holder.label->text,
+                 "wiring: a Ref<Label> of .*Holder on List/Holder was followed, but it is "
+                 "null");
+    Label& text = list.AddChild("Text").Attach<Label>();
+    holder.tint = &text;
+    scene().Destroy(text.node());
+    Frames(1);
+    EXPECT_DEATH((void)*holder.tint,
+                 "a Ref<ColorTarget> of .*Holder on List/Holder was followed, but it points "
+                 "to an object that is gone");
+    Ref<Node> loose;
+    EXPECT_DEATH((void)loose->name(), "a Ref<Node> held outside any component");
+}
+
 }  // namespace
 }  // namespace bh::test

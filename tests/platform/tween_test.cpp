@@ -61,7 +61,7 @@ TEST_F(TweenTest, ScaleTweenEasesFromTheStartValueAndCompletes) {
 }
 
 TEST_F(TweenTest, ColourAndPunchTweens) {
-    engine.tweens().Colour(*panel, *tint, Color::Red(), {0.2f, Ease::Linear});
+    engine.tweens().Colour(*tint, Color::Red(), {0.2f, Ease::Linear});
     engine.tweens().BounceScale(*panel, {0.2f, 0.2f, 0.2f}, 0.1f, 10, 1);
     Frames(1);
     bool swung = false;
@@ -79,6 +79,10 @@ TEST_F(TweenTest, ColourAndPunchTweens) {
 TEST_F(TweenTest, TweensDieWithTheirNode) {
     int done = 0;
     engine.tweens().Move(*panel, {100, 0, 0}, {1, Ease::OutQuad, Count(done)});
+    // A colour's node is the node of the component whose colour it is.
+    Node& beside = panel->AddChild("Beside");
+    Tinted& inside = beside.Attach<Tinted>();
+    engine.tweens().Colour(inside, Color::Red(), {1, Ease::OutQuad, Count(done)});
     scene().Destroy(*panel);
     Frames(120);
     EXPECT_EQ(done, 0);
@@ -127,9 +131,9 @@ TEST_F(TweenTest, ANewTweenOfAPropertyTakesItOverWithoutTheOldCompletion) {
          false},
         {"colour then colour",
          [&](BoundCall c) {
-             tweens.Colour(*panel, *tint, Color::Red(), {1, Ease::Linear, c});
+             tweens.Colour(*tint, Color::Red(), {1, Ease::Linear, c});
          },
-         [&] { tweens.Colour(*panel, *tint, Color::Clear(), {0.1f}); },
+         [&] { tweens.Colour(*tint, Color::Clear(), {0.1f}); },
          [&] { return tint->color == Color::Clear(); }, false},
         {"scale then move",
          [&](BoundCall c) {

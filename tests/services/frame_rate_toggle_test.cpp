@@ -19,7 +19,7 @@ TEST_F(FrameRateToggleTest, TheFrameRateLineFollowsTheToggleAcrossARestart) {
     toggle().ToggleFrameRate();
     EXPECT_TRUE(frameRateLine().activeFlag());
     EXPECT_EQ(toggle().frameRateState->text, "Frame rate: On");
-    EXPECT_EQ(std::get<int32_t>(prefsBackend.ReadSaved().at(FrameRateToggle::kShowFrameRateKey)),
+    EXPECT_EQ(std::get<int32_t>(prefsBackend.ReadSaved().at("ShowFrameRate")),
               1);  // kept at once, not only on quit
 
     Restart();

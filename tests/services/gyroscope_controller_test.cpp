@@ -9,6 +9,9 @@
 namespace bh::test {
 namespace {
 
+// Euler 90°, 90°, 0° as (x, y, z, w).
+constexpr Quat kNinetyNinetyZero{0.5f, 0.5f, -0.5f, 0.5f};
+
 class GyroscopeTest : public GameTest {
 protected:
     GyroscopeController& gyro() {
@@ -19,14 +22,14 @@ protected:
 
 TEST_F(GyroscopeTest, StartsSwitchedOnAtNinetyNinetyZero) {
     EXPECT_TRUE(engine.input().gyroEnabled);
-    EXPECT_EQ(gyro().rotation, GyroscopeController::kStartRotation);
+    EXPECT_EQ(gyro().rotation, kNinetyNinetyZero);
     EXPECT_EQ(gyro().startRot, (Quat{0, 0, 1, 0}));
 }
 
 TEST_F(GyroscopeTest, WithoutAGyroscopeNothingTurnsAndTheLineKeepsItsText) {
     log.KeepRecent(100);
     Frames(3);
-    EXPECT_EQ(gyro().rotation, GyroscopeController::kStartRotation);
+    EXPECT_EQ(gyro().rotation, kNinetyNinetyZero);
     EXPECT_EQ(line().text.find("Gyroscope"), std::string::npos);
     auto lines = log.TakeRecent();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "False"), 3);

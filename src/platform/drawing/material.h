@@ -12,11 +12,9 @@
 
 namespace bh {
 
-class Material : public ColorTarget {
+class Material {
 public:
     Color color = Color::White();
-    Color GetColor() const override { return color; }
-    void SetColor(Color c) override { color = c; }
 
     void SetProperty(std::string_view name, float value) {
         for (auto& [key, v] : floats_)
@@ -36,10 +34,12 @@ private:
     std::vector<std::pair<std::string, float>> floats_;
 };
 
-// A drawable figure with a material of its own.
-class Renderer : public Drawable {
+// A drawable figure with a material of its own, whose colour is the figure's.
+class Renderer : public Drawable, public ColorTarget {
 public:
     Material material;
+    Color GetColor() const override { return material.color; }
+    void SetColor(Color c) override { material.color = c; }
 };
 
 }  // namespace bh

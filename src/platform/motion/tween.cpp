@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
 
+#include "platform/scene/component.h"
 #include "platform/scene/node.h"
 
 namespace bh {
@@ -70,8 +74,14 @@ TweenId Tweens::Rotate(Node& node, Vec3 to, TweenSettings s) {
                std::move(s.onComplete));
 }
 
-TweenId Tweens::Colour(Node& owner, ColorTarget& target, Color to, TweenSettings s) {
-    return Add(owner, Property::Colour, target.GetColor(), to, s.duration, s.ease,
+TweenId Tweens::Colour(ColorTarget& target, Color to, TweenSettings s) {
+    auto* component = dynamic_cast<Component*>(&target);
+    if (!component) {
+        std::fprintf(stderr, "wiring: a colour tween of a %s, which is no component\n",
+                     typeid(target).name());
+        std::abort();
+    }
+    return Add(component->node(), Property::Colour, target.GetColor(), to, s.duration, s.ease,
                std::move(s.onComplete), &target);
 }
 

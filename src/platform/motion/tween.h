@@ -22,7 +22,7 @@ namespace bh {
 
 class Node;
 
-// Something whose colour can be tweened: an image, a label, a material.
+// A component whose colour can be tweened: an image, a label, a figure's material.
 class ColorTarget {
 public:
     virtual Color GetColor() const = 0;
@@ -48,8 +48,8 @@ public:
     TweenId Move(Node& node, Vec3 to, TweenSettings settings);  // local position
     TweenId MoveWorld(Node& node, Vec2 to, TweenSettings settings);
     TweenId Rotate(Node& node, Vec3 to_euler, TweenSettings settings);
-    // `owner` is the node the colour belongs to; the tween dies with it.
-    TweenId Colour(Node& owner, ColorTarget& target, Color to, TweenSettings settings);
+    // The tween dies with the node of the component whose colour it is.
+    TweenId Colour(ColorTarget& target, Color to, TweenSettings settings);
     // An oscillation of the scale about its start that dies away at the end: `vibrato`
     // swings, each swing back past the start `elasticity` times as far as the one out.
     TweenId BounceScale(Node& node, Vec3 punch, float duration, int vibrato, float elasticity,

@@ -72,6 +72,8 @@ public:
     virtual const ClassOffers* Offers() const { return nullptr; }
     virtual unsigned Callbacks() const = 0;
     virtual unsigned Kinds() const { return 0; }
+    // The size of the whole object, whose members (its references) lie within it.
+    virtual size_t ObjectSize() const { return sizeof(Component); }
 
     // Runs a routine owned by this component; it ends at the latest when the component
     // is destroyed. The routine runs at once up to its first wait.
@@ -117,6 +119,7 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    size_t ObjectSize() const override { return sizeof(Derived); }
     unsigned Callbacks() const override {
         unsigned mask = 0;
         if constexpr (!std::is_same_v<decltype(&Derived::OnFrame), decltype(&Component::OnFrame)>)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/scene/bound_call.h"
 #include "platform/scene/reference_map.h"
@@ -17,6 +18,11 @@ class Node;
 // The liveness of a reference's target.
 LifeToken LifeTokenOf(const Node& node);
 LifeToken LifeTokenOf(const Component& component);
+
+// Stops the program: the reference at `ref`, to a `type`, was followed while it held no
+// object (`was_set` false) or one that is gone. Says which, the type, and the component
+// holding the reference with its node's path.
+[[noreturn]] void StopOnEmptyRef(const std::type_info& type, const void* ref, bool was_set);
 
 template <class T>
 class Ref {
@@ -36,10 +42,17 @@ public:
 
     T* get() const { return life_.alive() ? target_ : nullptr; }
     operator T*() const { return get(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Following a reference that holds nothing is a wiring fault: it stops, saying where.
+    T* operator->() const { return Followed(); }
+    T& operator*() const { return *Followed(); }
 
 private:
+    T* Followed() const {
+        T* target = get();
+        if (!target) [[unlikely]]
+            StopOnEmptyRef(typeid(T), this, target_ != nullptr);
+        return target;
+    }
     static LifeToken LifeOf(const T* target) {
         if (!target) return {};
         if constexpr (std::is_same_v<std::remove_cv_t<T>, Node>) {

@@ -1,6 +1,12 @@
 #include "platform/scene/scene.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "platform/scene/engine.h"
 #include "platform/scene/reference_map.h"
@@ -67,13 +73,54 @@ void EraseDestroyed(std::vector<T*>& list) {
     std::erase_if(list, [](Component* c) { return c->IsDestroyed(); });
 }
 
+// Every scene in the process, for the one question no scene can answer alone.
+std::vector<const Scene*>& LiveScenes() {
+    static std::vector<const Scene*> scenes;
+    return scenes;
+}
+
+// A type's name as its source spells it, without the game's namespace.
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> plain(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 ? plain.get() : type.name();
+    for (size_t at; (at = name.find("bh::")) != std::string::npos;) name.erase(at, 4);
+    return name;
+}
+
 }  // namespace
 
 Scene::Scene(Engine& engine) : engine_(engine), root_(std::make_unique<Node>("Scene")) {
     root_->scene_ = this;
+    LiveScenes().push_back(this);
 }
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    std::erase(LiveScenes(), this);
+}
+
+const Component* Scene::HolderOf(const void* address) {
+    const char* at = static_cast<const char*>(address);
+    for (const Scene* scene : LiveScenes())
+        for (const Component* c : scene->all_) {
+            const char* start = static_cast<const char*>(dynamic_cast<const void*>(c));
+            if (at >= start && at < start + c->ObjectSize()) return c;
+        }
+    return nullptr;
+}
+
+void StopOnEmptyRef(const std::type_info& type, const void* ref, bool was_set) {
+    const Component* holder = Scene::HolderOf(ref);
+    const ClassOffers* offers = holder ? holder->Offers() : nullptr;
+    const std::string owner = !holder
+                                  ? std::string("held outside any component")
+                                  : "of " + (offers ? offers->name() : TypeName(typeid(*holder))) +
+                                        " on " + holder->node().Path();
+    std::fprintf(stderr, "wiring: a Ref<%s> %s was followed, but it %s\n", TypeName(type).c_str(),
+                 owner.c_str(), was_set ? "points to an object that is gone" : "is null");
+    std::abort();
+}
 
 Node* Scene::Find(std::string_view name) const {
     return FindIn(*root_, name, name.find('/') != std::string_view::npos);

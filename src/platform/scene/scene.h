@@ -57,6 +57,9 @@ public:
     void WriteKeptState();
 
     size_t componentCount() const { return all_.size(); }
+    // The component, in any scene, whose object holds `address` (one of its members); null
+    // when none does.
+    static const Component* HolderOf(const void* address);
     // Nodes in the tree, the root included. It walks the whole tree: a count to report,
     // not one for every frame.
     size_t NodeCount() const;
