@@ -75,7 +75,7 @@ void PrestigeConfirmation::Ask(Way way) {
     engine().tweens().Scale(node(), Vec3::One(), {kOpenSeconds, Ease::OutSine});
     if (Dim) {
         Dim->takesTouches = true;
-        engine().tweens().Colour(Dim->node(), *Dim, ColorDim, {kOpenSeconds});
+        engine().tweens().Colour(*Dim, ColorDim, {kOpenSeconds});
     }
 }
 
@@ -104,7 +104,7 @@ void PrestigeConfirmation::Cancel() {
     engine().tweens().Scale(node(), {0, 0, 0}, {kCloseSeconds, Ease::OutSine});
     if (Dim) {
         Dim->takesTouches = false;  // the popup behind answers again at once
-        engine().tweens().Colour(Dim->node(), *Dim, Color::Clear(), {kCloseSeconds});
+        engine().tweens().Colour(*Dim, Color::Clear(), {kCloseSeconds});
     }
 }
 
