@@ -7,6 +7,13 @@ namespace {
 // How long the local ad network takes to load an advertisement.
 constexpr double kAdLoadSeconds = 2;
 
+// Whether a key or a controller's button pressed this frame the button a dialog over the game
+// answers with.
+bool ConfirmPressed(const Input& input) {
+    return input.WentDown(Key::Enter) || input.WentDown(Key::Space) ||
+           input.PadWentDown(PadButton::A);
+}
+
 }  // namespace
 
 LocalServices::LocalServices(const DeviceClock& clock, const Culture& culture,
@@ -39,6 +46,7 @@ bool LocalServices::PlayFrame(Engine& engine, double delta,
         pausedForAd_ = true;
         for (const PointerEvent& e : input.pointerEvents()) adCard.Pointer(e);
         if (input.TakeBack()) adCard.Back();
+        if (ConfirmPressed(input)) adCard.Press();
         input.EndFrame();
         ads.Update(delta);
         if (adCard.showing()) return true;
@@ -48,12 +56,15 @@ bool LocalServices::PlayFrame(Engine& engine, double delta,
     }
     if (saveNotice.showing()) {
         for (const PointerEvent& e : input.pointerEvents()) saveNotice.Pointer(e);
-        if (input.TakeBack()) saveNotice.Back();
+        if (input.TakeBack() || ConfirmPressed(input)) saveNotice.Back();
         input.ClearPointers();
+        input.TakePresses();
     } else if (purchaseDialog.showing()) {
         for (const PointerEvent& e : input.pointerEvents()) purchaseDialog.Pointer(e);
         if (input.TakeBack()) purchaseDialog.Back();
+        if (ConfirmPressed(input)) purchaseDialog.Confirm();
         input.ClearPointers();
+        input.TakePresses();
     }
     if (before_run && !before_run()) return false;
     engine.RunFrame(delta);

@@ -79,9 +79,19 @@ double ParseSeconds(const std::string& text, const char* what) {
 }
 
 Key ParseKey(const std::string& text) {
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
-        return static_cast<Key>(text[0] - '0');
-    throw ScriptError{"key must be a top-row digit 0 to 9, got '" + text + "'"};
+    if (auto key = KeyNamed(text)) return *key;
+    throw ScriptError{
+        "key must be a top-row digit 0 to 9, a letter A to Z or one of Space, "
+        "Enter, Escape, Tab, Left, Right, Up, Down, F11, Shift; got '" +
+        text + "'"};
+}
+
+PadButton ParsePadButton(const std::string& text) {
+    if (auto button = PadButtonNamed(text)) return *button;
+    throw ScriptError{
+        "pad button must be one of A, B, X, Y, Left, Right, Up, Down, "
+        "LeftShoulder, RightShoulder, Start, Back; got '" +
+        text + "'"};
 }
 
 // The commands that run frames or hand input to the next one.
@@ -127,6 +137,7 @@ private:
     void Call(const Args& a);
     void PressAndRelease(Vec2 point);
     void KeyCommand(const Args& a);
+    void PadCommand(const Args& a);
     void Touches(const Args& a);
     void Gyro(const Args& a);
     void ClockJump(const Args& a);
@@ -236,6 +247,8 @@ bool SimRun::Execute(const Args& a) {
         Call(a);
     else if (command == "key")
         KeyCommand(a);
+    else if (command == "pad")
+        PadCommand(a);
     else if (command == "touches")
         Touches(a);
     else if (command == "gyro")
@@ -404,6 +417,11 @@ void SimRun::KeyCommand(const Args& a) {
     Input& input = session_->engine().input();
     input.SetKey(key, a[1] != "up");
     if (a[1] == "press") releaseAfterFrame_.push_back(key);
+}
+
+void SimRun::PadCommand(const Args& a) {
+    if (a.size() != 3 || a[1] != "press") throw ScriptError{"usage: pad press BUTTON"};
+    session_->engine().input().PressPad(ParsePadButton(a[2]));
 }
 
 void SimRun::Touches(const Args& a) {

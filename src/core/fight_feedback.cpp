@@ -20,6 +20,9 @@ constexpr float kSparkSeconds = 0.22f;
 constexpr float kShakeSeconds = 0.22f;
 constexpr float kShakeReach = 9;  // reference pixels
 constexpr float kHitSpread[] = {0, -46, 40, -24, 30};
+// Quick taps on one spot set their rises side by side rather than one over another.
+constexpr float kTapSpread[] = {0, 44, -44, 22, -22};
+constexpr float kTapNear = 40;  // reference pixels: a tap this close lands on the last one
 
 // The rise as the player reads it, to a tenth: "+0.1", and "MAX" once the multiplier is at
 // its top. A tap from just under the floor lifts it a little less, which reads the same.
@@ -42,7 +45,14 @@ void FightFeedback::ShowTap(Vec2 at, float rise) {
         tweens.Colour(spark, spark.color.WithAlpha(0),
                       {kSparkSeconds, Ease::InQuad, Bound([&node] { node.SetActiveFlag(false); })});
     }
-    Float(RiseText(rise), {at.x, at.y - 40}, tapLook, 60);
+    const double now = engine().time().realSeconds;
+    const Vec2 d = at - lastTapAt_;
+    const bool onTheLast = now - lastTapTime_ < kNumberSeconds && std::hypot(d.x, d.y) < kTapNear;
+    tapsOnOneSpot_ = onTheLast ? tapsOnOneSpot_ + 1 : 0;
+    if (!onTheLast) lastTapAt_ = at;  // the spread stays about the first tap of the run
+    lastTapTime_ = now;
+    const float spread = kTapSpread[size_t(tapsOnOneSpot_) % std::size(kTapSpread)];
+    Float(RiseText(rise), {lastTapAt_.x + spread, at.y - 40}, tapLook, 60);
 }
 
 void FightFeedback::ShowHit(double damage, HitKind kind) {

@@ -50,6 +50,10 @@ private:
     size_t nextNumber_ = 0;
     size_t nextSpark_ = 0;
     int hitsShown_ = 0;  // spreads the numbers of hits in a row left and right
+    // The run of quick taps on one spot, whose rises are spread the same way.
+    Vec2 lastTapAt_;
+    double lastTapTime_ = -1e9;
+    int tapsOnOneSpot_ = 0;
     float shakeLeft_ = 0;
     bool shaking_ = false;
 };

@@ -194,8 +194,8 @@ void GameController::OnFrame() {
     }
 
     // Developer keys.
-    if (engine().input().IsHeld(Key::Digit1)) AddMoney(1e9);
-    if (engine().input().IsHeld(Key::Digit2)) AddDiamond(10);
+    if (engine().input().DeveloperHeld(Key::Digit1)) AddMoney(1e9);
+    if (engine().input().DeveloperHeld(Key::Digit2)) AddDiamond(10);
 }
 
 Routine GameController::MultiplierDecay() {

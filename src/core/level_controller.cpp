@@ -54,7 +54,7 @@ void LevelController::OnCreate() {
 }
 
 void LevelController::OnFrame() {
-    if (engine().input().WentDown(Key::Digit3)) ChangeLevel();
+    if (engine().input().DeveloperWentDown(Key::Digit3)) ChangeLevel();
 }
 
 }  // namespace bh

@@ -81,6 +81,8 @@ void FortuneWheelController::OpenWindow() {
 }
 
 void FortuneWheelController::CloseWindow() {
+    // A turning wheel stays for its prize: shown once it stops, over the wheel it came from.
+    if (turn_._isStarted) return;
     UiController::Instance->mainCanvas->SetActiveFlag(true);
     engine().tweens().Scale(*fortunePanel, {0, 0, 0}, {kCloseSeconds});
     WindowsController::Instance->HideBackground();
@@ -171,9 +173,12 @@ void FortuneWheelController::OnQuit() {
 }
 
 void FortuneWheelController::OnFrame() {
-    if (!turn_._isStarted) return;
-    if (turn_.AdvanceAudibly(engine().time().gameDelta)) GiveAwardByAngle();
-    Circle->eulerDegrees = {0, 0, turn_.Angle()};
+    if (turn_._isStarted) {
+        if (turn_.AdvanceAudibly(engine().time().gameDelta)) GiveAwardByAngle();
+        Circle->eulerDegrees = {0, 0, turn_.Angle()};
+    }
+    if (CloseButton && CloseButton->enabled())
+        CloseButton->color = turn_._isStarted ? ColorCloseTurning : ColorClose;
 }
 
 }  // namespace bh

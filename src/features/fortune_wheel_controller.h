@@ -21,6 +21,9 @@ public:
     int32_t CountFreeSpin = 3;
     Ref<Node> fortunePanel;
     Ref<Label> FreeSpinBtLabel;
+    // The popup's close button, grey while the wheel turns: it stays for its prize.
+    Ref<Image> CloseButton;
+    Color ColorClose, ColorCloseTurning;
 
     void LoadPrefs();
     // Writes every key it keeps with its current value; every save of the game calls it.

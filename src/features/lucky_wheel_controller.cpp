@@ -59,7 +59,7 @@ void LuckyWheelController::OnStart() {
 }
 
 void LuckyWheelController::OnFixedStep() {
-    bool pressed = engine().input().WentDown(Key::Digit5) && !keyTaken_;
+    bool pressed = engine().input().DeveloperWentDown(Key::Digit5) && !keyTaken_;
     if (pressed || keyPending_) {
         keyTaken_ = pressed;
         keyPending_ = false;
@@ -73,7 +73,7 @@ void LuckyWheelController::OnFixedStep() {
 
 void LuckyWheelController::OnFrame() {
     // The frame's fixed steps have run: a press none of them took waits for the next one.
-    if (engine().input().WentDown(Key::Digit5) && !keyTaken_) keyPending_ = true;
+    if (engine().input().DeveloperWentDown(Key::Digit5) && !keyTaken_) keyPending_ = true;
     keyTaken_ = false;
 }
 

@@ -70,14 +70,26 @@ void PrestigeConfirmation::AskPrestigeWithDiamond() {
 
 void PrestigeConfirmation::Ask(Way way) {
     way_ = way;
+    RefreshTexts();
+    ConfirmButton->color = way == Way::Free ? ColorPlain : ColorDiamond;
+    engine().tweens().Scale(node(), Vec3::One(), {kOpenSeconds, Ease::OutSine});
+    if (Dim) {
+        Dim->takesTouches = true;
+        engine().tweens().Colour(*Dim, ColorDim, {kOpenSeconds});
+    }
+}
+
+void PrestigeConfirmation::RefreshTexts() {
     TakesLabel->text = TakesText();
     GivesLabel->text = GivesText();
     const std::string m = FloatText(PrestigeController::Instance->NextMultiplier());
-    ConfirmLabel->text = way == Way::Free
+    ConfirmLabel->text = way_ == Way::Free
                              ? "PRESTIGE X" + m
                              : "PRESTIGE FOR " + std::to_string(PrestigeController::kDiamondPrice);
-    ConfirmButton->color = way == Way::Free ? ColorPlain : ColorDiamond;
-    engine().tweens().Scale(node(), Vec3::One(), {kOpenSeconds, Ease::OutSine});
+}
+
+void PrestigeConfirmation::OnFrame() {
+    if (node().scale.x > 0) RefreshTexts();
 }
 
 void PrestigeConfirmation::Confirm() {
@@ -90,6 +102,10 @@ void PrestigeConfirmation::Confirm() {
 
 void PrestigeConfirmation::Cancel() {
     engine().tweens().Scale(node(), {0, 0, 0}, {kCloseSeconds, Ease::OutSine});
+    if (Dim) {
+        Dim->takesTouches = false;  // the popup behind answers again at once
+        engine().tweens().Colour(*Dim, Color::Clear(), {kCloseSeconds});
+    }
 }
 
 }  // namespace bh

@@ -14,6 +14,9 @@ public:
     Ref<Label> GivesLabel;
     Ref<Label> ConfirmLabel;
     Ref<Image> ConfirmButton;
+    // Its own dim, over the popup it is asked from: a tap on it is the cancel.
+    Ref<Image> Dim;
+    Color ColorDim;
     Color ColorPlain, ColorDiamond;
 
     // Ask before the reset, for free or for diamonds; nothing happens when the reset would
@@ -27,11 +30,15 @@ public:
     static std::string TakesText();
     static std::string GivesText();
 
+    // While it is open its numbers follow the game: coins and levels earned meanwhile.
+    void OnFrame() override;
+
     static void DeclareOffers(OffersOf<PrestigeConfirmation>& offers);
 
 private:
     enum class Way { Free, WithDiamond };
     void Ask(Way way);
+    void RefreshTexts();
     Way way_ = Way::Free;
 };
 

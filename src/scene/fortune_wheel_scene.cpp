@@ -93,6 +93,9 @@ Node& BuildFortuneWheelPopup(Node& canvas, FortuneWheelController& wheel) {
     Node& close = *panel.FindDescendant("Close");
     close.SetName("FortuneWheelController.CloseWindow");
     close.FindComponent<Button>()->Bind(wheel, "CloseWindow");
+    wheel.CloseButton = close.FindComponent<Image>();
+    wheel.ColorClose = palette::kCloseRed;
+    wheel.ColorCloseTurning = palette::kDisabled;
     panel.FindComponent<PopupCloser>()->close =
         BoundCall(wheel, &FortuneWheelController::CloseWindow);
     return lucky;

@@ -17,12 +17,14 @@
 #include "core/number_notation.h"
 #include "core/sound_controller.h"
 #include "core/ui_controller.h"
+#include "features/bonus_badges.h"
 #include "features/call_window_button.h"
 #include "features/fortune_wheel_controller.h"
 #include "features/get_prize.h"
 #include "features/lucky_wheel_controller.h"
 #include "features/milestones.h"
 #include "features/offline_earn.h"
+#include "features/player_keys.h"
 #include "features/prestige_controller.h"
 #include "features/shop_hint.h"
 #include "features/statistics_window.h"
@@ -200,15 +202,31 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     weapons.FillIndicator = cooldown.fill;
     weapons.TimerLabel = cooldown.timer;
     Node& menu = *hud.FindDescendant("Menu");
-    Button& shop_button = *AddMenuRow(menu, {{TypeWindow::Shop, ShopIconSprite()},
-                                             {TypeWindow::FortuneWheel, FortuneWheelIcon()},
-                                             {TypeWindow::X2_Speed, SpeedIcon()},
-                                             {TypeWindow::TimeTravel, TimeTravelIcon()},
-                                             {TypeWindow::Prestige, PrestigeIcon()},
-                                             {TypeWindow::OfflineEarn, OfflineIcon()},
-                                             {kStatisticsWindow, StatisticsIcon()},
-                                             {TypeWindow::Settings, GearSprite()}})
-                               .front();
+    const std::vector<Button*> menu_buttons =
+        AddMenuRow(menu, {{TypeWindow::Shop, ShopIconSprite()},
+                          {TypeWindow::FortuneWheel, FortuneWheelIcon()},
+                          {TypeWindow::X2_Speed, SpeedIcon()},
+                          {TypeWindow::TimeTravel, TimeTravelIcon()},
+                          {TypeWindow::Prestige, PrestigeIcon()},
+                          {TypeWindow::OfflineEarn, OfflineIcon()},
+                          {kStatisticsWindow, StatisticsIcon()},
+                          {TypeWindow::Settings, GearSprite()}});
+    Button& shop_button = *menu_buttons.front();
+    auto& keys = managers.Attach<PlayerKeys>();
+    keys.TapArea = hud.FindDescendant("TapArea")->FindComponent<Button>();
+    keys.Hud = &hud;
+    keys.ShopButton = &shop_button;
+    keys.WheelButton = menu_buttons[1];
+    keys.SettingsButton = menu_buttons.back();
+    auto& bonus_badges = managers.Attach<BonusBadges>();
+    bonus_badges.WheelBadge = &AddBadge(menu_buttons[1]->node(), {86, 10});
+    Node& prestige_button = menu_buttons[4]->node();
+    bonus_badges.PrestigeBadge = &AddBadge(prestige_button, {86, 10});
+    Label& multiplier =
+        AddLabel(prestige_button, "PrestigeMultiplier", {-10, 74, 116, 30}, "", 22, palette::kGold);
+    multiplier.takesTouches = false;
+    multiplier.shadow = true;
+    bonus_badges.PrestigeMultiplier = &multiplier;
     managers.Attach<ShopHint>().Hint = &BuildShopHint(hud);
 
     ui.allUpgrade = KickList();
@@ -218,7 +236,9 @@ void BuildGameScene(Scene& scene, const GameSceneOptions& options) {
     BuildCheatPanel(canvas, cheat, *hud.FindDescendant("debug_text"), options.showDeveloperLine);
     Image& dim = AddImage(canvas, "BlackScreen", {0, 0, 720, 1280}, Color::Clear());
     dim.takesTouches = false;  // takes touches only while a popup is open (WindowsController)
-    dim.node().Attach<Button>().Bind(windows, "CloseTopmost");  // a tap beside a popup
+    Button& beside = dim.node().Attach<Button>();  // a tap beside a popup
+    beside.Bind(windows, "CloseTopmost");
+    beside.showsState = false;
     windows.BlackScreen = &dim;
     windows.ColorBlack = Color{0, 0, 0, 0.7f};
     ShopPanels shop = BuildShopPopup(canvas);

@@ -14,17 +14,27 @@ namespace bh {
 
 namespace {
 
-// The question covers the popup it is asked from.
-constexpr float kQuestionWidth = kPopupWidth;
 constexpr float kPopupHeight = 650;
+// The question covers the popup it is asked from, the close button on its corner too.
+constexpr float kCover = 24;
+constexpr float kQuestionWidth = kPopupWidth + 2 * kCover;
+constexpr float kQuestionHeight = kPopupHeight + 2 * kCover;
 
 PrestigeConfirmation& BuildConfirmation(Node& canvas) {
-    Image& panel = AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, kPopupHeight},
+    // Over the popup behind, whose corner and close button would show around the question.
+    Image& dim = AddImage(canvas, "PrestigeConfirmationDim", {0, 0, 720, 1280}, Color::Clear());
+    dim.takesTouches = false;
+    Button& beside = dim.node().Attach<Button>();
+    beside.showsState = false;
+    Image& panel = AddImage(canvas, "PrestigeConfirmation", {0, 0, kQuestionWidth, kQuestionHeight},
                             palette::kPanel, 20);
-    panel.node().SetRect({0, 40}, {kQuestionWidth, kPopupHeight});
+    panel.node().SetRect({0, 40}, {kQuestionWidth, kQuestionHeight});
     panel.shadow = true;
     panel.node().scale = {0, 0, 0};
     auto& question = panel.node().Attach<PrestigeConfirmation>();
+    beside.Bind(question, "Cancel");
+    question.Dim = &dim;
+    question.ColorDim = Color{0, 0, 0, 0.5f};
     panel.node().Attach<PopupCloser>().close = BoundCall(question, &PrestigeConfirmation::Cancel);
 
     Image& title_bar =
@@ -32,18 +42,22 @@ PrestigeConfirmation& BuildConfirmation(Node& canvas) {
     title_bar.takesTouches = false;
     AddLabel(title_bar.node(), "Title", {0, 0, kQuestionWidth, 90}, "Start over?", 36,
              palette::kText);
-    question.TakesLabel = &AddLabel(panel.node(), "TakesLabel", {40, 106, kQuestionWidth - 80, 220},
-                                    "", 26, palette::kText);
-    question.GivesLabel = &AddLabel(panel.node(), "GivesLabel", {40, 336, kQuestionWidth - 80, 100},
-                                    "", 26, palette::kGold);
+    question.TakesLabel =
+        &AddLabel(panel.node(), "TakesLabel", {40, 106 + kCover, kQuestionWidth - 80, 220}, "", 26,
+                  palette::kText);
+    question.GivesLabel =
+        &AddLabel(panel.node(), "GivesLabel", {40, 336 + kCover, kQuestionWidth - 80, 100}, "", 26,
+                  palette::kGold);
     for (Label* label : {question.TakesLabel.get(), question.GivesLabel.get()})
         label->shrinkToFit = true;
 
-    Button& cancel = AddButton(panel.node(), "PrestigeConfirmation.Cancel", {40, 470, 240, 100},
-                               palette::kPanelEdge, "Cancel", 30);
+    Button& cancel = AddButton(panel.node(), "PrestigeConfirmation.Cancel",
+                               {40, 470 + kCover, 240, 100}, palette::kPanelEdge, "Cancel", 30);
     cancel.Bind(question, "Cancel");
-    Button& confirm = AddButton(panel.node(), "PrestigeConfirmation.Confirm",
-                                {300, 470, kQuestionWidth - 340, 100}, palette::kGold, "", 26);
+    cancel.focusFirst = true;  // a press of Enter too many keeps the game
+    Button& confirm =
+        AddButton(panel.node(), "PrestigeConfirmation.Confirm",
+                  {300, 470 + kCover, kQuestionWidth - 340, 100}, palette::kGold, "", 26);
     confirm.Bind(question, "Confirm");
     question.ConfirmButton = confirm.node().FindComponent<Image>();
     question.ConfirmLabel = &Caption(confirm, "ConfirmLabel");

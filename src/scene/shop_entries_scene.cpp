@@ -129,14 +129,13 @@ std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list) {
     std::vector<BoosterUiContainer*> boosters;
     struct Look {
         BoosterUiContainer::TypeBooster type;
-        const char* name;
         const char* gain;
     };
     using Type = BoosterUiContainer::TypeBooster;
-    const Look rows[] = {{Type::MoreCoin, "More Coins", "+10 % coins a level"},
-                         {Type::SwordUpgrade, "Sword Mastery", "Swords hit harder"},
-                         {Type::HammerUpgrade, "Hammer Mastery", "Hammers, axes hit harder"},
-                         {Type::SpearUpgrade, "Spear Mastery", "Spears hit harder"}};
+    const Look rows[] = {{Type::MoreCoin, "+10 % coins a level"},
+                         {Type::SwordUpgrade, "Swords hit harder"},
+                         {Type::HammerUpgrade, "Hammers hit harder"},
+                         {Type::SpearUpgrade, "Spears hit harder"}};
     for (const Look& look : rows) {
         Node& row = list.AddChild(
             MakeRow(std::string("BoosterUiContainer_") + BoosterUiContainer::TypeName(look.type)));
@@ -144,7 +143,8 @@ std::vector<BoosterUiContainer*> BuildBoosterRows(Node& list) {
         c.CurTypeBooster = look.type;
         c.id = BoosterUiContainer::TypeName(look.type);
         AddPicture(row, "icon", {14, 15, 120, 120}, BoosterIcon(int(look.type)));
-        EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text = look.name;
+        EntryText(row, "name_label", kNameBox, 26, palette::kText, true).text =
+            BoosterUiContainer::DisplayName(look.type);
         c.level_label = &EntryText(row, "level_label", {146, 54, 240, 30}, 20, palette::kText);
         EntryText(row, "gain_label", {146, 88, 240, 50}, 20, palette::kMutedText).text = look.gain;
         AddBuyButton(row, {kButtonX, 25, kButtonWidth, 100}, c, "UpgradeMe");

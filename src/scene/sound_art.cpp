@@ -14,16 +14,27 @@ using synth::Pitch;
 using synth::Render;
 using synth::Wave;
 
+// How loud each kind of sound is heard (the RMS of its loudest 50 ms, dB below full scale):
+// all within a few dB of one another, so that an hour of play has no sound that stands out,
+// the blows of the fight a little over the rewards and these over the interface's ticks.
+constexpr float kBlowLoudness = -15;
+constexpr float kStrikeLoudness = -14;  // the weapon's rare, big hit
+constexpr float kDeathLoudness = -17;   // comes after every few kicks: under them
+constexpr float kRewardLoudness = -18;
+constexpr float kInterfaceLoudness = -19;
 // Effects peak well under full scale, so that a few at once still leave headroom.
-constexpr float kEffectPeak = 0.45f;
-constexpr float kQuietPeak = 0.25f;  // interface sounds
-constexpr float kMusicPeak = 0.12f;
+constexpr float kEffectCeiling = 0.55f;
+// The music sits far under the effects, every track as loud as the others over its loop.
+constexpr float kMusicLoudness = -31;
+constexpr float kMusicCeiling = 0.14f;
 
-Sound Effect(std::string id, float seconds, std::vector<Note> notes, float peak = kEffectPeak,
+Sound Effect(std::string id, float seconds, std::vector<Note> notes, float loudness = kBlowLoudness,
              int voices = 3) {
     return {std::move(id),
-            [seconds, notes = std::move(notes), peak](int rate) {
-                return Render(rate, seconds, notes, peak);
+            [seconds, notes = std::move(notes), loudness](int rate) {
+                Samples sound = Render(rate, seconds, notes, 1);
+                synth::ScaleTo(sound, synth::Loudness(sound, rate), loudness, kEffectCeiling);
+                return sound;
             },
             voices};
 }
@@ -40,25 +51,27 @@ Sound Blow(std::string id, float thump, float bite, float brightness) {
                     .gain = 0.35f}});
 }
 
-// A fall: a heavy thud, then a voice or a rasp sliding down.
+// A fall: a heavy thud, then a voice or a rasp sliding down; soft and short, as it comes
+// after every few kicks.
 Sound Death(std::string id, Wave voice, float from, float to, float rasp) {
-    return Effect(std::move(id), 0.75f,
-                  {{.wave = Wave::Sine, .from = 95, .to = 38, .decay = 0.12f, .gain = 1.2f},
-                   {.wave = Wave::Noise, .decay = 0.05f, .gain = 0.5f, .lowpass = 1400},
+    return Effect(std::move(id), 0.45f,
+                  {{.wave = Wave::Sine, .from = 95, .to = 38, .decay = 0.08f, .gain = 1.2f},
+                   {.wave = Wave::Noise, .decay = 0.03f, .gain = 0.4f, .lowpass = 900},
                    {.wave = voice,
-                    .start = 0.04f,
+                    .start = 0.03f,
                     .from = from,
                     .to = to,
                     .attack = 0.03f,
-                    .decay = 0.22f,
-                    .gain = 0.7f,
-                    .lowpass = 1100},
+                    .decay = 0.12f,
+                    .gain = 0.6f,
+                    .lowpass = 800},
                    {.wave = Wave::Noise,
-                    .start = 0.05f,
-                    .attack = 0.05f,
-                    .decay = 0.2f,
+                    .start = 0.04f,
+                    .attack = 0.04f,
+                    .decay = 0.1f,
                     .gain = rasp,
-                    .lowpass = 600}});
+                    .lowpass = 500}},
+                  kDeathLoudness);
 }
 
 // Bell-like notes one after another: `steps` semitones from A4, `gap` seconds apart.
@@ -86,6 +99,7 @@ struct Tune {
     std::array<float, 3> shape;   // the chord's notes above its root
     Wave pluck;
     float pluckDecay;
+    float pluckLowpass = 2400;  // Hz: a square's edge is filed down well below it
 };
 
 // The notes of a track of `bars` bars.
@@ -120,7 +134,7 @@ std::vector<Note> TrackNotes(const Tune& tune, int bars) {
                              .attack = 0.005f,
                              .decay = tune.pluckDecay,
                              .gain = 0.28f,
-                             .lowpass = 2400});
+                             .lowpass = tune.pluckLowpass});
         }
     }
     return notes;
@@ -132,7 +146,9 @@ Sound Track(std::string id, Tune tune) {
     const float seconds = 60 / tune.beatsPerMinute * 4 * bars;
     return {std::move(id),
             [seconds, tune](int rate) {
-                return Render(rate, seconds, TrackNotes(tune, bars), kMusicPeak, true);
+                Samples track = Render(rate, seconds, TrackNotes(tune, bars), 1, true);
+                synth::ScaleTo(track, synth::AverageLoudness(track), kMusicLoudness, kMusicCeiling);
+                return track;
             },
             1};
 }
@@ -164,7 +180,7 @@ const Sound& WeaponStrikeSound() {
           .gain = 0.35f,
           .lowpass = 2600},
          {.wave = Wave::Triangle, .start = 0.005f, .from = 933, .decay = 0.16f, .gain = 0.3f}},
-        0.55f, 2);
+        kStrikeLoudness, 2);
     return strike;
 }
 
@@ -182,20 +198,20 @@ SoundList CreatureDeathSounds() {
 
 SoundList CoinChimeSounds() {
     static const Sound coins[] = {
-        Effect("coin_0", 0.3f, Chimes({19, 26}, 0.045f, 0.07f), kQuietPeak * 0.8f, 2),
-        Effect("coin_1", 0.3f, Chimes({21, 28}, 0.045f, 0.07f), kQuietPeak * 0.8f, 2)};
+        Effect("coin_0", 0.3f, Chimes({19, 26}, 0.045f, 0.07f), kRewardLoudness, 2),
+        Effect("coin_1", 0.3f, Chimes({21, 28}, 0.045f, 0.07f), kRewardLoudness, 2)};
     return {&coins[0], &coins[1]};
 }
 
 const Sound& DiamondSound() {
     static const Sound diamond =
-        Effect("diamond", 0.45f, Chimes({22, 27, 31, 34}, 0.05f, 0.1f), kQuietPeak, 2);
+        Effect("diamond", 0.45f, Chimes({22, 27, 31, 34}, 0.05f, 0.1f), kRewardLoudness, 2);
     return diamond;
 }
 
 const Sound& UpgradeSound() {
-    static const Sound upgrade =
-        Effect("upgrade", 0.45f, Chimes({3, 7, 10, 15}, 0.06f, 0.09f, Wave::Triangle), kQuietPeak);
+    static const Sound upgrade = Effect(
+        "upgrade", 0.45f, Chimes({3, 7, 10, 15}, 0.06f, 0.09f, Wave::Triangle), kRewardLoudness);
     return upgrade;
 }
 
@@ -211,7 +227,7 @@ const Sound& BuySound() {
           .lowpass = 3000},
          {.wave = Wave::Triangle, .start = 0.11f, .from = Pitch(15), .decay = 0.14f},
          {.wave = Wave::Sine, .start = 0.11f, .from = Pitch(34), .decay = 0.08f, .gain = 0.25f}},
-        kQuietPeak * 1.2f);
+        kRewardLoudness);
     return buy;
 }
 
@@ -220,7 +236,7 @@ const Sound& ClickSound() {
         Effect("click", 0.05f,
                {{.wave = Wave::Sine, .from = 1250, .to = 850, .attack = 0.001f, .decay = 0.01f},
                 {.wave = Wave::Noise, .decay = 0.004f, .gain = 0.3f, .lowpass = 6000}},
-               kQuietPeak * 0.7f, 2);
+               kInterfaceLoudness, 2);
     return click;
 }
 
@@ -230,7 +246,7 @@ const Sound& EquipSound() {
         {{.wave = Wave::Noise, .attack = 0.04f, .decay = 0.05f, .gain = 0.6f, .lowpass = 1600},
          {.wave = Wave::Triangle, .start = 0.08f, .from = Pitch(12), .decay = 0.06f},
          {.wave = Wave::Sine, .start = 0.08f, .from = Pitch(31), .decay = 0.05f, .gain = 0.3f}},
-        kQuietPeak, 2);
+        kRewardLoudness, 2);
     return equip;
 }
 
@@ -244,7 +260,7 @@ const Sound& PopupOpenSound() {
                  .attack = 0.02f,
                  .decay = 0.04f,
                  .gain = 0.25f}},
-               kQuietPeak * 0.7f, 2);
+               kInterfaceLoudness, 2);
     return open;
 }
 
@@ -258,7 +274,7 @@ const Sound& PopupCloseSound() {
                  .attack = 0.01f,
                  .decay = 0.03f,
                  .gain = 0.25f}},
-               kQuietPeak * 0.7f, 2);
+               kInterfaceLoudness, 2);
     return close;
 }
 
@@ -267,7 +283,7 @@ const Sound& WheelTickSound() {
         Effect("wheel_tick", 0.03f,
                {{.wave = Wave::Triangle, .from = 2200, .attack = 0.001f, .decay = 0.005f},
                 {.wave = Wave::Noise, .decay = 0.003f, .gain = 0.4f, .lowpass = 7000}},
-               kQuietPeak * 0.6f, 2);
+               kInterfaceLoudness - 3, 2);  // twenty of them a turn
     return tick;
 }
 
@@ -281,7 +297,7 @@ const Sound& WheelPrizeSound() {
                              .attack = 0.01f,
                              .decay = 0.35f,
                              .gain = 0.7f});
-        return Effect("wheel_prize", 1.0f, std::move(notes), kEffectPeak * 0.8f, 1);
+        return Effect("wheel_prize", 1.0f, std::move(notes), kRewardLoudness, 1);
     }();
     return prize;
 }
@@ -299,7 +315,7 @@ const Sound& SpeedStartSound() {
           .lowpass = 1800},
          {.wave = Wave::Sine, .start = 0.25f, .from = Pitch(27), .decay = 0.08f, .gain = 0.5f},
          {.wave = Wave::Sine, .start = 0.32f, .from = Pitch(34), .decay = 0.08f, .gain = 0.4f}},
-        kQuietPeak * 1.2f, 1);
+        kRewardLoudness, 1);
     return start;
 }
 
@@ -313,7 +329,7 @@ const Sound& SpeedEndSound() {
                                       .length = 0.42f,
                                       .gain = 0.5f,
                                       .lowpass = 1500}},
-                                    kQuietPeak, 1);
+                                    kRewardLoudness, 1);
     return end;
 }
 
@@ -328,7 +344,7 @@ const Sound& PrestigeSound() {
                              .gain = 0.6f,
                              .lowpass = 2000});
         for (const Note& chime : Chimes({15, 19, 22, 27}, 0.08f, 0.25f)) notes.push_back(chime);
-        return Effect("prestige", 1.6f, std::move(notes), kEffectPeak, 1);
+        return Effect("prestige", 1.6f, std::move(notes), kRewardLoudness, 1);
     }();
     return prestige;
 }
@@ -342,7 +358,7 @@ SoundList MusicTracks() {
         // The snowy pass: slow bells in E minor.
         Track("music_snow", {66, -5, {0, -4, -9, -2}, {0, 7, 15}, Wave::Sine, 0.5f}),
         // The volcano: low and driving, C minor.
-        Track("music_volcano", {96, -21, {0, -4, -2, -5}, {0, 3, 7}, Wave::Square, 0.12f}),
+        Track("music_volcano", {96, -21, {0, -4, -2, -5}, {0, 3, 7}, Wave::Square, 0.12f, 900}),
     };
     return {&tracks[0], &tracks[1], &tracks[2], &tracks[3]};
 }

@@ -29,6 +29,20 @@ int32_t BoosterUiContainer::HighestLevel() {
     return FirstLevelPricedInfinite(Price);
 }
 
+const char* BoosterUiContainer::DisplayName(TypeBooster type) {
+    switch (type) {
+        case TypeBooster::MoreCoin:
+            return "More Coins";
+        case TypeBooster::SwordUpgrade:
+            return "Sword Mastery";
+        case TypeBooster::HammerUpgrade:
+            return "Hammer Mastery";
+        case TypeBooster::SpearUpgrade:
+            return "Spear Mastery";
+    }
+    return "";
+}
+
 const char* BoosterUiContainer::TypeName(TypeBooster type) {
     switch (type) {
         case TypeBooster::MoreCoin:

@@ -37,6 +37,8 @@ public:
     // The highest level a booster can reach: the one bought with the last finite price.
     static int32_t HighestLevel();
     static const char* TypeName(TypeBooster type);
+    // The name the player reads on the booster's row.
+    static const char* DisplayName(TypeBooster type);
 
     // The level of this entry's booster.
     int32_t Level() const;

@@ -8,6 +8,7 @@
 #include "core/tools.h"
 #include "platform/scene/state_writer.h"
 #include "shop/booster_controller.h"
+#include "shop/booster_ui_container.h"
 #include "shop/weapon_controller.h"
 
 namespace bh {
@@ -21,6 +22,21 @@ void WeaponUiContainer::WriteState(StateWriter& out) const {
     out.Write("dmg", Dmg);
     out.Write("attackTime", AttackTime);
 }
+
+namespace {
+// The booster whose level a weapon of `type` strikes with.
+BoosterUiContainer::TypeBooster BoosterOf(WeaponData::WeaponType type) {
+    switch (type) {
+        case WeaponData::WeaponType::Hammer:
+            return BoosterUiContainer::TypeBooster::HammerUpgrade;
+        case WeaponData::WeaponType::Spear:
+            return BoosterUiContainer::TypeBooster::SpearUpgrade;
+        case WeaponData::WeaponType::Sword:
+            break;
+    }
+    return BoosterUiContainer::TypeBooster::SwordUpgrade;
+}
+}  // namespace
 
 double WeaponUiContainer::DamageAt(int id, int32_t booster_level) {
     float grown = FloatPow(static_cast<float>(id), 1.2f);
@@ -56,9 +72,16 @@ void WeaponUiContainer::RefreshUI() {
     ItemContainer::RefreshUI();
     Dmg = GetDmg();
     AttackTime = GetTimeAttack();
-    if (shownValue_.Changed(Dmg, AttackTime, FormattingNum::notation))
+    if (shownValue_.Changed(Dmg, AttackTime, FormattingNum::notation)) {
         ValueLabel->text = "Damage: " + FormattingNum::Get(Dmg) +
                            "\nAttack Time: " + Tools::FormatTimeToSec(AttackTime);
+        // A weapon strikes for nothing until its booster has a level: the row says which.
+        if (Dmg == 0 && LinkToSelfWeaponContainer)
+            ValueLabel->text +=
+                std::string("\n<color=#FF9B8A>Needs ") +
+                BoosterUiContainer::DisplayName(BoosterOf(LinkToSelfWeaponContainer->CurType)) +
+                "</color>";
+    }
 }
 
 void WeaponUiContainer::WearThis() {

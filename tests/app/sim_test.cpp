@@ -40,7 +40,13 @@ TEST(Sim, BadLinesEndTheRunNamingTheLine) {
         {"frames x\n", "line 1: frames must be a number, got 'x'"},
         {"frames -1\n", "line 1: frames must be zero or more, got '-1'"},
         {"wait\n", "line 1: usage: wait S"},
-        {"key down A\n", "line 1: key must be a top-row digit 0 to 9, got 'A'"},
+        {"key down Home\n",
+         "line 1: key must be a top-row digit 0 to 9, a letter A to Z or one of Space, Enter, "
+         "Escape, Tab, Left, Right, Up, Down, F11, Shift; got 'Home'"},
+        {"pad press Z\n",
+         "line 1: pad button must be one of A, B, X, Y, Left, Right, Up, Down, LeftShoulder, "
+         "RightShoulder, Start, Back; got 'Z'"},
+        {"pad down A\n", "line 1: usage: pad press BUTTON"},
         {"clock 5\n", "line 1: usage: clock +S"},
         {"click Nowhere\n", "line 1: no visible object matches 'Nowhere'"},
         {"click debug_text\n", "line 1: no visible object matches 'debug_text'"},

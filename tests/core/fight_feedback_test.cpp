@@ -52,6 +52,27 @@ TEST_F(FightFeedbackTest, ATapShowsItsSparkAndTheMultipliersRiseInThePressFrame)
         "MAX");
 }
 
+TEST_F(FightFeedbackTest, QuickTapsOnOneSpotSetTheirRisesSideBySide) {
+    Frames(1);
+    const Vec2 at{360, 560};
+    std::vector<float> xs;
+    for (int i = 0; i < 3; ++i) {
+        Press(at);
+        engine.input().AddPointer(PointerEvent::Kind::Release, at);
+        Frames(1);
+        xs.push_back(
+            feedback().numbers[size_t(i) % feedback().numbers.size()]->node().WorldPosition().x);
+    }
+    EXPECT_EQ(xs[0], at.x);
+    EXPECT_GT(std::fabs(xs[1] - xs[0]), 30);
+    EXPECT_GT(std::fabs(xs[2] - xs[1]), 30);
+    // A tap after the last rise has faded starts on its own spot again.
+    Frames(60);
+    Press({200, 500});
+    const Label& later = *feedback().numbers[3 % feedback().numbers.size()];
+    EXPECT_EQ(later.node().WorldPosition().x, 200);
+}
+
 TEST_F(FightFeedbackTest, HitsShowTheirDamageAndAWeaponStrikeShowsItBigGoldFlashingAndShaking) {
     // While the enemy appears, before any kick of the fighter's own.
     Frames(1);

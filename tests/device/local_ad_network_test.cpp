@@ -81,7 +81,7 @@ TEST(LocalAdNetwork, AnInterstitialIsReadyAtMostOncePerThreeMinutesAndNotInTheFi
     EXPECT_TRUE(ads.IsReady("Interstitial"));
 }
 
-TEST(AdCard, ItsButtonSaysWhatItDoesAndBackIsTheSkip) {
+TEST(AdCard, ItsButtonSaysWhatItDoesAndBackOrATapBesideIsTheSkip) {
     const Vec2 button{670 - 170, 200 + 52};
     auto press = [&](AdCard& card, Vec2 at) {
         card.Pointer({PointerEvent::Kind::Press, at});
@@ -91,8 +91,8 @@ TEST(AdCard, ItsButtonSaysWhatItDoesAndBackIsTheSkip) {
         bool rewarded;
         double watched;
         const char* text;
-        std::optional<AdResult> pressed;  // what a press of the button ends it with
-        AdResult back;                    // and the back action
+        std::optional<AdResult> pressed;  // what a press of the button (or a key) ends it with
+        AdResult back;                    // and the back action, or a tap beside the card
     };
     const Case cases[] = {
         {true, 0.5, "Skip \u2014 no reward", AdResult::Skipped, AdResult::Skipped},
@@ -103,19 +103,31 @@ TEST(AdCard, ItsButtonSaysWhatItDoesAndBackIsTheSkip) {
         {false, 3.1, "Close", AdResult::Finished, AdResult::Finished},
     };
     for (const Case& c : cases) {
-        for (bool by_back : {false, true}) {
+        enum class Way { Button, Key, Back, Beside };
+        for (Way way : {Way::Button, Way::Key, Way::Back, Way::Beside}) {
             AdCard card;
             card.Begin("any", c.rewarded);
             EXPECT_EQ(card.Step(c.watched), std::nullopt);
             EXPECT_EQ(card.ButtonText(), c.text);
             press(card, {360, 640});  // the poster is no button
             EXPECT_EQ(card.Step(0), std::nullopt);
-            if (by_back)
-                card.Back();
-            else
-                press(card, button);
-            std::optional<AdResult> expected = by_back ? c.back : c.pressed;
-            EXPECT_EQ(card.Step(0), expected) << c.text << c.watched << by_back;
+            switch (way) {
+                case Way::Button:
+                    press(card, button);
+                    break;
+                case Way::Key:
+                    card.Press();
+                    break;
+                case Way::Back:
+                    card.Back();
+                    break;
+                case Way::Beside:
+                    press(card, {20, 1200});
+                    break;
+            }
+            const bool backs = way == Way::Back || way == Way::Beside;
+            std::optional<AdResult> expected = backs ? c.back : c.pressed;
+            EXPECT_EQ(card.Step(0), expected) << c.text << c.watched << int(way);
             EXPECT_EQ(card.showing(), !expected);
         }
     }

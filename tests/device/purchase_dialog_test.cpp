@@ -25,6 +25,7 @@ TEST(PurchaseDialog, ItsButtonsAnswerAndATapBesideOrBackCancel) {
         {"the panel", tap({360, 560}), std::nullopt},
         {"beside", tap({360, 200}), PurchaseAnswer::Cancel},
         {"back", [](PurchaseDialog& d) { d.Back(); }, PurchaseAnswer::Cancel},
+        {"a key's confirm", [](PurchaseDialog& d) { d.Confirm(); }, PurchaseAnswer::Buy},
     };
     for (const Case& c : cases) {
         PurchaseDialog dialog;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -125,7 +126,8 @@ TEST(SoundDevice, TheRecordedFightHoldsKicksAndAKillEachSoundingItsOwnAndNothing
         }
         if (fall[i] > 0.6) {
             ++kills;
-            EXPECT_GT(fall[i], blow[i]) << "mix " << i;  // the kill is more than its kick
+            // Softer than the kick it comes with, but heard over it: no kick alone there.
+            EXPECT_LT(blow[i], 0.9) << "mix " << i;
         }
     }
     EXPECT_GE(kicks, 3);
@@ -161,6 +163,44 @@ TEST(SoundDevice, WithoutASoundDeviceTheGamePlaysSilentAndSaysSoOnce) {
         EXPECT_NE(loaded.find("libSDL2-2.0"), std::string::npos);  // the loader did speak
         EXPECT_EQ(loaded.find("SDL2_mixer") != std::string::npos, mixerLoaded);
     }
+}
+
+// Each surroundings' track as the mixer plays it to SDL's disk driver: from its start,
+// through its fade-in, for `seconds`.
+Samples RecordTrack(const Sound& track, double seconds) {
+    TempDir dir;
+    const fs::path file = dir.path() / "track.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+        Log log;
+        std::unique_ptr<SdlMixerAudio> audio = SdlMixerAudio::Open(log);
+        if (!audio) return {};
+        audio->PlayMusic(&track);
+        for (int i = 0; i < int(seconds * 100); ++i) {
+            audio->Update();
+            SDL_Delay(10);
+        }
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    return Recorded(file);
+}
+
+TEST(SoundDevice, EveryTrackSoundsAsLoudAsTheOthers) {
+    std::vector<double> heard;
+    for (const Sound* track : MusicTracks()) {
+        SCOPED_TRACE(track->id);
+        const Samples stream = RecordTrack(*track, 4.6);
+        // The same stretch of each: from two seconds after it starts, past its fade-in.
+        size_t onset = 0;
+        while (onset < stream.size() && stream[onset] == 0) ++onset;
+        const size_t from = onset + 2 * size_t(SdlMixerAudio::kRate);
+        ASSERT_GT(stream.size(), from + 2 * size_t(SdlMixerAudio::kRate));
+        heard.push_back(20 * std::log10(Loudness(stream, from, from + 2 * SdlMixerAudio::kRate)));
+    }
+    const auto [quietest, loudest] = std::minmax_element(heard.begin(), heard.end());
+    EXPECT_LT(*loudest - *quietest, 1.0)
+        << "dB: " << heard[0] << ", " << heard[1] << ", " << heard[2] << ", " << heard[3];
 }
 
 TEST(SoundDevice, ATrackIsMadeWhenFirstPlayedAndAgainOnlyAfterItHasFadedOut) {

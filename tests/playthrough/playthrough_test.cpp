@@ -1,7 +1,8 @@
 // A whole playthrough of the windowed game, as a player plays it: the real binary on a
 // display of its own, driven only by clicks and keys at screen positions (xdotool), from a
-// fresh data folder; then the next start. It asserts on what the game saved and on the
-// pixels of the window, and keeps each screenshot in the build folder's playthrough/.
+// fresh data folder; then the next start. A second one plays by the keyboard alone. It asserts on
+// what the game saved and on the pixels of the window, and keeps each screenshot in the build
+// folder's playthrough/.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -118,13 +119,19 @@ public:
     // Waits up to a minute (a busy machine) for the window of `pid` to show.
     bool Find(pid_t pid) {
         auto give_up = Clock::now() + std::chrono::seconds(60);
-        for (window_ = 0; !window_ && Clock::now() < give_up;) {
+        for (window_ = 0; (!window_ || !display_) && Clock::now() < give_up;) {
+            // A display that did not answer when the player sat down is asked again.
+            if (!display_) display_ = XOpenDisplay(nullptr);
             auto r =
                 RunProcess({kXdotool, "search", "--onlyvisible", "--pid", std::to_string(pid)});
             window_ = std::strtoul(r.out.c_str(), nullptr, 10);
-            if (!window_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!window_ || !display_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
-        if (!window_ || !display_) return false;
+        if (!window_ || !display_) {
+            ADD_FAILURE() << "display " << (display_ ? "open" : "not open") << ", window "
+                          << window_;
+            return false;
+        }
         XWindowAttributes a;
         XGetWindowAttributes(display_, window_, &a);
         width_ = a.width;
@@ -268,7 +275,7 @@ protected:
             Wait(pid_);
         }
         std::error_code ec;
-        const fs::path kept = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough";
+        const fs::path& kept = kept_;
         fs::copy_file(data_ / "brukhold.log", kept / "brukhold.log",
                       fs::copy_options::overwrite_existing, ec);
         fs::copy_file(dir_.path() / "err.txt", kept / "terminal.txt",
@@ -278,11 +285,13 @@ protected:
     OwnDisplay display_;
     TempDir dir_;
     fs::path data_ = dir_.path() / "data";
+    // Where the screenshots, the game's log and its terminal are kept.
+    fs::path kept_ = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough";
     pid_t pid_ = -1;
 };
 
 TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) {
-    Player player(fs::path(BRUKHOLD_BUILD_DIR) / "playthrough");
+    Player player(kept_);
 
     // The first session: fight and tap, spend in the shop, try every bonus, then leave.
     ASSERT_NO_FATAL_FAILURE(Start(player));
@@ -428,6 +437,86 @@ TEST_F(Playthrough, FromAFreshStartThroughEveryBonusToAPrestigeAndTheNextStart) 
         return left.r + left.g + left.b > 3 * 40 && Near(left, right, 2);
     }));
     Quit(player);
+}
+
+// The same game by the keyboard alone: the focus ring and the keys reach every screen.
+TEST_F(Playthrough, ByTheKeyboardAloneThroughTheShopAStorePurchaseAndTheWheel) {
+    kept_ = fs::path(BRUKHOLD_BUILD_DIR) / "playthrough-keyboard";
+    Player player(kept_);
+    ASSERT_NO_FATAL_FAILURE(Start(player));
+    for (int i = 0; i < 10; ++i) player.Key("space");
+    player.Hold("1", 200);  // developer coins: a billion a frame
+    // Keys that step the focus wait for the screen they act on to be drawn.
+    player.Key("s");
+    ASSERT_TRUE(
+        player.WaitFor("shop", [](const Shot& s) { return Shows(s, kShopTitle, kPanelEdge); }));
+    player.Key("Tab");  // the ring lands on the first kick's button
+    ASSERT_TRUE(player.WaitFor("ring", [](const Shot& s) {
+        return s.Count(440, 395, 660, 420, kGold, 20) > 40;  // the ring's top edge
+    }));
+    player.Key("Return");                 // a kick level
+    for (const char* tab : {"2", "3"}) {  // a weapon and an item: buy, then wear
+        player.Key(tab);
+        player.Key("Tab");
+        player.Key("Return");
+        player.Key("Return");
+    }
+    player.Key("4");
+    player.Key("Tab");
+    player.Key("Return");  // More Coins
+    player.Key("5");
+    player.WaitFor("packs", [](const Shot&) { return true; });
+    // From the list's last button, up to the 150 diamonds, bought through the confirmation.
+    player.Key("Tab");
+    for (int i = 0; i < 4; ++i) player.Key("Up");
+    player.Key("Return");
+    ASSERT_TRUE(player.WaitFor("purchase", [](const Shot& s) {
+        return Shows(s, {100, 700}, kDialog);
+    }));
+    player.Key("Return");
+    ASSERT_TRUE(player.WaitFor("bought", [](const Shot& s) {
+        return !Shows(s, {100, 700}, kDialog);
+    }));
+    player.Key("Escape");
+    ASSERT_TRUE(player.WaitFor("shop-closed",
+                               [](const Shot& s) { return !Shows(s, kShopTitle, kPanelEdge); }));
+
+    // The wheel: its free spin is left of the video's button; the prize, then the wheel close.
+    player.Key("w");
+    ASSERT_TRUE(
+        player.WaitFor("wheel", [](const Shot& s) { return Shows(s, kWheelTitle, kPanelEdge); }));
+    player.Key("Tab");
+    player.Key("Left");
+    player.Key("Return");
+    ASSERT_TRUE(player.WaitFor(
+        "prize",
+        [](const Shot& s) {
+            return Shows(s, {103, 640}, kGold);
+        },
+        8));
+    player.Key("Escape");
+    ASSERT_TRUE(player.WaitFor("prize-closed", [](const Shot& s) {
+        return !Shows(s, {103, 640}, kGold);
+    }));
+    player.Key("Escape");
+    ASSERT_TRUE(player.WaitFor("wheel-closed",
+                               [](const Shot& s) { return !Shows(s, kWheelTitle, kPanelEdge); }));
+    Quit(player);
+
+    nlohmann::json saved = Saved(data_);
+    ASSERT_FALSE(saved.is_null());
+    EXPECT_GE(saved["UpgradeContainer_lvl_0"].get<int>(), 2);
+    for (const char* key :
+         {"WeaponContainer_isBuyed_1", "WeaponContainer_IsEquip_1", "EquipContainer_isBuyed_1",
+          "EquipContainer_IsEquip_1", "IdWeaponEquiped", "IdHatEquiped", "LvlMoreCoin"})
+        EXPECT_EQ(saved[key], 1) << key;
+    EXPECT_GE(saved["CurCountDiamond"].get<int>(), 150);
+    std::ifstream log(data_ / "brukhold.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    const int won = logged.find(" 2 spin ") != std::string::npos  ? 2
+                    : logged.find(" +spin ") != std::string::npos ? 1
+                                                                  : 0;
+    EXPECT_EQ(saved["CountFreeSpin"], 2 + won);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "device/window/sdl_handles.h"
 #include "device/window/sdl_painter.h"
 #include "platform/drawing/render.h"
+#include "platform/drawing/visibility.h"
+#include "platform/ui/focus_ring.h"
 #include "support/game_fixture.h"
 #include "support/game_screens.h"
 #include "support/png_image.h"
@@ -60,9 +62,10 @@ Comparison Compare(const PngImage& want, const PngImage& got) {
     return c;
 }
 
-class ScreenLookTest : public GameTest, public ::testing::WithParamInterface<GameScreen> {
+// The game with the window's painter drawing on a surface of the reference frame's size.
+class PaintedGameTest : public GameTest {
 protected:
-    ScreenLookTest()
+    PaintedGameTest()
         : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ABGR8888)),
           renderer(SDL_CreateSoftwareRenderer(surface.get())),
           painter(renderer.get(), log, SystemFonts()) {}
@@ -93,6 +96,8 @@ protected:
     SdlRendererHandle renderer;
     SdlPainter painter;
 };
+
+class ScreenLookTest : public PaintedGameTest, public ::testing::WithParamInterface<GameScreen> {};
 
 TEST_P(ScreenLookTest, LooksAsItsReference) {
     const GameScreen& screen = GetParam();
@@ -128,6 +133,49 @@ TEST_P(ScreenLookTest, LooksAsItsReference) {
     ADD_FAILURE() << screen.name << ": " << c.changed << " pixels changed, " << c.patches
                   << " of them in patches; see " << std::filesystem::absolute(drawn) << " and "
                   << std::filesystem::absolute(changes);
+}
+
+// Every text of every shop row stays inside its box: none runs under the row's buttons.
+using ShopRowText = PaintedGameTest;
+TEST_F(ShopRowText, StaysInsideItsBox) {
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    Frames(60);
+    Click("CallWindowButton_Shop");
+    Frames(30);
+    const SDL_Color ground{0x1E, 0x28, 0x46, 255};
+    for (int tab = 0; tab < 5; ++tab) {
+        Click(("CategoryButton_" + std::to_string(tab)).c_str());
+        Frames(2);
+        std::vector<const Label*> labels;
+        VisitVisible(
+            *scene().Find("ShopList"), Affine{},
+            [&](const Node& node, const Affine&) {
+                const Label* label = node.FindComponent<Label>();
+                if (label && label->enabled() && !label->text.empty()) labels.push_back(label);
+            },
+            [](const Node&) {});
+        ASSERT_FALSE(labels.empty()) << tab;
+        for (const Label* label : labels) {
+            const Rect box = ScreenBox(label->node());
+            if (box.y < 0 || box.y + box.h > kHeight) continue;  // scrolled out of the frame
+            SCOPED_TRACE(label->node().Path() + ": " + label->text);
+            painter.BeginFrame();
+            label->Draw(painter, label->node().WorldMatrix());
+            painter.EndFrame();
+            SDL_RenderFlush(renderer.get());
+            const PngImage drawn = Pixels();
+            int right = -1;
+            for (int y = int(box.y); y < int(box.y + box.h); ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const uint8_t* p = drawn.At(x, y);
+                    if (std::abs(p[0] - ground.r) + std::abs(p[1] - ground.g) +
+                            std::abs(p[2] - ground.b) >
+                        60)
+                        right = std::max(right, x);
+                }
+            EXPECT_LE(right, int(box.x + box.w) + 1);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLookTest, ::testing::ValuesIn(GameScreens()),

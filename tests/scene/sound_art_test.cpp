@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/sound/synth.h"
 #include "scene/scene_parts.h"
 
 namespace bh {
@@ -42,6 +43,49 @@ TEST(SoundArt, EveryEffectIsShortAudibleUnderFullScaleAndStartsAndStopsWithoutAC
     }
 }
 
+// An hour of play holds no sound that stands out: every effect is heard within a few dB of
+// the others, the blows of the fight a little over the rest, the kill (which follows every
+// few kicks) under the kicks and short.
+TEST(SoundArt, EveryEffectIsHeardWithinAFewDbOfTheOthersAndTheKillUnderTheKicks) {
+    struct Kind {
+        SoundList sounds;
+        float low, high;  // dB below full scale, the RMS of the loudest 50 ms
+    };
+    const Kind kinds[] = {
+        {KickHitSounds(), -16, -14},
+        {PunchHitSounds(), -16, -14},
+        {{&WeaponStrikeSound()}, -15, -13},
+        {HumanDeathSounds(), -18, -16},
+        {CreatureDeathSounds(), -18, -16},
+        {CoinChimeSounds(), -19, -17},
+        {{&DiamondSound(), &UpgradeSound(), &BuySound(), &EquipSound(), &WheelPrizeSound(),
+          &SpeedStartSound(), &SpeedEndSound(), &PrestigeSound()},
+         -19,
+         -17},
+        {{&ClickSound(), &PopupOpenSound(), &PopupCloseSound()}, -20, -18},
+        {{&WheelTickSound()}, -23, -21},  // twenty of them a turn of the wheel
+    };
+    float kickQuietest = 0;
+    for (const Sound* kick : KickHitSounds())
+        kickQuietest = std::min(kickQuietest, synth::Loudness(kick->make(kRate), kRate));
+    for (const Kind& kind : kinds)
+        for (const Sound* sound : kind.sounds) {
+            SCOPED_TRACE(sound->id);
+            const Samples s = sound->make(kRate);
+            const float heard = synth::Loudness(s, kRate);
+            EXPECT_GE(heard, kind.low);
+            EXPECT_LE(heard, kind.high);
+        }
+    for (SoundList deaths : {HumanDeathSounds(), CreatureDeathSounds()})
+        for (const Sound* death : deaths) {
+            SCOPED_TRACE(death->id);
+            const Samples s = death->make(kRate);
+            EXPECT_LT(synth::Loudness(s, kRate), kickQuietest - 1);
+            EXPECT_LE(s.size(), size_t(kRate / 2));
+            EXPECT_LE(Loudest(s), 0.3f);
+        }
+}
+
 TEST(SoundArt, EachSurroundingsHasAQuietTrackThatLoopsWithoutAJump) {
     const SoundList tracks = MusicTracks();
     ASSERT_EQ(tracks.size(), 4u);
@@ -56,6 +100,8 @@ TEST(SoundArt, EachSurroundingsHasAQuietTrackThatLoopsWithoutAJump) {
         for (size_t i = 1; i < s.size(); ++i)
             steepest = std::max(steepest, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), steepest);
+        // Every track is as loud as the others over its loop.
+        EXPECT_NEAR(synth::AverageLoudness(s), -31, 0.3);
     }
 }
 

@@ -61,7 +61,10 @@ TEST_F(WeaponTest, AFreshStoreCarriesNoWeaponAndOffersEveryOne) {
     }
     EXPECT_EQ(Entry(1).buy_label->text, "Buy \n $1.09K");
     EXPECT_EQ(Entry(1).CostDiamondLabel->text, "28");
-    EXPECT_EQ(Entry(1).ValueLabel->text, "Damage: 0\nAttack Time: 03:30");
+    // Its damage is nothing until its booster has a level, and it says which one.
+    EXPECT_EQ(Entry(1).ValueLabel->text,
+              "Damage: 0\nAttack Time: 03:30\n<color=#FF9B8A>Needs Sword Mastery</color>");
+    EXPECT_NE(Entry(2).ValueLabel->text.find("Needs Hammer Mastery"), std::string::npos);
     EXPECT_EQ(Entry(1).buy_button->color, Entry(1).buy_button_nonActive_color);
     Frames(60);
     EXPECT_EQ(weapons().CurCooldownTime, 0.0f);  // nothing counts without a weapon

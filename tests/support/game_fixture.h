@@ -40,7 +40,9 @@ public:
     }
     void Play(const Sound& sound) override { played.push_back(&sound); }
     void PlayMusic(const Sound* track) override { music = track; }
+    void SetPaused(bool now) override { paused = now; }
     std::vector<const Sound*> prepared;
+    bool paused = false;
     std::vector<const Sound*> played;
     const Sound* music = nullptr;
 };

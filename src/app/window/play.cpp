@@ -57,6 +57,21 @@ struct PlayOptions {
     std::optional<ScreenBench> bench;
 };
 
+constexpr const char* kKeysHelp =
+    "\nKeys (a game controller's buttons in brackets):\n"
+    "  Space             tap the fight (in a popup: press the focused button)\n"
+    "  Enter (A)         press the focused button; on the fight without one, tap\n"
+    "  Tab, Shift+Tab    move the focus ring to the next or the previous button\n"
+    "  arrows (d-pad)    move the focus ring to the nearest button that way\n"
+    "  Escape (B, Back)  back: close the popup on top, skip an advertisement\n"
+    "  S (Y)             open or close the shop\n"
+    "  W                 open or close the fortune wheel\n"
+    "  (Start)           open or close the settings\n"
+    "  1 to 5            in the shop, its tabs (shoulders: the tab before or after)\n"
+    "  B (X)             in the shop, the next buy amount (x1, x10, Max)\n"
+    "  M                 mute sound and music, or bring both back\n"
+    "  with --dev        1, 2, 3 and 5 are also the developer keys\n";
+
 // "WIDTHxHEIGHT" as the window's size; false for anything else.
 bool ReadWindowSize(const std::string& text, WindowOptions& window) {
     int width = 0, height = 0;
@@ -73,7 +88,7 @@ std::optional<PlayOptions> ParseOptions(int argc, const char* const* argv, int& 
     PlayOptions options;
     CLI::App app{"Plays the game in a window", "brukhold"};
     app.set_version_flag("--version", "brukhold " BRUKHOLD_VERSION, "print the version and exit");
-    app.footer(CommandsHelp());
+    app.footer(CommandsHelp() + kKeysHelp);
     app.add_option("--screenshot", options.screenshot, "write a PNG of the window, then quit");
     app.add_option("--after", options.after, "seconds of play before the screenshot")
         ->check(CLI::Validator(
@@ -385,9 +400,9 @@ int PlayMain(int argc, const char* const* argv) {
                         GameSceneOptions{.showDeveloperLine = options->developer});
     Engine& engine = session.engine();
     SdlPainter painter(window->renderer(), log, *fonts);
-    SdlEvents events(*window);
+    SdlEvents events(*window, &log);
     events.restingFingers = options->fingers;
-    events.developerKeys = options->developer;
+    engine.input().developerKeys = options->developer;
     session.Launch();
     endings.OnConnectionLost([&] {
         engine.Quit();

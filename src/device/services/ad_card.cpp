@@ -19,7 +19,7 @@ void AdCard::Begin(std::string_view, bool rewarded) {
     showing_ = true;
     rewarded_ = rewarded;
     left_ = rewarded ? kRewardedSeconds : kInterstitialSeconds;
-    closePressed_ = false;
+    closePressed_ = besidePressed_ = false;
     ended_.reset();
 }
 
@@ -44,12 +44,20 @@ std::string AdCard::ButtonText() const {
 
 void AdCard::Pointer(const PointerEvent& event) {
     if (!showing_ || ended_) return;
-    if (event.kind == PointerEvent::Kind::Press) closePressed_ = OnClose(event.position);
-    if (event.kind == PointerEvent::Kind::Release) {
-        if (closePressed_ && OnClose(event.position) && CanClose())
-            ended_ = Over() ? AdResult::Finished : AdResult::Skipped;
-        closePressed_ = false;
+    if (event.kind == PointerEvent::Kind::Press) {
+        closePressed_ = OnClose(event.position);
+        besidePressed_ = !kCard.Contains(event.position);
     }
+    if (event.kind == PointerEvent::Kind::Release) {
+        if (closePressed_ && OnClose(event.position)) Press();
+        // A tap beside the card is the back action, as beside a popup of the game.
+        if (besidePressed_ && !kCard.Contains(event.position)) Back();
+        closePressed_ = besidePressed_ = false;
+    }
+}
+
+void AdCard::Press() {
+    if (showing_ && !ended_ && CanClose()) ended_ = Over() ? AdResult::Finished : AdResult::Skipped;
 }
 
 void AdCard::Back() {

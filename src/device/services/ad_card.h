@@ -1,7 +1,8 @@
 // How the window shows an advertisement of the local ad network: a card over the whole
 // game with a countdown. On a video its button skips, for no reward, until the countdown is
 // over, and then closes it as watched to the end; an interstitial's button closes it once
-// its countdown is over. The back action is the skip, whenever it comes.
+// its countdown is over. The back action, and a tap beside the card, is the skip, whenever it
+// comes; a key's press is the button's.
 #pragma once
 
 #include <optional>
@@ -25,6 +26,8 @@ public:
     // A press or release at a point of the reference frame.
     void Pointer(const PointerEvent& event);
     void Back();
+    // The card's button, pressed from a keyboard or a game controller.
+    void Press();
     // What the card's button says now.
     std::string ButtonText() const;
     void Draw(Painter& painter) const;
@@ -38,6 +41,7 @@ private:
     bool rewarded_ = false;
     double left_ = 0;
     bool closePressed_ = false;
+    bool besidePressed_ = false;
     std::optional<AdResult> ended_;
 };
 

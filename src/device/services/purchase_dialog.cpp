@@ -44,6 +44,10 @@ void PurchaseDialog::Pointer(const PointerEvent& event) {
     }
 }
 
+void PurchaseDialog::Confirm() {
+    if (showing_ && !answer_) answer_ = PurchaseAnswer::Buy;
+}
+
 void PurchaseDialog::Back() {
     if (showing_ && !answer_) answer_ = PurchaseAnswer::Cancel;
 }

@@ -21,6 +21,8 @@ public:
     // A tap beside the dialog and the back action cancel.
     void Pointer(const PointerEvent& event);
     void Back();
+    // Its Buy, pressed from a keyboard or a game controller.
+    void Confirm();
     void Draw(Painter& painter) const;
 
 private:

@@ -11,17 +11,42 @@ namespace {
 
 using Kind = PointerEvent::Kind;
 
-// The top row's digits by their place on the keyboard, whatever the layout prints on them.
-std::optional<Key> TopRowDigit(SDL_Scancode code) {
+// The game's key at a place on the keyboard, whatever the layout prints on it: the digits of
+// the top row and the letters where a QWERTY keyboard has them; none for a key it ignores.
+std::optional<Key> KeyAt(SDL_Scancode code) {
     if (code == SDL_SCANCODE_0) return Key::Digit0;
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
         return static_cast<Key>(int(Key::Digit1) + (code - SDL_SCANCODE_1));
-    return std::nullopt;
-}
-
-// Escape on a keyboard, the back key of a phone or of a remote.
-bool IsBack(SDL_Scancode code) {
-    return code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK;
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<Key>(int(Key::A) + (code - SDL_SCANCODE_A));
+    switch (code) {
+        case SDL_SCANCODE_SPACE:
+            return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return Key::Enter;
+        // A phone's or a remote's back key is the keyboard's Escape.
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Escape;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_LEFT:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+            return Key::Right;
+        case SDL_SCANCODE_UP:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+            return Key::Down;
+        case SDL_SCANCODE_F11:
+            return Key::F11;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT:
+            return Key::Shift;
+        default:
+            return std::nullopt;
+    }
 }
 
 // F11, or Alt with Enter, as desktop programs switch to fullscreen.
@@ -49,6 +74,12 @@ void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindow(e, engine);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            gamepads_.Handle(e, input);
             break;
         // Touches arrive twice, as fingers and as a mouse; the fingers are the ones we keep.
         case SDL_MOUSEMOTION:
@@ -103,19 +134,21 @@ void SdlEvents::Handle(const SDL_Event& e, Engine& engine) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
+        case SDL_KEYUP: {
+            // The window's own shortcut: the game never hears it.
             if (TogglesFullscreen(e.key.keysym)) {
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) window_.ToggleFullscreen();
                 break;
             }
-            if (IsBack(e.key.keysym.scancode)) {
-                if (e.type == SDL_KEYDOWN && !e.key.repeat) input.PressBack();
-                break;
-            }
-            if (!developerKeys) break;
-            if (auto key = TopRowDigit(e.key.keysym.scancode))
+            // Held keys repeat; the game hears a key go down once.
+            if (e.type == SDL_KEYDOWN && e.key.repeat) break;
+            std::optional<Key> key = KeyAt(e.key.keysym.scancode);
+            // A key with Alt or Ctrl is the window's or the desktop's shortcut, not the game's.
+            const bool shortcut = (e.key.keysym.mod & (KMOD_ALT | KMOD_CTRL)) != 0;
+            if (key && (!shortcut || e.type == SDL_KEYUP))
                 input.SetKey(*key, e.type == SDL_KEYDOWN);
             break;
+        }
         default:
             break;
     }

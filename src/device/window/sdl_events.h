@@ -1,7 +1,9 @@
 // The window's events handed to the engine: pointers and the wheel in reference-frame
-// coordinates, touches, the back action (Escape, the mouse's back button, a phone's back),
-// the top-row digit keys for developers, and the window's minimise, focus and close; F11
-// and Alt+Enter switch the window to fullscreen and back.
+// coordinates, touches, the keys and game controllers' buttons the game reads, the back
+// action (Escape, the mouse's back button, a phone's back), and the window's minimise, focus
+// and close. Every key reaches the game here, in one place: a shortcut of the window's own
+// (F11 and Alt+Enter switch the window to fullscreen and back) is taken off in Handle
+// before the game sees it.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <set>
 
 #include "device/window/letterbox.h"
+#include "device/window/sdl_gamepads.h"
 
 union SDL_Event;
 
@@ -22,7 +25,7 @@ inline constexpr float kWheelStep = 60;
 
 class SdlEvents {
 public:
-    explicit SdlEvents(SdlWindow& window) : window_(window) {}
+    explicit SdlEvents(SdlWindow& window, Log* log = nullptr) : window_(window), gamepads_(log) {}
 
     // Hands every waiting event to `engine`; with `wait_ms` above zero, first waits up to
     // that long for one to arrive.
@@ -33,14 +36,14 @@ public:
     // Fingers counted on the screen beyond the real ones, for trying multi-touch gestures
     // on a machine without a touch screen.
     int restingFingers = 0;
-    // Whether the top-row digits reach the game: they are its developer keys.
-    bool developerKeys = false;
+    int gamepadsConnected() const { return gamepads_.connected(); }
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindow(const SDL_Event& event, Engine& engine);
 
     SdlWindow& window_;
+    SdlGamepads gamepads_;
     Letterbox fit_;
     std::set<int64_t> fingers_;
     std::optional<int64_t> pointerFinger_;  // the first finger down drives the pointer

@@ -38,6 +38,8 @@ struct MixerLibrary {
     decltype(&Mix_FadeOutChannel) FadeOutChannel = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
     decltype(&Mix_GetChunk) GetChunk = nullptr;
     decltype(&Mix_SetPostMix) SetPostMix = nullptr;
 
@@ -66,6 +68,8 @@ struct MixerLibrary {
         find(FadeOutChannel, "Mix_FadeOutChannel");
         find(HaltChannel, "Mix_HaltChannel");
         find(Playing, "Mix_Playing");
+        find(Pause, "Mix_Pause");
+        find(Resume, "Mix_Resume");
         find(GetChunk, "Mix_GetChunk");
         find(SetPostMix, "Mix_SetPostMix");
         return all;
@@ -292,6 +296,13 @@ void SdlMixerAudio::Play(const Sound& sound) {
         playing += p.mixer.Playing(channel) && p.mixer.GetChunk(channel) == found->second.chunk;
     if (playing >= found->second.maxVoices) return;
     p.mixer.PlayChannelTimed(-1, found->second.chunk, 0, -1);
+}
+
+void SdlMixerAudio::SetPaused(bool paused) {
+    if (paused)
+        parts_->mixer.Pause(-1);
+    else
+        parts_->mixer.Resume(-1);
 }
 
 void SdlMixerAudio::PlayMusic(const Sound* track) {

@@ -29,6 +29,7 @@ public:
     void Prepare(const std::vector<const Sound*>& sounds) override;
     void Play(const Sound& sound) override;
     void PlayMusic(const Sound* track) override;
+    void SetPaused(bool paused) override;
     void Update() override;
 
 private:

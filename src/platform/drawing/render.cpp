@@ -28,6 +28,38 @@ void DrawButtonState(Painter& painter, const Node& node, const Affine& world, Co
     FillRoundRect(painter, world, box, radius, shade);
 }
 
+// The keyboard's focus: a gold ring with a dark edge around the button, in its shape, so
+// that it reads over any face.
+void DrawFocusRing(Painter& painter, const Node& node) {
+    constexpr float kGap = 5, kWidth = 5, kEdge = 2;
+    const Affine world = node.WorldMatrix();
+    const Rect box = node.LocalRect();
+    const Image* face = node.FindComponent<Image>();
+    const float radius =
+        face && face->sprite ? std::min(box.w, box.h) / 2 : (face ? face->cornerRadius : 0);
+    auto ring = [&](float from, float to, Color color) {
+        const Rect outer{box.x - to, box.y - to, box.w + 2 * to, box.h + 2 * to};
+        const float r = radius + to, inner = radius + from;
+        const float side = to - from;
+        // The four sides between the corners, then the corners as quarter rings.
+        FillRect(painter, world, {outer.x + r, outer.y, outer.w - 2 * r, side}, color);
+        FillRect(painter, world, {outer.x + r, outer.y + outer.h - side, outer.w - 2 * r, side},
+                 color);
+        FillRect(painter, world, {outer.x, outer.y + r, side, outer.h - 2 * r}, color);
+        FillRect(painter, world, {outer.x + outer.w - side, outer.y + r, side, outer.h - 2 * r},
+                 color);
+        const Vec2 corners[4] = {{outer.x + r, outer.y + r},
+                                 {outer.x + outer.w - r, outer.y + r},
+                                 {outer.x + outer.w - r, outer.y + outer.h - r},
+                                 {outer.x + r, outer.y + outer.h - r}};
+        for (int i = 0; i < 4; ++i)
+            FillRingSector(painter, world, corners[i], inner, r, float(i) * 90 - 90, float(i) * 90,
+                           color);
+    };
+    ring(kGap - kEdge, kGap + kWidth + kEdge, Color::Hex(0x1E2846));
+    ring(kGap, kGap + kWidth, Color::Hex(0xFFD340));
+}
+
 // The node's map without its own turn: where its kept picture is painted.
 Affine Unturned(const Node& node, const Affine& world) {
     const Vec2 s{node.scale.x, node.scale.y};
@@ -53,6 +85,8 @@ public:
             auto* drawable = dynamic_cast<const Drawable*>(&node.ComponentAt(i));
             if (drawable && drawable->enabled()) drawable->Draw(painter, world);
         }
+        const Button* button = node.FindComponent<Button>();
+        if (button && !button->showsState) return true;
         if (&node == held_)
             DrawButtonState(painter, node, world, kHeldShade);
         else if (&node == hovered_)
@@ -146,6 +180,11 @@ void RenderScene(const Scene& scene, Painter& painter) {
             return drawer.Enter(node, world, occlusion);
         },
         [&](const Node& node) { drawer.Leave(node, occlusion); });
+    const FocusRing& focus = scene.engine().ui().focus();
+    if (focus.shown()) {
+        occlusion.SetOrder(++order);
+        DrawFocusRing(occlusion, focus.focused()->node());
+    }
 }
 
 }  // namespace bh

@@ -75,6 +75,7 @@ void Engine::ReloadScene() {
 // heard of it; whatever they save on the way is one commit. A pause and a quit also let the
 // device settle the saves.
 void Engine::Pause(bool paused) {
+    audio().SetPaused(paused);
     {
         PreferenceStore::Pass pass(prefs_);
         scene_->BroadcastPause(paused);

@@ -31,6 +31,9 @@ public:
     virtual void PlayMusic(const Sound* track) = 0;
     // Called by the engine before each frame.
     virtual void Update() {}
+    // Everything that sounds holds while the game is sent to the background (an
+    // advertisement over it, a minimised window) and carries on when it comes back.
+    virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 // A device without sound.

@@ -81,4 +81,29 @@ Samples Render(int rate, float seconds, const std::vector<Note>& notes, float pe
     return out;
 }
 
+float Loudness(const Samples& sound, int rate) {
+    const size_t window = std::max<size_t>(1, size_t(rate) / 20);
+    double sum = 0, loudest = 0;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        sum += double(sound[i]) * sound[i];
+        if (i >= window) sum -= double(sound[i - window]) * sound[i - window];
+        loudest = std::max(loudest, sum / double(window));
+    }
+    return loudest > 0 ? float(10 * std::log10(loudest)) : -200.0f;
+}
+
+float AverageLoudness(const Samples& sound) {
+    double sum = 0;
+    for (float x : sound) sum += double(x) * x;
+    return sum > 0 ? float(10 * std::log10(sum / double(sound.size()))) : -200.0f;
+}
+
+void ScaleTo(Samples& sound, float loudness, float db, float ceiling) {
+    float peak = 0;
+    for (float x : sound) peak = std::max(peak, std::fabs(x));
+    if (peak <= 0) return;
+    const float gain = std::min(std::pow(10.0f, (db - loudness) / 20), ceiling / peak);
+    for (float& x : sound) x *= gain;
+}
+
 }  // namespace bh::synth

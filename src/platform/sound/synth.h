@@ -31,4 +31,12 @@ float Pitch(float semitones);
 Samples Render(int rate, float seconds, const std::vector<Note>& notes, float peak,
                bool loop = false);
 
+// How loud a short sound is heard, in dB below full scale: the RMS of its loudest 50 ms.
+float Loudness(const Samples& sound, int rate);
+// How loud a long one is: the RMS of the whole of it, in dB below full scale.
+float AverageLoudness(const Samples& sound);
+// Scales `sound` so that `loudness` of it reads `db`, or less where its peak would pass
+// `ceiling`.
+void ScaleTo(Samples& sound, float loudness, float db, float ceiling);
+
 }  // namespace bh::synth

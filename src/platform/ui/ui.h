@@ -93,6 +93,11 @@ public:
     bool clickOnPress = false;
     // Makes no click sound of its own (the fight's taps sound through their kicks).
     bool quiet = false;
+    // Neither darkens when held nor lights up under the mouse: a zone around the screen's
+    // content, such as the dim beside a popup, is no button to the eye.
+    bool showsState = true;
+    // Where a keyboard's focus lands first on its screen: the safe answer of a question.
+    bool focusFirst = false;
 
     // Binds the click to `target`'s operation `operation`, which takes no argument.
     void Bind(Component& target, std::string_view operation) {

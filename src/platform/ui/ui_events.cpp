@@ -70,6 +70,10 @@ Node* HitTest(const Scene& scene, Vec2 point) {
     return TakesPress(root, world, point) ? const_cast<Node*>(&root) : nullptr;
 }
 
+const Node* HitTestIn(const Node& node, Vec2 point) {
+    return TopmostIn(node, node.parent() ? node.parent()->WorldMatrix() : Affine{}, point);
+}
+
 void UiEvents::Dispatch(Scene& scene, const Input& input) {
     moved_ = pressedThisFrame_ = false;
     for (const PointerEvent& e : input.pointerEvents()) {
@@ -97,6 +101,7 @@ void UiEvents::Dispatch(Scene& scene, const Input& input) {
 }
 
 void UiEvents::Press(Scene& scene, Vec2 point) {
+    focus_.Hide();
     pressed_ = HitTest(scene, point);
     dragging_ = FindUp<ScrollView>(pressed_);
     pressPoint_ = lastPoint_ = point;
@@ -110,7 +115,11 @@ void UiEvents::Press(Scene& scene, Vec2 point) {
     }
 }
 
-void UiEvents::Click(Button& button) {
+void UiEvents::Click(Button& button, std::optional<Vec2> at) {
+    if (at) {
+        pressPoint_ = *at;
+        pressedThisFrame_ = true;
+    }
     button.Click();
     if (!button.quiet && button.pressable) buttonClicked.Raise();
 }
@@ -142,6 +151,7 @@ void UiEvents::Release(Scene& scene, Vec2 point) {
 }
 
 void UiEvents::ForgetNode(const Node& node) {
+    focus_.ForgetNode(node);
     if (held_ == &node) held_ = nullptr;
     if (hovered_ == &node) hovered_ = nullptr;
     if (pressed_ == &node) pressed_ = nullptr;

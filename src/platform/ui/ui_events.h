@@ -6,6 +6,7 @@
 
 #include "platform/math.h"
 #include "platform/scene/event.h"
+#include "platform/ui/focus_ring.h"
 #include "platform/ui/input.h"
 
 namespace bh {
@@ -17,6 +18,8 @@ class ScrollView;
 
 // The node of the topmost visible drawable that takes presses at `point`, or null.
 Node* HitTest(const Scene& scene, Vec2 point);
+// The same within `node`'s subtree alone, whatever lies over it or clips it from above.
+const Node* HitTestIn(const Node& node, Vec2 point);
 
 class UiEvents {
 public:
@@ -35,13 +38,19 @@ public:
     }
     // Raised at every click of a button that is not quiet.
     Event buttonClicked;
+    // The keyboard's and the game controller's focus; a press of the pointer hides it.
+    FocusRing& focus() { return focus_; }
+    const FocusRing& focus() const { return focus_; }
+    // Clicks `button` as a press and release on it would; one landing at `at` is this
+    // frame's press there.
+    void Click(Button& button, std::optional<Vec2> at = std::nullopt);
 
 private:
     void Press(Scene& scene, Vec2 point);
     void Move(Vec2 point);
     void Release(Scene& scene, Vec2 point);
-    void Click(Button& button);
 
+    FocusRing focus_;
     Node* held_ = nullptr;
     Node* hovered_ = nullptr;
     bool moved_ = false;
