@@ -131,7 +131,7 @@ public:
         // context that preserves its drawing buffer: only what changed is drawn again.
         painter_.SetScreenKeepsLastFrame(true);
         log_.Info("brukhold " BRUKHOLD_VERSION ", video " + window_->DriversInUse());
-        events_.developerKeys = options.developer;
+        session_.engine().input().developerKeys = options.developer;
         session_.Launch();
     }
 
