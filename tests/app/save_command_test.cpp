@@ -14,6 +14,7 @@
 
 #include "device/store/save_file.h"
 #include "device/store/sqlite_prefs_backend.h"
+#include "support/file_bytes.h"
 #include "support/game_moment.h"
 #include "support/sim_process.h"
 #include "support/store_sql.h"
@@ -26,15 +27,6 @@ namespace fs = std::filesystem;
 
 ProcessResult Save(const char* command, const fs::path& file, const fs::path& data) {
     return RunProcess({BRUKHOLD_BINARY, "save", command, file.string(), "--data", data.string()});
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 PrefMap SavedIn(const fs::path& data) {

@@ -23,6 +23,7 @@
 #include "device/store/data_dir.h"
 #include "platform/log.h"
 #include "platform/store/preference_store.h"
+#include "support/file_bytes.h"
 #include "support/scoped_env.h"
 #include "support/soak.h"
 #include "support/store_sql.h"
@@ -34,16 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::ExecSql;
 using test::FirstText;
+using test::ReadBytes;
 using test::TempDir;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::WriteBytes;
 
 fs::path WithWal(fs::path file) {
     file += "-wal";

@@ -15,22 +15,16 @@
 
 #include "device/store/sqlite_prefs_backend.h"
 #include "platform/log.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
 using test::TempDir;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::WriteBytes;
 
 bool FullSweep() {
     const char* sweep = std::getenv("BRUKHOLD_STORE_SWEEP");

@@ -12,26 +12,20 @@
 #include "device/store/sqlite_prefs_backend.h"
 #include "device/store/store_backups.h"
 #include "platform/log.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
 using test::TempDir;
+using test::WriteBytes;
 
 fs::path Beside(fs::path file, const char* suffix) {
     file += suffix;
     return file;
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // The backups in `folder`, the one of the highest save first.

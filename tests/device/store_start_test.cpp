@@ -17,6 +17,7 @@
 #include "device/store/store_backups.h"
 #include "platform/log.h"
 #include "platform/store/preference_store.h"
+#include "support/file_bytes.h"
 #include "support/store_sql.h"
 #include "support/temp_dir.h"
 
@@ -24,16 +25,9 @@ namespace bh {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
 using test::TempDir;
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
+using test::WriteBytes;
 
 PrefValue Level(int32_t level) {
     return PrefValue{level};

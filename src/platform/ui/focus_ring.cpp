@@ -134,33 +134,32 @@ Button* FocusRing::focused() const {
     return nullptr;
 }
 
-void FocusRing::Step(bool backwards) {
-    const std::vector<Candidate> all = Candidates();
-    if (all.empty()) return;
+const FocusRing::Candidate* FocusRing::FocusedOrStart(const std::vector<Candidate>& all) {
+    if (all.empty()) return nullptr;
     auto at = std::find_if(all.begin(), all.end(),
                            [&](const Candidate& c) { return &c.button->node() == focused_; });
-    if (at == all.end() || !shown_) {
-        Focus(at != all.end() ? *at : *First(all));
-        return;
-    }
-    const size_t i = size_t(at - all.begin()), n = all.size();
+    if (at != all.end() && shown_) return &*at;
+    Focus(at != all.end() ? *at : *First(all));
+    return nullptr;
+}
+
+void FocusRing::Step(bool backwards) {
+    const std::vector<Candidate> all = Candidates();
+    const Candidate* at = FocusedOrStart(all);
+    if (!at) return;
+    const size_t i = size_t(at - all.data()), n = all.size();
     Focus(all[backwards ? (i + n - 1) % n : (i + 1) % n]);
 }
 
 void FocusRing::Move(Vec2 direction) {
     const std::vector<Candidate> all = Candidates();
-    if (all.empty()) return;
-    auto at = std::find_if(all.begin(), all.end(),
-                           [&](const Candidate& c) { return &c.button->node() == focused_; });
-    if (at == all.end() || !shown_) {
-        Focus(at != all.end() ? *at : *First(all));
-        return;
-    }
+    const Candidate* at = FocusedOrStart(all);
+    if (!at) return;
     const Vec2 from = at->box.Center();
     const Candidate* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const Candidate& c : all) {
-        if (&c == &*at) continue;
+        if (&c == at) continue;
         const Vec2 d = c.box.Center() - from;
         const float ahead = d.x * direction.x + d.y * direction.y;
         if (ahead <= 1) continue;

@@ -40,6 +40,9 @@ private:
     };
     std::vector<Candidate> Candidates() const;
     void Focus(const Candidate& candidate);
+    // The candidate the ring is on, to move from; none when there was none to move from (or
+    // the ring was hidden), after focusing where the ring starts.
+    const Candidate* FocusedOrStart(const std::vector<Candidate>& all);
     void ScrollScope(float pixels);
     // Where the focus lands first in the scope: the button it is built to start on, else
     // the largest one, the screen's main action.
