@@ -53,6 +53,9 @@ std::vector<std::string> GameAsOrdinaryUser(const fs::path& folder,
     words.push_back(program);
     words.insert(words.begin(),
                  {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    // What is preloaded from the build may lie where the other user cannot read it: the
+    // loader would say so on the game's terminal for each program on the way to the game.
+    if (preloaded) words.insert(words.begin(), {"/usr/bin/env", "-u", "LD_PRELOAD"});
     return words;
 }
 
