@@ -50,6 +50,21 @@ std::vector<std::string> GameAsOrdinaryUser(const fs::path& folder,
         if (program.empty()) program = copy.string();
     }
     if (!preload.empty()) words.push_back("LD_PRELOAD=" + preload);
+    // So is the leak check's list of what it lets pass: one it cannot read ends the game.
+    if (const char* options = std::getenv("LSAN_OPTIONS")) {
+        std::string lsan = options;
+        const std::string key = "suppressions=";
+        if (size_t at = lsan.find(key); at != std::string::npos) {
+            const size_t from = at + key.size(), to = lsan.find(':', from);
+            const fs::path list = lsan.substr(from, to == std::string::npos ? to : to - from);
+            const fs::path copy = folder / "build" / list.filename();
+            std::error_code ec;
+            fs::copy_file(list, copy, fs::copy_options::overwrite_existing, ec);
+            if (ec) return {};
+            lsan.replace(from, list.string().size(), copy.string());
+        }
+        words.push_back("LSAN_OPTIONS=" + lsan);
+    }
     words.push_back(program);
     words.insert(words.begin(),
                  {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
