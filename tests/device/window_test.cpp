@@ -208,6 +208,15 @@ bool WaitForStore(const fs::path& data) {
     return WaitFor([&] { return fs::exists(data / "prefs.sqlite3"); });
 }
 
+// The game in its window has launched: its services have started (the log says so last).
+bool WaitForLaunch(const fs::path& data) {
+    return WaitFor([&] {
+        std::ifstream log(data / "brukhold.log");
+        const std::string text{std::istreambuf_iterator<char>(log), {}};
+        return text.find("Analytics: started") != std::string::npos;
+    });
+}
+
 // Ends the window of `pid` from outside through the display, as the helper does.
 void EndThroughDisplay(const char* how, pid_t pid) {
     auto r = test::RunProcess({BRUKHOLD_WINDOW_ENDER, how, std::to_string(pid)});
@@ -239,7 +248,7 @@ TEST(Window, EveryEndingButAKillIsAQuit) {
         fs::path data = dir.path() / "data", err = dir.path() / "stderr.txt";
         pid_t pid = StartGame({"--data", data.string()}, err);
         ASSERT_GT(pid, 0);
-        ASSERT_TRUE(WaitForStore(data));
+        ASSERT_TRUE(WaitForLaunch(data));
         ending.end(pid);
         int status = Wait(pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == ending.status)
