@@ -92,6 +92,17 @@ TEST_F(RenderTest, AKeptNodeIsPaintedAgainOnlyWhenWhatItDrawsChanges) {
     const Case cases[] = {
         {"nothing", [] {}, false},
         {"its turn", [&] { dial->eulerDegrees.z = 30; }, false},
+        // Drawn at every step of a whole round: taking the turn back out rounds otherwise
+        // at each angle.
+        {"its turn, round and round",
+         [&] {
+             for (float degrees = 0; degrees > -360; degrees -= 1.7f) {
+                 dial->eulerDegrees.z = degrees;
+                 RenderScene(scene(), painter);
+             }
+             dial->eulerDegrees.z = 30;
+         },
+         false},
         {"a child's text", [&] { label->text = "5"; }, true},
         {"its colour", [&] { dial->FindComponent<Image>()->color = Color::Hex(0xB8336A); }, true},
         {"a child hidden", [&] { label->node().SetActiveFlag(false); }, true},

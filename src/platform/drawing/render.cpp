@@ -1,6 +1,7 @@
 #include "platform/drawing/render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/drawing/camera.h"
@@ -60,11 +61,18 @@ void DrawFocusRing(Painter& painter, const Node& node) {
     ring(kGap, kGap + kWidth, Color::Hex(0xFFD340));
 }
 
-// The node's map without its own turn: where its kept picture is painted.
+// The node's map without its own turn: where its kept picture is painted. Taking a turn back
+// out leaves rounding in the map's last bits, other at every angle, which would make a
+// turning node's picture a new one each frame, painted again for nothing: a turned node's
+// map is rounded to steps far below a pixel over any picture's width.
 Affine Unturned(const Node& node, const Affine& world) {
     const Vec2 s{node.scale.x, node.scale.y};
-    return world * Affine::Scale(1 / s.x, 1 / s.y) * Affine::Rotate(-node.eulerDegrees.z) *
-           Affine::Scale(s.x, s.y);
+    Affine m = world * Affine::Scale(1 / s.x, 1 / s.y) * Affine::Rotate(-node.eulerDegrees.z) *
+               Affine::Scale(s.x, s.y);
+    if (node.eulerDegrees.z == 0) return m;
+    constexpr float kStep = 1.0f / 65536;
+    for (float* v : {&m.a, &m.b, &m.c, &m.d}) *v = std::round(*v / kStep) * kStep;
+    return m;
 }
 
 // Draws nodes in tree order, each with its drawables, its clip and its button state.
