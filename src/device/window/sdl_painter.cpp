@@ -99,6 +99,32 @@ void AddTriangles(int base, int count, std::vector<int>& indices) {
     }
 }
 
+// Indices of a convex polygon's triangles, for a renderer that bins each triangle by the box
+// around it (Mesa's rasteriser, on the processor, pays per box far more than per pixel): each
+// ear is cut off where the cut is shortest, so that a long round-ended shape becomes a small
+// fan at each end and a quad between, where a zigzag or a fan is all slivers its length.
+// Triangles of one polygon cover its pixels once whichever way it is cut.
+void AddCompactTriangles(int base, int count, const std::vector<SDL_Vertex>& vertices,
+                         std::vector<int>& ring, std::vector<int>& indices) {
+    if (count == 4) return AddTriangles(base, count, indices);
+    ring.resize(size_t(count));
+    for (int i = 0; i < count; ++i) ring[size_t(i)] = base + i;
+    while (ring.size() > 3) {
+        const size_t n = ring.size();
+        size_t ear = 0;
+        float shortest = INFINITY;
+        for (size_t i = 0; i < n; ++i) {
+            const SDL_FPoint a = vertices[size_t(ring[(i + n - 1) % n])].position;
+            const SDL_FPoint b = vertices[size_t(ring[(i + 1) % n])].position;
+            const float cut = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+            if (cut < shortest) shortest = cut, ear = i;
+        }
+        indices.insert(indices.end(), {ring[(ear + n - 1) % n], ring[ear], ring[(ear + 1) % n]});
+        ring.erase(ring.begin() + std::ptrdiff_t(ear));
+    }
+    indices.insert(indices.end(), ring.begin(), ring.end());
+}
+
 // Digests of what is drawn: FNV-1a over whole words, as a frame's pieces are hashed every
 // frame where the screen keeps its last one, and their vertices are many.
 class Digest {
@@ -122,6 +148,12 @@ private:
     void Add(uint64_t word) { hash_ = (hash_ ^ word) * 1099511628211ull; }
     uint64_t hash_ = 14695981039346656037ull;
 };
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") == 0;
+}
 
 PixelBox ToBox(const SDL_Rect& r) {
     return {r.x, r.y, r.x + r.w, r.y + r.h};
@@ -236,7 +268,7 @@ uint64_t DigestOf(const Drawing& d, const Piece& p) {
 
 struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
-        : renderer(r), text(r, log, fonts), pictures(r) {}
+        : renderer(r), text(r, log, fonts), pictures(r), compactTriangles(!IsSoftware(r)) {}
 
     // Keeps the shape whose vertices were added last, from `first` on, when it can show in
     // the clip, its triangles made by `triangulate` from the index of its first vertex.
@@ -407,6 +439,9 @@ struct SdlPainter::State {
     SDL_Renderer* renderer;
     SdlTextCache text;
     SdlPictureCache pictures;
+    // How polygons are cut into triangles: SDL's own renderer fills the zigzag fastest.
+    const bool compactTriangles;
+    std::vector<int> ring;       // the corners of a polygon still to cut
     Drawing drawing;             // what is being drawn: the frame, or a picture being painted
     std::vector<Drawing> spare;  // drawings of pictures, kept for their buffers
 
@@ -572,7 +607,13 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     }
     s.KeepShape(
         base, nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 0,
-        [&s, count](int at) { AddTriangles(at, count, s.drawing.indices); }, true);
+        [&s, count](int at) {
+            if (s.compactTriangles)
+                AddCompactTriangles(at, count, s.drawing.vertices, s.ring, s.drawing.indices);
+            else
+                AddTriangles(at, count, s.drawing.indices);
+        },
+        true);
 }
 
 void SdlPainter::FillTriangles(const Vec2* points, const Color* colors, int count) {
