@@ -11,6 +11,7 @@
 #include "device/window/sdl_picture_cache.h"
 #include "device/window/sdl_text_cache.h"
 #include "device/window/software_triangles.h"
+#include "device/window/turned_copy.h"
 #include "platform/drawing/changed_areas.h"
 #include "platform/ui/rich_text.h"
 
@@ -364,7 +365,8 @@ struct SdlPainter::State {
                         const SDL_Rect from{0, 0, int(p.to.w), int(p.to.h)};
                         if (p.degrees == 0)
                             SDL_RenderCopyF(renderer, p.texture, &from, &p.to);
-                        else
+                        else if (!software || !turned.Draw(renderer, p.texture, p.content, p.to,
+                                                           p.degrees, p.about, clip_there))
                             SDL_RenderCopyExF(renderer, p.texture, &from, &p.to, p.degrees,
                                               &p.about, SDL_FLIP_NONE);
                     }
@@ -412,6 +414,7 @@ struct SdlPainter::State {
     SDL_Renderer* renderer;
     const bool software;  // SDL's own renderer, on the processor
     SoftwareTriangles softwareTriangles;
+    TurnedCopy turned;  // pictures shown turned, on SDL's own renderer
     SdlTextCache text;
     SdlPictureCache pictures;
     Drawing drawing;             // what is being drawn: the frame, or a picture being painted
@@ -505,6 +508,7 @@ void SdlPainter::EndFrame() {
         s.shown.clear();
     s.text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
     s.pictures.EndFrame();
+    s.turned.EndFrame();
 }
 
 void SdlPainter::SetScreenKeepsLastFrame(bool keeps) {
@@ -780,6 +784,8 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     content.Of(id);
     content.Of(version);
     copy.content = content.value();
+    if (turned && s.software)
+        s.turned.Keep(s.renderer, picture.texture, copy.content, place.w, place.h);
     s.Keep(copy, pixels);
 }
 
