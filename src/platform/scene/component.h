@@ -45,7 +45,8 @@ public:
     virtual ~Component();
 
     Node& node() const { return *node_; }
-    Engine& engine() const;
+    // The engine of the scene its node is in; read often every frame, so kept at hand.
+    Engine& engine() const { return *engine_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, on a node that is active in the scene, and not being destroyed.
@@ -99,7 +100,9 @@ private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;
+    Engine* engine_ = nullptr;  // null while its node is in no scene
     bool enabled_ = true;
+    bool nodeActive_ = false;  // its node is active in the scene, as the node says
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
