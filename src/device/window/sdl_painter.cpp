@@ -10,6 +10,7 @@
 #include "device/window/sdl_color.h"
 #include "device/window/sdl_picture_cache.h"
 #include "device/window/sdl_text_cache.h"
+#include "device/window/software_triangles.h"
 #include "platform/drawing/changed_areas.h"
 #include "platform/ui/rich_text.h"
 
@@ -236,7 +237,7 @@ uint64_t DigestOf(const Drawing& d, const Piece& p) {
 
 struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
-        : renderer(r), text(r, log, fonts), pictures(r) {}
+        : renderer(r), software(IsSoftwareRenderer(r)), text(r, log, fonts), pictures(r) {}
 
     // Keeps the shape whose vertices were added last, from `first` on, when it can show in
     // the clip, its triangles made by `triangulate` from the index of its first vertex.
@@ -376,8 +377,12 @@ struct SdlPainter::State {
     // blending and one clip.
     void Flush(const Drawing& d) {
         if (batch.empty()) return;
-        SDL_RenderGeometry(renderer, batchTexture, d.vertices.data(), int(d.vertices.size()),
-                           batch.data(), int(batch.size()));
+        if (software && !batchTexture)
+            softwareTriangles.Draw(renderer, d.vertices.data(), int(d.vertices.size()),
+                                   batch.data(), int(batch.size()));
+        else
+            SDL_RenderGeometry(renderer, batchTexture, d.vertices.data(), int(d.vertices.size()),
+                               batch.data(), int(batch.size()));
         batch.clear();
     }
     // `r` filled with `color` in the clip `clip`.
@@ -405,6 +410,8 @@ struct SdlPainter::State {
     }
 
     SDL_Renderer* renderer;
+    const bool software;  // SDL's own renderer, on the processor
+    SoftwareTriangles softwareTriangles;
     SdlTextCache text;
     SdlPictureCache pictures;
     Drawing drawing;             // what is being drawn: the frame, or a picture being painted

@@ -1,6 +1,7 @@
 #include "platform/drawing/render.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/drawing/camera.h"
@@ -60,11 +61,19 @@ void DrawFocusRing(Painter& painter, const Node& node) {
     ring(kGap, kGap + kWidth, Color::Hex(0xFFD340));
 }
 
-// The node's map without its own turn: where its kept picture is painted.
-Affine Unturned(const Node& node, const Affine& world) {
+// The node's map without its own turn: where its kept picture is painted. `before`, where
+// it was painted last, when the two differ only as turning back at another angle rounds.
+Affine Unturned(const Node& node, const Affine& world, const Affine& before) {
     const Vec2 s{node.scale.x, node.scale.y};
-    return world * Affine::Scale(1 / s.x, 1 / s.y) * Affine::Rotate(-node.eulerDegrees.z) *
-           Affine::Scale(s.x, s.y);
+    const Affine unturned = world * Affine::Scale(1 / s.x, 1 / s.y) *
+                            Affine::Rotate(-node.eulerDegrees.z) * Affine::Scale(s.x, s.y);
+    constexpr float kRounding = 1e-3f;
+    const float change[] = {unturned.a - before.a,   unturned.b - before.b,
+                            unturned.c - before.c,   unturned.d - before.d,
+                            unturned.tx - before.tx, unturned.ty - before.ty};
+    for (float c : change)
+        if (std::fabs(c) > kRounding) return unturned;
+    return before;
 }
 
 // Draws nodes in tree order, each with its drawables, its clip and its button state.
@@ -117,7 +126,8 @@ private:
     // change is shown again as it was kept.
     void DrawKept(const Node& node, const KeptDrawing& kept, const Affine& world,
                   Painter& painter) const {
-        const Affine unturned = Unturned(node, world);
+        const Affine unturned = Unturned(node, world, kept.unturned);
+        kept.unturned = unturned;
         DrawingDigest digest;
         DrawInside(node, unturned, digest);
         if (digest.empty()) return;
