@@ -171,6 +171,8 @@ void GameController::WritePrefs() {
 }
 
 void GameController::OnStart() {
+    if (GunsAnimator) speedAttack_ = GunsAnimator->ParameterIdOf("SpeedAttack");
+    if (GunsAnimatorSecond) speedAttackSecond_ = GunsAnimatorSecond->ParameterIdOf("SpeedAttack");
     LoadPrefs();
     UiController::Instance->RefreshInfo();
     StartRoutine(MultiplierDecay());
@@ -180,8 +182,8 @@ void GameController::OnFrame() {
     _currentMult = std::clamp(_currentMult, kMinMult, kMaxMult);
     ClipPlayer* enemy = enemyController->CurrentAnimator();
     enemy->speed = _currentMult + 1;
-    GunsAnimator->SetParameter("SpeedAttack", _currentMult);
-    GunsAnimatorSecond->SetParameter("SpeedAttack", _currentMult);
+    GunsAnimator->SetParameter(speedAttack_, _currentMult);
+    GunsAnimatorSecond->SetParameter(speedAttackSecond_, _currentMult);
 
     const float pace = KickPaceFactor();
     curTimerAttack += engine().time().gameDelta * pace;

@@ -79,6 +79,9 @@ public:
 private:
     Routine MultiplierDecay();
     void SetFighterSpeed(float speed);
+
+    // The fighter's animators' attack speed, set every frame.
+    ClipPlayer::ParameterId speedAttack_ = 0, speedAttackSecond_ = 0;
 };
 
 }  // namespace bh

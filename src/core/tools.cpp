@@ -51,4 +51,8 @@ std::string Tools::FormatTimeToSec(float time) {
     return text;
 }
 
+int64_t Tools::SecondsShown(float time) {
+    return WholeMilliseconds(time).value_or(0) / 1000;
+}
+
 }  // namespace bh

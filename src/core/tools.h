@@ -2,6 +2,7 @@
 // and seconds.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace bh {
@@ -11,6 +12,9 @@ struct Tools {
     static std::string FormatTime(float time);
     // `time` seconds as the minute and second of the duration; whole hours are dropped.
     static std::string FormatTimeToSec(float time);
+    // The whole seconds of `time` that FormatTimeToSec shows: a countdown shown every frame
+    // makes its text again only when they change.
+    static int64_t SecondsShown(float time);
 };
 
 }  // namespace bh

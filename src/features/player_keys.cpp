@@ -67,6 +67,7 @@ std::optional<Key> PlayerKeys::KeyFor(Action action) {
 void PlayerKeys::OnFrame() {
     Input& input = engine().input();
     engine().ui().focus().SetScope(TopScreen());
+    if (!input.AnyWentDown()) return;
     for (const Binding& b : kBindings)
         if ((b.key && input.WentDown(*b.key)) || (b.pad && input.PadWentDown(*b.pad))) Do(b.action);
 }

@@ -74,13 +74,19 @@ void Log::Fold(std::string_view line) {
 void Log::Write(LogLevel level, std::string_view line) {
     // A line the sinks do not hear neither starts nor breaks a run of the ones they do.
     if (level >= least_) Fold(line);
-    if (keepRecent_) {
-        if (recent_.size() == limit_) {
-            recent_.pop_front();
-            ++dropped_;
-        }
-        recent_.emplace_back(line);
+    if (!keepRecent_) return;
+    if (held_ == limit_) {
+        recent_[oldest_].assign(line);
+        oldest_ = (oldest_ + 1) % limit_;
+        ++dropped_;
+        return;
     }
+    // Until the ring is full its lines start at the first slot.
+    if (held_ == recent_.size())
+        recent_.emplace_back(line);
+    else
+        recent_[held_].assign(line);
+    ++held_;
 }
 
 void Log::Notice(std::string_view line) {
@@ -97,14 +103,25 @@ void Log::Flush() {
 }
 
 void Log::KeepRecent(size_t limit) {
+    // The lines held stay, the newest of them within the new limit, from the first slot.
+    std::vector<std::string> lines = TakeRecent();
+    const size_t over = lines.size() > limit ? lines.size() - limit : 0;
+    dropped_ += over;
+    recent_.assign(std::make_move_iterator(lines.begin() + ptrdiff_t(over)),
+                   std::make_move_iterator(lines.end()));
+    held_ = recent_.size();
     keepRecent_ = limit > 0;
     limit_ = limit;
 }
 
 std::vector<std::string> Log::TakeRecent() {
-    std::vector<std::string> lines(std::make_move_iterator(recent_.begin()),
-                                   std::make_move_iterator(recent_.end()));
-    recent_.clear();
+    std::vector<std::string> lines;
+    lines.reserve(held_);
+    for (size_t i = 0; i < held_; ++i)
+        lines.push_back(std::move(recent_[(oldest_ + i) % recent_.size()]));
+    std::vector<std::string>().swap(recent_);  // its room goes with the lines
+    oldest_ = 0;
+    held_ = 0;
     return lines;
 }
 

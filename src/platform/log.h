@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdio>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,7 +92,7 @@ public:
     std::vector<std::string> TakeRecent();
     size_t droppedCount() const { return dropped_; }
     // The lines kept for TakeRecent now.
-    size_t heldCount() const { return recent_.size(); }
+    size_t heldCount() const { return held_; }
 
 private:
     // To the stream and every sink.
@@ -112,7 +111,12 @@ private:
     bool keepRecent_ = false;
     size_t limit_ = 0;
     size_t dropped_ = 0;
-    std::deque<std::string> recent_;
+    // The kept lines, a ring of at most limit_ (a sensor's line comes every frame): held_
+    // lines from oldest_ on. Once it is full each line is written over the oldest one's
+    // string, which keeps its room.
+    std::vector<std::string> recent_;
+    size_t oldest_ = 0;
+    size_t held_ = 0;
 };
 
 }  // namespace bh

@@ -15,7 +15,11 @@ void SpeedBadge::OnFrame() {
     if (!running) return;
     fill->fillAmount = speed->CurrentCountSpeed / X2SpeedController::MaxCountSpeed;
     // What is left in real seconds: game time runs twice as fast.
-    timeLeft->text = Tools::FormatTimeToSec(speed->CurrentCountSpeed / speed->SpeedKofX2);
+    const float left = speed->CurrentCountSpeed / speed->SpeedKofX2;
+    const int64_t seconds = Tools::SecondsShown(left);
+    if (seconds == shownSeconds_) return;
+    timeLeft->text = Tools::FormatTimeToSec(left);
+    shownSeconds_ = seconds;
 }
 
 void BuildSpeedBadge(Node& hud) {

@@ -2,6 +2,9 @@
 // with the real time it has left.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/scene/node.h"
 #include "platform/ui/ui.h"
 
@@ -13,6 +16,9 @@ public:
     Ref<Image> fill;
     Ref<Label> timeLeft;
     void OnFrame() override;
+
+private:
+    std::optional<int64_t> shownSeconds_;  // what timeLeft shows, once it shows any
 };
 
 // Builds the badge under `hud`, hidden, with the component that shows it.

@@ -30,20 +30,42 @@ public:
 };
 
 // Sets the swing node from the animator's channels; attached after the animator on the
-// same node, so it runs after it has advanced each frame.
-class WeaponSwing : public ComponentOf<WeaponSwing> {
+// same node, so it runs after it has advanced each frame. Only drawing and hit effects read
+// the swing's place, so each frame notes where the animator's clip has got to and the node
+// is placed from that when its place is read.
+class WeaponSwing : public ComponentOf<WeaponSwing>, public PlaceSource {
 public:
     Ref<const ClipPlayer> animator;
-    void OnAfterFrame() override { Apply(); }
+    void OnCreate() override { node().FollowPlaceOf(this); }
+    void OnDestroyed() override { node().FollowPlaceOf(nullptr); }
+    void OnAfterFrame() override { Note(); }
+    // Notes the animator's pose and places the node from it at once.
     void Apply() {
-        if (!animator) return;
-        float swing = animator->Channel(kSwing), thrust = animator->Channel(kThrust);
+        Note();
+        Settle();
+    }
+    void Settle() const override {
+        if (!unplaced_) return;
+        unplaced_ = false;
+        float swing = clip_ ? ChannelAt(*clip_, time_, kSwing) : 0;
+        float thrust = clip_ ? ChannelAt(*clip_, time_, kThrust) : 0;
         Node& n = node();
         n.eulerDegrees.z = swing;
         float r = swing * kPi / 180;
         n.position.x = std::cos(r) * thrust;
         n.position.y = std::sin(r) * thrust;
     }
+
+private:
+    void Note() {
+        if (!animator) return;
+        clip_ = animator->clip();
+        time_ = animator->normalizedTime();
+        unplaced_ = true;
+    }
+    const Clip* clip_ = nullptr;
+    float time_ = 0;
+    mutable bool unplaced_ = false;
 };
 
 // The trail of a strike, behind the weapon: a fading arc swept by a cut or a smash, streaks

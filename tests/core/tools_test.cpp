@@ -39,5 +39,18 @@ TEST(Tools, FormatsDurations) {
     }
 }
 
+// A countdown makes its text again only when the seconds shown change: times with the same
+// seconds shown have the same text, near every rounding edge and on both sides of zero.
+TEST(Tools, TimesWithTheSameSecondsShownHaveTheSameText) {
+    float before = -125;
+    for (float t = before; t < 125; t += 0.00037f) {
+        if (Tools::SecondsShown(t) == Tools::SecondsShown(before))
+            EXPECT_EQ(Tools::FormatTimeToSec(t), Tools::FormatTimeToSec(before)) << t;
+        before = t;
+    }
+    EXPECT_EQ(Tools::SecondsShown(59.9996f), 60);
+    EXPECT_EQ(Tools::SecondsShown(std::numeric_limits<float>::quiet_NaN()), 0);
+}
+
 }  // namespace
 }  // namespace bh

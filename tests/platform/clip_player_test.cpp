@@ -64,6 +64,28 @@ TEST_F(AnimatorTest, SpeedParameterAndPlaybackSpeedShortenTheClip) {
     }
 }
 
+// A caller that sets a parameter every frame looks it up once; the clip playing reads the
+// same value, whichever way it was set. One never set reads 0: the kick stands still.
+TEST_F(AnimatorTest, AParameterSetByItsIdIsTheOneTheClipReads) {
+    const ClipPlayer::ParameterId id = animator->ParameterIdOf("SpeedAttack");
+    animator->Play("Kick_0", 0, 0);
+    animator->SetParameter(id, 2);
+    Frames(30, 0.01);
+    EXPECT_TRUE(animator->IsInState("Kick_0"));
+    EXPECT_FLOAT_EQ(animator->Parameter("SpeedAttack"), 2);
+    Frames(1, 0.01);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+
+    auto& unset = scene().root().AddChild("Unset").Attach<ClipPlayer>(FighterController());
+    unset.Play("Kick_0");
+    Frames(100, 0.01);
+    EXPECT_TRUE(unset.IsInState("Kick_0"));
+    EXPECT_EQ(unset.normalizedTime(), 0);
+    unset.SetParameter(unset.ParameterIdOf("SpeedAttack"), 100);
+    Frames(2, 0.01);
+    EXPECT_TRUE(unset.IsInState("Idle"));
+}
+
 TEST_F(AnimatorTest, PlayAtANormalisedStartAndUnknownStates) {
     animator->Play("Kick_0", 0, 0.5f);
     EXPECT_FLOAT_EQ(animator->normalizedTime(), 0.5f);

@@ -71,6 +71,13 @@ TEST(LogTest, RecentLinesAreHandedOverOnceAndCapped) {
     EXPECT_EQ(log.TakeRecent(), (std::vector<std::string>{"line 2", "line 3", "line 4"}));
     EXPECT_EQ(log.droppedCount(), 2u);
     EXPECT_TRUE(log.TakeRecent().empty());
+
+    // Round the kept lines more than once, then keep fewer: the newest stay, in order.
+    for (int i = 5; i < 13; ++i) log.Debug("line " + std::to_string(i));
+    EXPECT_EQ(log.heldCount(), 3u);
+    log.KeepRecent(2);
+    EXPECT_EQ(log.TakeRecent(), (std::vector<std::string>{"line 11", "line 12"}));
+    EXPECT_EQ(log.droppedCount(), 8u);
 }
 
 // What reaches a sink, line by line.

@@ -92,17 +92,6 @@ TEST_F(RenderTest, AKeptNodeIsPaintedAgainOnlyWhenWhatItDrawsChanges) {
     const Case cases[] = {
         {"nothing", [] {}, false},
         {"its turn", [&] { dial->eulerDegrees.z = 30; }, false},
-        // Drawn at every step of a whole round: taking the turn back out rounds otherwise
-        // at each angle.
-        {"its turn, round and round",
-         [&] {
-             for (float degrees = 0; degrees > -360; degrees -= 1.7f) {
-                 dial->eulerDegrees.z = degrees;
-                 RenderScene(scene(), painter);
-             }
-             dial->eulerDegrees.z = 30;
-         },
-         false},
         {"a child's text", [&] { label->text = "5"; }, true},
         {"its colour", [&] { dial->FindComponent<Image>()->color = Color::Hex(0xB8336A); }, true},
         {"a child hidden", [&] { label->node().SetActiveFlag(false); }, true},
@@ -117,6 +106,17 @@ TEST_F(RenderTest, AKeptNodeIsPaintedAgainOnlyWhenWhatItDrawsChanges) {
         EXPECT_EQ(painter.painted - before, c.paints ? 1 : 0) << c.change;
     }
     EXPECT_FLOAT_EQ(painter.lastTurn, 30);  // shown turned, as the node is
+
+    // Turned through every angle, grown as a popup does as it opens: turning back the map
+    // it is drawn under rounds differently at each angle, and that is no change.
+    dial->scale = {0.93f, 0.93f, 1};
+    RenderScene(scene(), painter);
+    const int before = painter.painted;
+    for (float degrees = 0; degrees < 720; degrees += 3.7f) {
+        dial->eulerDegrees.z = degrees;
+        RenderScene(scene(), painter);
+    }
+    EXPECT_EQ(painter.painted, before) << "painted again while it turned";
 }
 
 TEST_F(RenderTest, WhatAnOpaquePanelCoversIsNotDrawn) {

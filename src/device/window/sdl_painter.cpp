@@ -10,6 +10,8 @@
 #include "device/window/sdl_color.h"
 #include "device/window/sdl_picture_cache.h"
 #include "device/window/sdl_text_cache.h"
+#include "device/window/software_triangles.h"
+#include "device/window/turned_copy.h"
 #include "platform/drawing/changed_areas.h"
 #include "platform/ui/rich_text.h"
 
@@ -149,12 +151,6 @@ private:
     uint64_t hash_ = 14695981039346656037ull;
 };
 
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
-           std::strcmp(info.name, "software") == 0;
-}
-
 PixelBox ToBox(const SDL_Rect& r) {
     return {r.x, r.y, r.x + r.w, r.y + r.h};
 }
@@ -268,7 +264,7 @@ uint64_t DigestOf(const Drawing& d, const Piece& p) {
 
 struct SdlPainter::State {
     State(SDL_Renderer* r, Log& log, const FontFaces& fonts)
-        : renderer(r), text(r, log, fonts), pictures(r), compactTriangles(!IsSoftware(r)) {}
+        : renderer(r), software(IsSoftwareRenderer(r)), text(r, log, fonts), pictures(r) {}
 
     // Keeps the shape whose vertices were added last, from `first` on, when it can show in
     // the clip, its triangles made by `triangulate` from the index of its first vertex.
@@ -395,7 +391,8 @@ struct SdlPainter::State {
                         const SDL_Rect from{0, 0, int(p.to.w), int(p.to.h)};
                         if (p.degrees == 0)
                             SDL_RenderCopyF(renderer, p.texture, &from, &p.to);
-                        else
+                        else if (!software || !turned.Draw(renderer, p.texture, p.content, p.to,
+                                                           p.degrees, p.about, clip_there))
                             SDL_RenderCopyExF(renderer, p.texture, &from, &p.to, p.degrees,
                                               &p.about, SDL_FLIP_NONE);
                     }
@@ -408,8 +405,12 @@ struct SdlPainter::State {
     // blending and one clip.
     void Flush(const Drawing& d) {
         if (batch.empty()) return;
-        SDL_RenderGeometry(renderer, batchTexture, d.vertices.data(), int(d.vertices.size()),
-                           batch.data(), int(batch.size()));
+        if (software && !batchTexture)
+            softwareTriangles.Draw(renderer, d.vertices.data(), int(d.vertices.size()),
+                                   batch.data(), int(batch.size()));
+        else
+            SDL_RenderGeometry(renderer, batchTexture, d.vertices.data(), int(d.vertices.size()),
+                               batch.data(), int(batch.size()));
         batch.clear();
     }
     // `r` filled with `color` in the clip `clip`.
@@ -437,11 +438,12 @@ struct SdlPainter::State {
     }
 
     SDL_Renderer* renderer;
+    const bool software;  // SDL's own renderer, on the processor
+    SoftwareTriangles softwareTriangles;
+    TurnedCopy turned;  // pictures shown turned, on SDL's own renderer
     SdlTextCache text;
     SdlPictureCache pictures;
-    // How polygons are cut into triangles: SDL's own renderer fills the zigzag fastest.
-    const bool compactTriangles;
-    std::vector<int> ring;       // the corners of a polygon still to cut
+    std::vector<int> ring;       // the corners of a polygon still to cut, off SDL's own renderer
     Drawing drawing;             // what is being drawn: the frame, or a picture being painted
     std::vector<Drawing> spare;  // drawings of pictures, kept for their buffers
 
@@ -533,6 +535,7 @@ void SdlPainter::EndFrame() {
         s.shown.clear();
     s.text.EndFrame(double(SDL_GetTicks64()) / 1000.0);
     s.pictures.EndFrame();
+    s.turned.EndFrame();
 }
 
 void SdlPainter::SetScreenKeepsLastFrame(bool keeps) {
@@ -608,7 +611,7 @@ void SdlPainter::FillPolygon(const Vec2* points, int count, Color color) {
     s.KeepShape(
         base, nullptr, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, 0,
         [&s, count](int at) {
-            if (s.compactTriangles)
+            if (!s.software)
                 AddCompactTriangles(at, count, s.drawing.vertices, s.ring, s.drawing.indices);
             else
                 AddTriangles(at, count, s.drawing.indices);
@@ -814,6 +817,8 @@ void SdlPainter::DrawPicture(uint64_t id, uint64_t version, const Rect& area,
     content.Of(id);
     content.Of(version);
     copy.content = content.value();
+    if (turned && s.software)
+        s.turned.Keep(s.renderer, picture.texture, copy.content, place.w, place.h);
     s.Keep(copy, pixels);
 }
 

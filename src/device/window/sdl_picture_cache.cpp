@@ -1,7 +1,8 @@
 #include "device/window/sdl_picture_cache.h"
 
-#include <cstring>
 #include <iterator>
+
+#include "device/window/software_triangles.h"
 
 namespace bh {
 
@@ -21,9 +22,7 @@ SDL_BlendMode PremultipliedBlend() {
 constexpr int kTextureStep = 64;
 
 int TextureStep(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    return info.name && std::strcmp(info.name, "software") == 0 ? 1 : kTextureStep;
+    return IsSoftwareRenderer(renderer) ? 1 : kTextureStep;
 }
 
 }  // namespace

@@ -61,18 +61,19 @@ void DrawFocusRing(Painter& painter, const Node& node) {
     ring(kGap, kGap + kWidth, Color::Hex(0xFFD340));
 }
 
-// The node's map without its own turn: where its kept picture is painted. Taking a turn back
-// out leaves rounding in the map's last bits, other at every angle, which would make a
-// turning node's picture a new one each frame, painted again for nothing: a turned node's
-// map is rounded to steps far below a pixel over any picture's width.
-Affine Unturned(const Node& node, const Affine& world) {
+// The node's map without its own turn: where its kept picture is painted. `before`, where
+// it was painted last, when the two differ only as turning back at another angle rounds.
+Affine Unturned(const Node& node, const Affine& world, const Affine& before) {
     const Vec2 s{node.scale.x, node.scale.y};
-    Affine m = world * Affine::Scale(1 / s.x, 1 / s.y) * Affine::Rotate(-node.eulerDegrees.z) *
-               Affine::Scale(s.x, s.y);
-    if (node.eulerDegrees.z == 0) return m;
-    constexpr float kStep = 1.0f / 65536;
-    for (float* v : {&m.a, &m.b, &m.c, &m.d}) *v = std::round(*v / kStep) * kStep;
-    return m;
+    const Affine unturned = world * Affine::Scale(1 / s.x, 1 / s.y) *
+                            Affine::Rotate(-node.eulerDegrees.z) * Affine::Scale(s.x, s.y);
+    constexpr float kRounding = 1e-3f;
+    const float change[] = {unturned.a - before.a,   unturned.b - before.b,
+                            unturned.c - before.c,   unturned.d - before.d,
+                            unturned.tx - before.tx, unturned.ty - before.ty};
+    for (float c : change)
+        if (std::fabs(c) > kRounding) return unturned;
+    return before;
 }
 
 // Draws nodes in tree order, each with its drawables, its clip and its button state.
@@ -125,7 +126,8 @@ private:
     // change is shown again as it was kept.
     void DrawKept(const Node& node, const KeptDrawing& kept, const Affine& world,
                   Painter& painter) const {
-        const Affine unturned = Unturned(node, world);
+        const Affine unturned = Unturned(node, world, kept.unturned);
+        kept.unturned = unturned;
         DrawingDigest digest;
         DrawInside(node, unturned, digest);
         if (digest.empty()) return;

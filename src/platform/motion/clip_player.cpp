@@ -35,6 +35,7 @@ const Clip* ClipSet::Find(std::string_view state) const {
 ClipPlayer::ClipPlayer(std::shared_ptr<const ClipSet> controller)
     : controller_(std::move(controller)) {
     if (controller_ && !controller_->clips.empty()) current_ = &controller_->clips.front();
+    speedParameter_ = SpeedParameterOf(current_);
 }
 
 // A copy starts in the entry state with the same settings; bound events are the copy's own.
@@ -43,7 +44,9 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other)
       speed(other.speed),
       controller_(other.controller_),
       current_(controller_ && !controller_->clips.empty() ? &controller_->clips.front() : nullptr),
-      floats_(other.floats_) {}
+      floats_(other.floats_) {
+    speedParameter_ = SpeedParameterOf(current_);
+}
 
 void ClipPlayer::OnCreate() {
     justEntered_ = true;
@@ -51,6 +54,7 @@ void ClipPlayer::OnCreate() {
 
 void ClipPlayer::Enter(const Clip* clip, float normalized) {
     current_ = clip;
+    speedParameter_ = SpeedParameterOf(clip);
     normalized_ = normalized;
     justEntered_ = true;
     ++generation_;
@@ -73,12 +77,19 @@ const std::string& ClipPlayer::StateName(int /*layer*/) const {
 }
 
 void ClipPlayer::SetParameter(std::string_view name, float value) {
-    for (auto& [key, v] : floats_)
-        if (key == name) {
-            v = value;
-            return;
-        }
-    floats_.emplace_back(std::string(name), value);
+    SetParameter(ParameterIdOf(name), value);
+}
+
+ClipPlayer::ParameterId ClipPlayer::ParameterIdOf(std::string_view name) {
+    for (size_t i = 0; i < floats_.size(); ++i)
+        if (floats_[i].first == name) return i;
+    floats_.emplace_back(std::string(name), 0.0f);
+    return floats_.size() - 1;
+}
+
+ClipPlayer::ParameterId ClipPlayer::SpeedParameterOf(const Clip* clip) {
+    return clip && !clip->speedParameter.empty() ? ParameterIdOf(clip->speedParameter)
+                                                 : kNoParameter;
 }
 
 float ClipPlayer::Parameter(std::string_view name) const {
@@ -146,7 +157,7 @@ void ClipPlayer::FireEvents(float from, float to, bool include_from) {
 void ClipPlayer::Advance(float seconds) {
     if (!current_ || frozen_) return;
     float rate = speed;
-    if (!current_->speedParameter.empty()) rate *= Parameter(current_->speedParameter);
+    if (speedParameter_ != kNoParameter) rate *= floats_[speedParameter_].second;
     float from = normalized_;
     float to = from + (current_->duration > 0 ? seconds * rate / current_->duration : 1);
     bool include_from = justEntered_;

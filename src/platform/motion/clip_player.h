@@ -72,9 +72,17 @@ public:
         return StateName(layer) == state;
     }
     float normalizedTime() const { return normalized_; }
+    // The clip playing; null for an animator with no clips.
+    const Clip* clip() const { return current_; }
 
     void SetParameter(std::string_view name, float value);
     float Parameter(std::string_view name) const;
+    // A float parameter's place, for a caller that sets it every frame: looked up by name
+    // once, it holds for the life of this player (and of its copies). A parameter that was
+    // never set reads 0 either way, so one is added at 0 when missing.
+    using ParameterId = size_t;
+    ParameterId ParameterIdOf(std::string_view name);
+    void SetParameter(ParameterId id, float value) { floats_[id].second = value; }
 
     float speed = 1;  // playback speed
     // Whether the clips' events are sent: an animator that only mirrors another one's
@@ -103,9 +111,13 @@ public:
 private:
     void FireEvents(float from, float to, bool include_from);
     void Enter(const Clip* clip, float normalized);
+    // The clip's speed parameter's place, or none, found once as the clip is entered.
+    static constexpr ParameterId kNoParameter = std::numeric_limits<ParameterId>::max();
+    ParameterId SpeedParameterOf(const Clip* clip);
 
     std::shared_ptr<const ClipSet> controller_;
     const Clip* current_ = nullptr;
+    ParameterId speedParameter_ = kNoParameter;
     float normalized_ = 0;
     bool justEntered_ = true;
     bool frozen_ = false;

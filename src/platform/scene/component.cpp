@@ -21,10 +21,6 @@ LifeToken LifeTokenOf(const Component& component) {
 BoundCall::BoundCall(const Component& target, std::function<void()> operation)
     : target_(target.Token()), operation_(std::move(operation)) {}
 
-Engine& Component::engine() const {
-    return node_->scene()->engine();
-}
-
 void Component::SetEnabled(bool on) {
     if (on && !enabled_ && node_ && node_->scene()) node_->scene()->NoteEnabled();
     enabled_ = on;

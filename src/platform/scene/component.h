@@ -19,12 +19,16 @@ class Engine;
 class Node;
 class Routine;
 
-// Which per-frame calls a component takes part in; the engine only walks the components
-// that override them, so a component with nothing to do each frame costs nothing.
-enum CallbackMask : unsigned {
-    kCallsFrame = 1u << 0,
-    kCallsFixedStep = 1u << 1,
-    kCallsAfterFrame = 1u << 2,
+class Component;
+
+// The per-frame calls a component takes part in, each made straight to its class's own
+// override. The engine only walks the components that override them, so a component with
+// nothing to do each frame costs nothing, and its walk reads no table of virtual functions.
+using FrameCall = void (*)(Component&);
+struct FrameCalls {
+    FrameCall frame = nullptr;
+    FrameCall fixedStep = nullptr;
+    FrameCall afterFrame = nullptr;
 };
 
 // Kinds of component that drawing and pointer input look for on every node they pass; a
@@ -45,7 +49,8 @@ public:
     virtual ~Component();
 
     Node& node() const { return *node_; }
-    Engine& engine() const;
+    // The engine of the scene its node is in; read often every frame, so kept at hand.
+    Engine& engine() const { return *engine_; }
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Enabled, on a node that is active in the scene, and not being destroyed.
@@ -70,7 +75,7 @@ public:
     // its class offers by name (platform/offers.h), null when it offers nothing.
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual const ClassOffers* Offers() const { return nullptr; }
-    virtual unsigned Callbacks() const = 0;
+    virtual FrameCalls Calls() const = 0;
     virtual unsigned Kinds() const { return 0; }
     // The size of the whole object, whose members (its references) lie within it.
     virtual size_t ObjectSize() const { return sizeof(Component); }
@@ -99,7 +104,9 @@ private:
     friend class Node;
     friend class Scene;
     Node* node_ = nullptr;
+    Engine* engine_ = nullptr;  // null while its node is in no scene
     bool enabled_ = true;
+    bool nodeActive_ = false;  // its node is active in the scene, as the node says
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
@@ -120,17 +127,21 @@ public:
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     size_t ObjectSize() const override { return sizeof(Derived); }
-    unsigned Callbacks() const override {
-        unsigned mask = 0;
+    // Derived is the whole object's class (as the copy above takes it to be), so its own
+    // overrides are the ones a virtual call would reach.
+    FrameCalls Calls() const override {
+        FrameCalls calls;
         if constexpr (!std::is_same_v<decltype(&Derived::OnFrame), decltype(&Component::OnFrame)>)
-            mask |= kCallsFrame;
+            calls.frame = [](Component& c) { static_cast<Derived&>(c).Derived::OnFrame(); };
         if constexpr (!std::is_same_v<decltype(&Derived::OnFixedStep),
                                       decltype(&Component::OnFixedStep)>)
-            mask |= kCallsFixedStep;
+            calls.fixedStep = [](Component& c) { static_cast<Derived&>(c).Derived::OnFixedStep(); };
         if constexpr (!std::is_same_v<decltype(&Derived::OnAfterFrame),
                                       decltype(&Component::OnAfterFrame)>)
-            mask |= kCallsAfterFrame;
-        return mask;
+            calls.afterFrame = [](Component& c) {
+                static_cast<Derived&>(c).Derived::OnAfterFrame();
+            };
+        return calls;
     }
     unsigned Kinds() const override {
         if constexpr (requires { Derived::kKind; })

@@ -82,11 +82,14 @@ void Node::RefreshActive(bool parent_active) {
     bool now = parent_active && activeFlag_;
     if (now == activeInScene_) return;
     activeInScene_ = now;
+    for (auto& c : components_) c->nodeActive_ = now;
     for (auto& child : children_) child->RefreshActive(now);
 }
 
 void Node::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
+    Engine* engine = scene ? &scene->engine() : nullptr;
+    for (auto& c : components_) c->engine_ = engine;
     for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
@@ -139,6 +142,8 @@ Rect Node::LocalRect() const {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     component->node_ = this;
+    component->engine_ = scene_ ? &scene_->engine() : nullptr;
+    component->nodeActive_ = activeInScene_;
     kinds_ |= component->Kinds();
     Component& ref = *component;
     components_.push_back(std::move(component));

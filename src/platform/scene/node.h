@@ -141,7 +141,7 @@ private:
 };
 
 bool Component::IsLive() const {
-    return enabled_ && !destroyed_ && node_ && node_->activeInScene();
+    return enabled_ && !destroyed_ && nodeActive_;
 }
 
 }  // namespace bh

@@ -68,9 +68,12 @@ bool IsInside(const Node* node, const Node& ancestor) {
     return false;
 }
 
-template <class T>
-void EraseDestroyed(std::vector<T*>& list) {
-    std::erase_if(list, [](Component* c) { return c->IsDestroyed(); });
+void EraseDestroyed(std::vector<Component*>& list) {
+    std::erase_if(list, [](const Component* c) { return c->IsDestroyed(); });
+}
+template <class Call>
+void EraseDestroyed(std::vector<Call>& list) {
+    std::erase_if(list, [](const Call& call) { return call.component->IsDestroyed(); });
 }
 
 // Every scene in the process, for the one question no scene can answer alone.
@@ -223,35 +226,33 @@ void Scene::RunPendingStarts() {
         }
         c->started_ = true;
         c->OnStart();
-        unsigned calls = c->Callbacks();
-        if (calls & kCallsFrame) frameCalls_.push_back(c);
-        if (calls & kCallsFixedStep) fixedStepCalls_.push_back(c);
-        if (calls & kCallsAfterFrame) afterFrameCalls_.push_back(c);
+        const FrameCalls calls = c->Calls();
+        if (calls.frame) frameCalls_.push_back({c, calls.frame});
+        if (calls.fixedStep) fixedStepCalls_.push_back({c, calls.fixedStep});
+        if (calls.afterFrame) afterFrameCalls_.push_back({c, calls.afterFrame});
         if (const ClassOffers* offers = c->Offers(); offers && offers->KeysWriter())
             keepers_.push_back(c);
     }
     pendingStart_.swap(waiting_);
 }
 
-void Scene::RunFixedSteps() {
-    for (size_t i = 0, n = fixedStepCalls_.size(); i < n; ++i) {
-        Component* c = fixedStepCalls_[i];
-        if (c->IsLive()) c->OnFixedStep();
+void Scene::RunCalls(const std::vector<Call>& calls) {
+    for (size_t i = 0, n = calls.size(); i < n; ++i) {
+        const Call call = calls[i];
+        if (call.component->IsLive()) call.call(*call.component);
     }
+}
+
+void Scene::RunFixedSteps() {
+    RunCalls(fixedStepCalls_);
 }
 
 void Scene::RunFrameCalls() {
-    for (size_t i = 0, n = frameCalls_.size(); i < n; ++i) {
-        Component* c = frameCalls_[i];
-        if (c->IsLive()) c->OnFrame();
-    }
+    RunCalls(frameCalls_);
 }
 
 void Scene::RunAfterFrameCalls() {
-    for (size_t i = 0, n = afterFrameCalls_.size(); i < n; ++i) {
-        Component* c = afterFrameCalls_[i];
-        if (c->IsLive()) c->OnAfterFrame();
-    }
+    RunCalls(afterFrameCalls_);
 }
 
 void Scene::ForEachLive(const std::function<void(Component&)>& fn) {

@@ -82,9 +82,15 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> waiting_;  // kept for its room: the pass that fills it runs often
     bool startsMayRun_ = false;
-    std::vector<Component*> frameCalls_;
-    std::vector<Component*> fixedStepCalls_;
-    std::vector<Component*> afterFrameCalls_;
+    struct Call {
+        Component* component;
+        FrameCall call;
+    };
+    // Runs the live ones of `calls`, in order; those added meanwhile wait for the next run.
+    static void RunCalls(const std::vector<Call>& calls);
+    std::vector<Call> frameCalls_;
+    std::vector<Call> fixedStepCalls_;
+    std::vector<Call> afterFrameCalls_;
     std::vector<Component*> keepers_;  // started, with a writer of stored keys
     std::vector<Node*> destroyQueue_;
 };

@@ -103,6 +103,8 @@ public:
     bool DeveloperHeld(Key key) const { return developerKeys && IsHeld(key); }
     bool DeveloperWentDown(Key key) const { return developerKeys && WentDown(key); }
     bool PadWentDown(PadButton button) const { return padDown_[size_t(button)]; }
+    // Whether any key or game-controller button went down this frame.
+    bool AnyWentDown() const { return anyDown_; }
     bool hasGyroscope() const { return gyro_.has_value(); }
     Quat gyroAttitude() const { return gyro_.value_or(Quat{}); }
     bool gyroEnabled = false;  // switched on by the game
@@ -119,12 +121,14 @@ public:
     void SetKey(Key key, bool down) {
         if (down && !held_[Index(key)]) {
             wentDown_[Index(key)] = true;
+            anyDown_ = true;
             if (key == Key::Escape) back_ = true;
         }
         held_[Index(key)] = down;
     }
     void PressPad(PadButton button) {
         padDown_[size_t(button)] = true;
+        anyDown_ = true;
         if (button == PadButton::B || button == PadButton::Back) back_ = true;
     }
     void SetGyroscope(std::optional<Quat> attitude) { gyro_ = attitude; }
@@ -139,6 +143,7 @@ public:
     void TakePresses() {
         wentDown_.fill(false);
         padDown_.fill(false);
+        anyDown_ = false;
     }
     void EndFrame() {
         TakePresses();
@@ -157,6 +162,7 @@ private:
     std::array<bool, kKeyCount> held_{};
     std::array<bool, kKeyCount> wentDown_{};
     std::array<bool, kPadButtonCount> padDown_{};
+    bool anyDown_ = false;  // some entry of the two above is set
     std::optional<Quat> gyro_;
     std::vector<PointerEvent> pointer_;
     float scroll_ = 0;

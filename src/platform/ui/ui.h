@@ -177,6 +177,9 @@ public:
 class KeptDrawing : public ComponentOf<KeptDrawing> {
 public:
     PictureId picture;
+    // The map its picture was drawn under, turned back: turning back again at another
+    // angle gives it again but for rounding, which must not paint the picture anew.
+    mutable Affine unturned{0, 0, 0, 0, 0, 0};
 };
 
 }  // namespace bh
