@@ -81,7 +81,7 @@ TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration,
     t.ease = ease;
     t.colour = colour;
     t.onComplete = std::move(on_complete);
-    if (Written(property) == Property::Scale) ++scaleTweens_;
+    if (Written(property) == Property::Scale) scaled_.push_back(&node);
     tweens_.push_back(std::move(t));
     return tweens_.back().id;
 }
@@ -161,7 +161,7 @@ bool Tweens::IsRunning(TweenId id) const {
 }
 
 std::optional<Vec3> Tweens::ScaleHeadingTo(const Node& node) const {
-    if (scaleTweens_ == 0) return std::nullopt;
+    if (std::find(scaled_.begin(), scaled_.end(), &node) == scaled_.end()) return std::nullopt;
     for (const Tween& t : tweens_) {
         if (t.dead || t.node != &node || Written(t.property) != Property::Scale) continue;
         const float* end = t.property == Property::Punch ? t.from : t.to;
@@ -223,10 +223,16 @@ void Tweens::Step(float game_delta) {
         tweens_[i].fresh = false;
         unmoved = true;
     }
-    std::erase_if(tweens_, [this](const Tween& t) {
-        if (t.dead && Written(t.property) == Property::Scale) --scaleTweens_;
+    bool scaledGone = false;
+    std::erase_if(tweens_, [&scaledGone](const Tween& t) {
+        if (t.dead && Written(t.property) == Property::Scale) scaledGone = true;
         return t.dead;
     });
+    if (scaledGone) {
+        scaled_.clear();
+        for (const Tween& t : tweens_)
+            if (Written(t.property) == Property::Scale) scaled_.push_back(t.node);
+    }
     someUnmoved_ = unmoved;
 }
 

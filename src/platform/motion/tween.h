@@ -101,9 +101,9 @@ private:
     std::vector<Tween> tweens_;
     TweenId nextId_ = 1;
     bool someUnmoved_ = false;
-    // How many tweens in the list write a scale, living or not: the popups ask every frame
-    // where their scale heads, and mostly nothing tweens one.
-    size_t scaleTweens_ = 0;
+    // The nodes of the tweens in the list that write a scale, living or not, in list order:
+    // the popups ask every frame where their scale heads, and mostly nothing tweens one.
+    std::vector<const Node*> scaled_;
     // The numbers that rise under one layer move in world space while the layer mostly
     // stays put: the inverse of its world matrix is kept from step to step for as long as
     // everything that matrix is made of, up the tree, is as it was.
