@@ -1,6 +1,7 @@
 #include "features/popup_closer.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "common/class_wide_state.h"
@@ -37,11 +38,17 @@ bool PopupCloser::IsOpen() const {
 
 PopupCloser* PopupCloser::Topmost() {
     PopupCloser* top = nullptr;
-    std::vector<size_t> topPosition;
+    // Mostly one popup is open: its place in the tree is taken only when another is too.
+    std::optional<std::vector<size_t>> topPosition;
     for (PopupCloser* popup : registered) {
         if (!popup->IsOpen()) continue;
+        if (!top) {
+            top = popup;
+            continue;
+        }
+        if (!topPosition) topPosition = TreePosition(top->node());
         std::vector<size_t> position = TreePosition(popup->node());
-        if (!top || position > topPosition) {
+        if (position > *topPosition) {
             top = popup;
             topPosition = std::move(position);
         }

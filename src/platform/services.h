@@ -156,7 +156,8 @@ public:
     virtual bool IsInitialized() const = 0;
     // Where the reports go; one listener at a time, null for none.
     virtual void SetListener(StoreListener* listener) = 0;
-    // The product of that identifier, or null.
+    // The product of that identifier, or null. Once connected, a store keeps its products
+    // where they are: what is found stays valid.
     virtual const StoreProduct* Find(std::string_view id) const = 0;
     // Asks the player to buy it; the outcome is reported.
     virtual void AskToBuy(const StoreProduct& product) = 0;

@@ -35,6 +35,9 @@ void InAppBuyButton::ClickBy() {
 }
 
 Routine InAppBuyButton::GetPrice() {
+    // A connected store keeps its products where they are: the pack is looked up once.
+    const StoreProduct* product = nullptr;
+    size_t productItem = std::size(kRows);
     for (;;) {
         co_await WaitSeconds{0.1f};
         if (!InAppManager::IsInitialized()) {
@@ -43,7 +46,10 @@ Routine InAppBuyButton::GetPrice() {
         }
         const size_t item = size_t(curItem);
         if (item >= std::size(kRows)) co_return;
-        const StoreProduct* product = engine().store().Find(*kRows[item].id);
+        if (!product || productItem != item) {
+            product = engine().store().Find(*kRows[item].id);
+            productItem = item;
+        }
         if (product && priceLabel->text != product->priceText)
             priceLabel->text = product->priceText;
     }

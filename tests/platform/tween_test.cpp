@@ -161,5 +161,67 @@ TEST_F(TweenTest, ANewTweenOfAPropertyTakesItOverWithoutTheOldCompletion) {
     }
 }
 
+TEST_F(TweenTest, AWorldMoveLandsOnItsPointWhileWhatHoldsItChanges) {
+    Tweens& tweens = engine.tweens();
+    Node& layer = panel->AddChild("Layer");
+    Node& number = layer.AddChild("Number");
+    struct Case {
+        const char* name;
+        std::function<void(int)> change;  // before each frame of the move
+    };
+    const Case cases[] = {
+        {"the parent moves", [&](int f) { layer.position.x = float(f) * 3; }},
+        {"the grandparent turns", [&](int f) { panel->eulerDegrees.z = float(f) * 7; }},
+        {"the grandparent scales",
+         [&](int f) {
+             panel->scale = {1 + 0.1f * float(f), 1 + 0.05f * float(f), 1};
+         }},
+        {"the parent's rectangle grows",
+         [&](int f) {
+             layer.hasRect = number.hasRect = true;
+             layer.size = {100 + 10 * float(f), 50};
+         }},
+        {"the number changes parent",
+         [&](int f) {
+             if (f == 5) number.SetParent(*panel);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (Node* n : {panel, &layer, &number}) {
+            n->position = {};
+            n->eulerDegrees = {};
+            n->scale = Vec3::One();
+            n->hasRect = false;
+        }
+        if (number.parent() != &layer) number.SetParent(layer);
+        panel->position = {40, 60, 0};
+        tweens.MoveWorld(number, {200, 300}, {0.1f, Ease::Linear});
+        for (int f = 0; tweens.count() > 0 && f < 100; ++f) {
+            c.change(f);
+            Frames(1, 0.01);
+        }
+        const Vec2 at = number.WorldPosition();
+        EXPECT_NEAR(at.x, 200, 1e-2f) << c.name;
+        EXPECT_NEAR(at.y, 300, 1e-2f) << c.name;
+    }
+}
+
+TEST_F(TweenTest, WhereAScaleHeadsIsAskedOfOneNode) {
+    Tweens& tweens = engine.tweens();
+    Node& other = panel->AddChild("Other");
+    tweens.Scale(other, {2, 2, 2}, {0.1f});
+    EXPECT_EQ(tweens.ScaleHeadingTo(*panel), std::nullopt);  // another node's scale moves
+    EXPECT_EQ(tweens.ScaleHeadingTo(other), (Vec3{2, 2, 2}));
+    tweens.BounceScale(*panel, {1, 1, 1}, 0.1f, 2, 1);
+    EXPECT_EQ(tweens.ScaleHeadingTo(*panel), Vec3::One());  // a punch ends where it began
+    tweens.Scale(*panel, {0, 0, 0}, {0.3f});                // takes the punch over
+    EXPECT_EQ(tweens.ScaleHeadingTo(*panel), (Vec3{0, 0, 0}));
+    Frames(12);  // the other's ends, the panel's runs on
+    EXPECT_EQ(tweens.ScaleHeadingTo(other), std::nullopt);
+    EXPECT_EQ(tweens.ScaleHeadingTo(*panel), (Vec3{0, 0, 0}));
+    Frames(20);
+    EXPECT_EQ(tweens.ScaleHeadingTo(*panel), std::nullopt);
+}
+
 }  // namespace
 }  // namespace bh::test

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include "platform/scene/component.h"
@@ -35,6 +36,36 @@ float PunchShape(float p, int vibrato, float elasticity) {
 }
 }  // namespace
 
+void Tweens::MoveToWorld(Node& node, Vec2 world) {
+    const Node* parent = node.parent();
+    if (!parent || node.followsPlace()) return node.SetWorldPosition(world);
+    size_t depth = 0;
+    bool same = true;
+    for (const Node* n = parent; n; n = n->parent(), ++depth) {
+        // Reading a place that something settles may itself move nodes.
+        if (n->followsPlace()) {
+            parentChain_.clear();
+            return node.SetWorldPosition(world);
+        }
+        const ChainLink link{n,
+                             {n->position.x, n->position.y, n->eulerDegrees.z, n->scale.x,
+                              n->scale.y, n->hasRect ? 1.0f : 0.0f, n->size.x, n->size.y,
+                              n->pivot.x, n->pivot.y, n->anchor.x, n->anchor.y}};
+        if (same && depth < parentChain_.size() &&
+            std::memcmp(&parentChain_[depth], &link, sizeof link) == 0)
+            continue;
+        if (same) parentChain_.resize(depth);
+        same = false;
+        parentChain_.push_back(link);
+    }
+    if (!same || depth != parentChain_.size()) {
+        parentChain_.resize(depth);
+        parentInvertible_ = parent->WorldMatrix().Invert(parentInverse_);
+    }
+    // Under a zero scale every place is the same.
+    if (parentInvertible_) node.SetWorldPositionUnder(parentInverse_, world);
+}
+
 template <class V>
 TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration, Ease ease,
                     BoundCall on_complete, ColorTarget* colour) {
@@ -50,6 +81,7 @@ TweenId Tweens::Add(Node& node, Property property, V from, V to, float duration,
     t.ease = ease;
     t.colour = colour;
     t.onComplete = std::move(on_complete);
+    if (Written(property) == Property::Scale) scaled_.push_back(&node);
     tweens_.push_back(std::move(t));
     return tweens_.back().id;
 }
@@ -129,6 +161,7 @@ bool Tweens::IsRunning(TweenId id) const {
 }
 
 std::optional<Vec3> Tweens::ScaleHeadingTo(const Node& node) const {
+    if (std::find(scaled_.begin(), scaled_.end(), &node) == scaled_.end()) return std::nullopt;
     for (const Tween& t : tweens_) {
         if (t.dead || t.node != &node || Written(t.property) != Property::Scale) continue;
         const float* end = t.property == Property::Punch ? t.from : t.to;
@@ -154,7 +187,7 @@ void Tweens::Apply(const Tween& t, float progress) {
             t.node->position = {v[0], v[1], v[2]};
             break;
         case Property::WorldPosition:
-            t.node->SetWorldPosition({v[0], v[1]});
+            MoveToWorld(*t.node, {v[0], v[1]});
             break;
         case Property::Rotation:
             t.node->eulerDegrees = {v[0], v[1], v[2]};
@@ -190,7 +223,16 @@ void Tweens::Step(float game_delta) {
         tweens_[i].fresh = false;
         unmoved = true;
     }
-    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    bool scaledGone = false;
+    std::erase_if(tweens_, [&scaledGone](const Tween& t) {
+        if (t.dead && Written(t.property) == Property::Scale) scaledGone = true;
+        return t.dead;
+    });
+    if (scaledGone) {
+        scaled_.clear();
+        for (const Tween& t : tweens_)
+            if (Written(t.property) == Property::Scale) scaled_.push_back(t.node);
+    }
     someUnmoved_ = unmoved;
 }
 

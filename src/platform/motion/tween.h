@@ -96,10 +96,24 @@ private:
     // Ends, without completion, the running tweens of what a new tween would move.
     void EndTweensOf(const Node& node, Property property, const ColorTarget* colour);
     void Apply(const Tween& tween, float progress);
+    void MoveToWorld(Node& node, Vec2 world);
 
     std::vector<Tween> tweens_;
     TweenId nextId_ = 1;
     bool someUnmoved_ = false;
+    // The nodes of the tweens in the list that write a scale, living or not, in list order:
+    // the popups ask every frame where their scale heads, and mostly nothing tweens one.
+    std::vector<const Node*> scaled_;
+    // The numbers that rise under one layer move in world space while the layer mostly
+    // stays put: the inverse of its world matrix is kept from step to step for as long as
+    // everything that matrix is made of, up the tree, is as it was.
+    struct ChainLink {
+        const Node* node;
+        float parts[12];
+    };
+    std::vector<ChainLink> parentChain_;
+    Affine parentInverse_;
+    bool parentInvertible_ = false;
 };
 
 }  // namespace bh

@@ -131,7 +131,16 @@ void Node::SetWorldPosition(Vec2 world) {
     Affine parent_world = parent_ ? parent_->WorldMatrix() : Affine{};
     Affine inverse;
     if (!parent_world.Invert(inverse)) return;  // under a zero scale every place is the same
-    Vec2 local = inverse.Apply(world) - AnchorOffset();
+    PlaceUnder(inverse, world);
+}
+
+void Node::SetWorldPositionUnder(const Affine& parent_inverse, Vec2 world) {
+    if (placeSource_) placeSource_->Settle();
+    PlaceUnder(parent_inverse, world);
+}
+
+void Node::PlaceUnder(const Affine& parent_inverse, Vec2 world) {
+    Vec2 local = parent_inverse.Apply(world) - AnchorOffset();
     position.x = local.x;
     position.y = local.y;
 }

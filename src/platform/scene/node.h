@@ -81,12 +81,17 @@ public:
     // Has `source` settle this node's place before the place is read through the matrices
     // below; null for none.
     void FollowPlaceOf(const PlaceSource* source) { placeSource_ = source; }
+    // Whether reading this node's place first has something settle it.
+    bool followsPlace() const { return placeSource_ != nullptr; }
 
     // Local space to the parent's space, and to the reference frame.
     Affine LocalMatrix() const;
     Affine WorldMatrix() const;
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 world);
+    // The same, given the inverse of the parent's world matrix, for a caller that places
+    // many nodes under one parent that does not move meanwhile.
+    void SetWorldPositionUnder(const Affine& parent_inverse, Vec2 world);
     // The node's own rectangle in its local space.
     Rect LocalRect() const;
 
@@ -125,6 +130,7 @@ private:
     friend class Scene;
     void RefreshActive(bool parent_active);
     Vec2 AnchorOffset() const;
+    void PlaceUnder(const Affine& parent_inverse, Vec2 world);
     void SetSceneRecursive(Scene* scene);
 
     std::string name_;
