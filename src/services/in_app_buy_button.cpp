@@ -41,6 +41,7 @@ Routine InAppBuyButton::GetPrice() {
     for (;;) {
         co_await WaitSeconds{0.1f};
         if (!InAppManager::IsInitialized()) {
+            product = nullptr;  // a store that connects again may list its products anew
             co_await WaitSeconds{4};
             continue;
         }
