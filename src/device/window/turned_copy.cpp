@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kHalf = 1 << 15;  // half a pixel, in SDL's 16.16 steps
+constexpr int kBandRows = 64;   // rows turned before they are blended on
 
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect r{};
@@ -101,57 +102,65 @@ bool TurnedCopy::Draw(SDL_Renderer* renderer, SDL_Texture* texture, uint64_t con
     const SDL_Rect shown = Intersect(Intersect(box, clip), {0, 0, output_width, output_height});
     if (shown.w <= 0 || shown.h <= 0) return true;
 
-    if (!scratch_ || scratchWidth_ < shown.w || scratchHeight_ < shown.h) {
+    if (!scratch_ || scratchWidth_ < shown.w) {
         scratchWidth_ = std::max(scratchWidth_, shown.w);
-        scratchHeight_ = std::max(scratchHeight_, shown.h);
         scratch_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STREAMING, scratchWidth_,
-                                         scratchHeight_));
+                                         SDL_TEXTUREACCESS_STREAMING, scratchWidth_, kBandRows));
         if (!scratch_) {
-            scratchWidth_ = scratchHeight_ = 0;
+            scratchWidth_ = 0;
             return false;
         }
         SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
     }
-    const SDL_Rect part{0, 0, shown.w, shown.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(scratch_.get(), &part, &pixels, &pitch) != 0) return false;
 
     // Each pixel of the turned box takes the picture's pixel its centre falls on, walked in
-    // SDL's 16.16 steps from the same start on each row; outside the picture, nothing.
+    // SDL's 16.16 steps from the same start on each row; outside the picture, nothing. The
+    // rows go through a band of a few at a time.
     const int step_sin = int(-sine * 65536.0), step_cos = int(cosine * 65536.0);
     const int centre_x = int(about.x * 65536.0), centre_y = int(about.y * 65536.0);
     const int skipped = shown.x - box.x;
-    for (int y = 0; y < shown.h; ++y) {
-        const double from_x = turned.x + 0 + 0.5 - about.x;
-        const double from_y = turned.y + (shown.y - box.y + y) + 0.5 - about.y;
-        int sx = int((step_cos * from_x - step_sin * from_y) + centre_x - kHalf);
-        int sy = int((step_sin * from_x + step_cos * from_y) + centre_y - kHalf);
-        sx += skipped * step_cos;
-        sy += skipped * step_sin;
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + ptrdiff_t(y) * pitch);
-        // The pixels whose steps fall inside the picture are one run along the row.
-        int64_t first = 0, last = shown.w - 1;
-        InsideRun(sx, step_cos, int64_t(source.width) << 16, first, last);
-        InsideRun(sy, step_sin, int64_t(source.height) << 16, first, last);
-        if (first > last) {
-            std::fill(row, row + shown.w, 0u);
-            continue;
+    for (int band = 0; band < shown.h; band += kBandRows) {
+        const int rows = std::min(kBandRows, shown.h - band);
+        const SDL_Rect part{0, 0, shown.w, rows};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scratch_.get(), &part, &pixels, &pitch) != 0) return band > 0;
+        for (int y = 0; y < rows; ++y) {
+            const double from_x = turned.x + 0 + 0.5 - about.x;
+            const double from_y = turned.y + (shown.y - box.y + band + y) + 0.5 - about.y;
+            int sx = int((step_cos * from_x - step_sin * from_y) + centre_x - kHalf);
+            int sy = int((step_sin * from_x + step_cos * from_y) + centre_y - kHalf);
+            sx += skipped * step_cos;
+            sy += skipped * step_sin;
+            auto* row =
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + ptrdiff_t(y) * pitch);
+            // The pixels whose steps fall inside the picture are one run along the row.
+            int64_t first = 0, last = shown.w - 1;
+            InsideRun(sx, step_cos, int64_t(source.width) << 16, first, last);
+            InsideRun(sy, step_sin, int64_t(source.height) << 16, first, last);
+            if (first > last) {
+                std::fill(row, row + shown.w, 0u);
+                continue;
+            }
+            std::fill(row, row + first, 0u);
+            const Uint32* picture = source.pixels.data();
+            int at_x = int(sx + first * step_cos), at_y = int(sy + first * step_sin);
+            for (int64_t x = first; x <= last; ++x, at_x += step_cos, at_y += step_sin)
+                row[x] = picture[(at_y >> 16) * source.width + (at_x >> 16)];
+            std::fill(row + last + 1, row + shown.w, 0u);
         }
-        std::fill(row, row + first, 0u);
-        const Uint32* picture = source.pixels.data();
-        int at_x = int(sx + first * step_cos), at_y = int(sy + first * step_sin);
-        for (int64_t x = first; x <= last; ++x, at_x += step_cos, at_y += step_sin)
-            row[x] = picture[(at_y >> 16) * source.width + (at_x >> 16)];
-        std::fill(row + last + 1, row + shown.w, 0u);
+        SDL_UnlockTexture(scratch_.get());
+        const SDL_Rect to_band{shown.x, shown.y + band, shown.w, rows};
+        SDL_RenderCopy(renderer, scratch_.get(), &part, &to_band);
     }
-    SDL_UnlockTexture(scratch_.get());
-    SDL_RenderCopy(renderer, scratch_.get(), &part, &shown);
     return true;
 }
 
 void TurnedCopy::EndFrame() {
+    if (sources_.empty()) {
+        scratch_.reset();
+        scratchWidth_ = 0;
+    }
     for (auto it = sources_.begin(); it != sources_.end();) {
         if (!it->second.kept) {
             it = sources_.erase(it);

@@ -24,7 +24,8 @@ public:
     // it is left to SDL: a picture not kept, a quarter turn, blending other than SDL's own.
     bool Draw(SDL_Renderer* renderer, SDL_Texture* texture, uint64_t content, const SDL_FRect& to,
               double degrees, SDL_FPoint about, const SDL_Rect& clip);
-    // Lets go of the pixels of pictures not kept again since the last call.
+    // Lets go of the pixels of pictures not kept again since the last call, and of the band
+    // once nothing is turned.
     void EndFrame();
 
 private:
@@ -35,8 +36,8 @@ private:
         bool kept = false;
     };
     std::unordered_map<SDL_Texture*, Source> sources_;
-    SdlTextureHandle scratch_;  // the turned part, before it is blended onto the target
-    int scratchWidth_ = 0, scratchHeight_ = 0;
+    SdlTextureHandle scratch_;  // a band of the turned part, before it is blended on
+    int scratchWidth_ = 0;
 };
 
 }  // namespace bh
